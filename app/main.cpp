@@ -1,0 +1,6 @@
+#include "platform/engine/Log.h"
+
+int main() {
+  engine::Log::Info("varnoskelmar");
+  return 0;
+}

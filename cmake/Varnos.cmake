@@ -1,0 +1,44 @@
+# Helpers shared by the build: one static library per source folder, its test program, and
+# whole-archive linking so that self-registering components are never dropped by the linker.
+
+set_property(GLOBAL PROPERTY VARNOS_LIBRARIES "")
+set_property(GLOBAL PROPERTY VARNOS_PROGRAMS "")
+
+# varnos_library(<target> <folder> [DEPS libs...] [TEST_DEPS libs...])
+function(varnos_library target dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB hdrs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+  add_library(${target} STATIC ${srcs} ${hdrs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VARNOS_LIBRARIES ${target})
+
+  if(VARNOS_TESTS)
+    file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+    if(tests)
+      add_executable(test_${target} ${tests})
+      set_target_properties(test_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+      target_link_libraries(test_${target} PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_compile_definitions(test_${target} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
+                           WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
+                           PROPERTIES TIMEOUT 120)
+      varnos_program(test_${target})
+    endif()
+  endif()
+endfunction()
+
+# Marks an executable to be linked with every library whole, see varnos_finish.
+function(varnos_program target)
+  set_property(GLOBAL APPEND PROPERTY VARNOS_PROGRAMS ${target})
+endfunction()
+
+function(varnos_finish)
+  get_property(libs GLOBAL PROPERTY VARNOS_LIBRARIES)
+  get_property(programs GLOBAL PROPERTY VARNOS_PROGRAMS)
+  list(JOIN libs "," joined)
+  foreach(p IN LISTS programs)
+    set_property(TARGET ${p} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${joined}")
+  endforeach()
+endfunction()
