@@ -18,8 +18,9 @@ struct Record {
 TEST(LogTest, CallbackGetsEveryTypeAndStackForSevereOnes) {
   Log::SetStderr(false);
   std::vector<Record> got;
-  auto token = Log::AddCallback(
-      [&](const std::string& m, const std::string& s, LogType t) { got.push_back({m, s, t}); });
+  auto token = Log::AddCallback([&](const std::string& m, const std::string& s, LogType t) {
+    got.push_back({m, s, t});
+  });
   Log::Info("i");
   Log::Warning("w");
   Log::Error("e");
