@@ -26,7 +26,9 @@ function(varnos_library target dir)
     if(tests)
       add_executable(test_${target} ${tests})
       set_target_properties(test_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-      target_link_libraries(test_${target} PRIVATE ${target} testsupport ${ARG_TEST_DEPS} GTest::gtest
+      # Only testsupport, which links every library highest layer first: a library named twice
+      # under whole-archive linking would be defined twice.
+      target_link_libraries(test_${target} PRIVATE testsupport ${ARG_TEST_DEPS} GTest::gtest
                                                    GTest::gmock GTest::gtest_main)
       target_compile_definitions(test_${target} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
@@ -44,17 +46,20 @@ endfunction()
 
 # Fakes, fixtures and loopback servers shared by the tests (tests/support), over every library.
 function(varnos_test_support)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   if(NOT VARNOS_TESTS)
     return()
   endif()
   get_property(libs GLOBAL PROPERTY VARNOS_LIBRARIES)
+  list(REVERSE libs)  # each library before the ones it uses
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   if(srcs)
     add_library(testsupport STATIC ${srcs})
-    target_link_libraries(testsupport PUBLIC ${libs} GTest::gtest)
+    target_link_libraries(testsupport PUBLIC ${libs} GTest::gtest ${ARG_DEPS})
     set_property(GLOBAL APPEND PROPERTY VARNOS_LIBRARIES testsupport)
   else()
     add_library(testsupport INTERFACE)
+    target_link_libraries(testsupport INTERFACE ${libs} ${ARG_DEPS})
   endif()
   target_include_directories(testsupport INTERFACE ${PROJECT_SOURCE_DIR})
 endfunction()

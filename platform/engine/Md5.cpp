@@ -25,4 +25,11 @@ std::string Md5::HexOf(std::string_view bytes) {
   return out;
 }
 
+bool Md5::IsHex(std::string_view text) {
+  if (text.size() != 32) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
 }  // namespace engine

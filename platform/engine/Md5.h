@@ -15,6 +15,8 @@ class Md5 {
   static Digest Of(std::string_view bytes);
   // The digest as 32 lower-case hexadecimal digits.
   static std::string HexOf(std::string_view bytes);
+  // Whether the text has that form (bundle versions in the version table use it).
+  static bool IsHex(std::string_view text);
 };
 
 }  // namespace engine
