@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+
+namespace varnos {
+
+class ObjectPoolBase;
+
+struct PoolRecord {
+  std::string poolType;
+  std::string path;
+};
+
+// Remembers which pool and path every handed-out object came from, so that any code can give
+// an object back without knowing its pool.
+class PoolCtrl {
+ public:
+  // An object that is already recorded keeps its first record.
+  static void RecordPool(engine::Object* object, std::string_view poolType, std::string_view path);
+  // Gives the object back to the pool and path recorded for it; the record goes.
+  static void Revert(engine::Object* object);
+  // The record of a live object, or nullptr.
+  static const PoolRecord* FindRecord(const engine::Object* object);
+
+  static void RegisterPool(ObjectPoolBase* pool);
+  static void UnregisterPool(ObjectPoolBase* pool);
+  static ObjectPoolBase* FindPool(std::string_view poolName);
+
+  // Forgets every record.
+  static void Clear();
+
+ private:
+  struct Entry {
+    engine::Ref<engine::Object> object;
+    PoolRecord record;
+  };
+  static Entry* Find(const engine::Object* object);
+  static void DropDeadRecords();
+
+  // Keyed by instance id, never reused while the program runs; the weak handle tells a record
+  // of a destroyed object from a live one.
+  static inline std::unordered_map<std::int32_t, Entry> poolRecord;
+  static inline std::size_t sweepAt_ = 1024;
+  // Never destroyed: pools that live in static storage unregister at exit.
+  static std::unordered_map<std::string, ObjectPoolBase*>& Pools();
+};
+
+}  // namespace varnos
