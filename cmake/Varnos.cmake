@@ -3,6 +3,7 @@
 
 set_property(GLOBAL PROPERTY VARNOS_LIBRARIES "")
 set_property(GLOBAL PROPERTY VARNOS_PROGRAMS "")
+set_property(GLOBAL PROPERTY VARNOS_TEST_PROGRAMS "")
 
 # varnos_library(<target> <folder> [DEPS libs...] [TEST_DEPS libs...])
 function(varnos_library target dir)
@@ -30,7 +31,9 @@ function(varnos_library target dir)
       # under whole-archive linking would be defined twice.
       target_link_libraries(test_${target} PRIVATE testsupport ${ARG_TEST_DEPS} GTest::gtest
                                                    GTest::gmock GTest::gtest_main)
-      target_compile_definitions(test_${target} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      target_compile_definitions(test_${target} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                        VARNOS_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")
+      set_property(GLOBAL APPEND PROPERTY VARNOS_TEST_PROGRAMS test_${target})
       gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
                            WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
                            PROPERTIES TIMEOUT 120)
@@ -71,4 +74,11 @@ function(varnos_finish)
   foreach(p IN LISTS programs)
     set_property(TARGET ${p} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${joined}")
   endforeach()
+  # Tests may read the packed sample content (VARNOS_ASSETS_DIR).
+  get_property(tests GLOBAL PROPERTY VARNOS_TEST_PROGRAMS)
+  if(TARGET assets)
+    foreach(t IN LISTS tests)
+      add_dependencies(${t} assets)
+    endforeach()
+  endif()
 endfunction()

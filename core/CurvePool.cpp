@@ -1,6 +1,7 @@
 #include "core/CurvePool.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace varnos {
 
@@ -37,7 +38,12 @@ std::shared_ptr<TimebasedCurveInfo> CurvePool::GetTimebasedCurve(std::string_vie
   if (!queue.empty()) return queue.pop_front();
   if (name.empty()) return std::make_shared<TimebasedCurveInfo>();
   std::string path = "Curves/" + std::string(name);
-  std::shared_ptr<TimebasedCurveInfo> data = loader ? loader(path) : nullptr;
+  std::shared_ptr<TimebasedCurveInfo> data;
+  if (loader) {
+    data = loader(path);
+  } else if (auto asset = engine::Resources::Load<TimebasedCurveInfo>(path)) {
+    data = std::make_shared<TimebasedCurveInfo>(*asset);  // the pool's own copy of shared data
+  }
   if (!data) engine::Log::Error("There is no " + std::string(name));
   return data;
 }

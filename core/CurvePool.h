@@ -17,7 +17,7 @@ namespace varnos {
 class CurvePool {
  public:
   // Loads the curve asset at a resource path ("Curves/" + name); nullptr when there is none.
-  // Set by the application (the resource system) and by tests.
+  // Without one, the resources are read; tests set their own.
   using Loader = std::function<std::shared_ptr<TimebasedCurveInfo>(std::string_view path)>;
   static inline Loader loader;
 

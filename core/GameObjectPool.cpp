@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 
 namespace varnos {
@@ -21,7 +23,12 @@ void GameObjectPool::DestroyInstance() {
 }
 
 engine::GameObject* GameObjectPool::OnCreateObject(std::string_view path) {
-  engine::GameObject* object = loader ? loader(path) : nullptr;
+  engine::GameObject* object = nullptr;
+  if (loader) {
+    object = loader(path);
+  } else if (auto asset = engine::Resources::Load<engine::Template>(path)) {
+    object = asset->Instantiate();
+  }
   if (!object) engine::Log::Error("Can not find the path = " + std::string(path));
   return object;
 }

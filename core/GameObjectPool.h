@@ -12,8 +12,8 @@ namespace varnos {
 // The pool of plain engine objects loaded from resources by path.
 class GameObjectPool final : public ObjectPool<engine::GameObject> {
  public:
-  // Loads the resource at a path and returns a new instance of it, or nullptr when there is
-  // none. Set by the application (the resource system) and by tests.
+  // Makes a new instance of the resource at a path, or nullptr when there is none. Without one,
+  // the template at that resource path is instantiated; tests set their own.
   using Loader = std::function<engine::GameObject*(std::string_view path)>;
   static inline Loader loader;
 

@@ -124,6 +124,19 @@ struct FieldTraits<Ref<T>> {
   }
 };
 
+namespace detail {
+// How the registry makes a T: none for abstract classes and those without a public default
+// constructor (a template, so that `new T` is never compiled for them).
+template <class T>
+Component* (*CreatorOf())() {
+  if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
+    return nullptr;
+  } else {
+    return []() -> Component* { return new T(); };
+  }
+}
+}  // namespace detail
+
 }  // namespace engine
 
 // Declares a component class: its type name and base, and registers it so that it can be
@@ -137,9 +150,7 @@ struct FieldTraits<Ref<T>> {
     ::engine::ComponentType t;                                                                  \
     t.name = #Type;                                                                             \
     t.baseName = std::string(Base::StaticTypeName());                                           \
-    if constexpr (!std::is_abstract_v<Type>) {                                                  \
-      t.create = []() -> ::engine::Component* { return new Type(); };                           \
-    }                                                                                           \
+    t.create = ::engine::detail::CreatorOf<Type>();                                             \
     t.hasUpdate = !std::is_same_v<decltype(&Type::Update), void (::engine::Component::*)()>;    \
     t.hasLateUpdate =                                                                           \
         !std::is_same_v<decltype(&Type::LateUpdate), void (::engine::Component::*)()>;          \

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CurvePool.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -339,6 +340,20 @@ TEST_F(CurveTest, NamedCurvesComeFromTheLoaderAndAreReusedFromTheirQueue) {
   Curve::StartCurve(3, "Curver2", 0.0f, 1.0f, 1.0f, nullptr);
   EXPECT_EQ(asked, (std::vector<std::string>{"Curves/Curver2", "Curves/Missing"}));
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CurveTest, NamedCurvesComeFromThePackagedResourcesByDefault) {
+  engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
+  float last = -1;
+  bool ended = false;
+  Curve::StartCurve(
+      1, "Curver2", 0.0f, 1.0f, 0.0f, [&](float v) { last = v; }, [&] { ended = true; });
+  engine::Application::SetPackagedAssetsPath({});
+  EXPECT_TRUE(world.errors.empty());
+  Frame();
+  AdvanceTo(1.0);  // a duration of 0 plays the asset's own length
+  EXPECT_FLOAT_EQ(last, 1.0f);
+  EXPECT_TRUE(ended);
 }
 
 TEST_F(CurveTest, TweensHoldWhileTheClockStands) {

@@ -79,6 +79,18 @@ class App : public Component {
   void OnApplicationQuit() override { got.push_back("quit"); }
 };
 
+class AbstractBase : public Component {
+  ENGINE_COMPONENT(AbstractBase, Component)
+ public:
+  virtual int Kind() const = 0;
+};
+
+class Concrete : public AbstractBase {
+  ENGINE_COMPONENT(Concrete, AbstractBase)
+ public:
+  int Kind() const override { return 7; }
+};
+
 class ObjectModelTest : public ::testing::Test {
  protected:
   ObjectModelTest() { gEvents = &events; }
@@ -222,6 +234,9 @@ TEST_F(ObjectModelTest, ComponentsByNameAndLookups) {
   EXPECT_EQ(root->AddComponent("NoSuchComponent"), nullptr);
   EXPECT_EQ(root->AddComponent("Transform"), nullptr);
   EXPECT_TRUE(ComponentRegistry::IsA("Recorder", "Component"));
+  EXPECT_EQ(root->AddComponent("AbstractBase"), nullptr) << "an abstract class is known, not made";
+  EXPECT_TRUE(ComponentRegistry::IsA("Concrete", "AbstractBase"));
+  EXPECT_EQ(dynamic_cast<AbstractBase*>(root->AddComponent("Concrete"))->Kind(), 7);
 
   GameObject* a = GameObject::Create("a", root->transform());
   GameObject* b = GameObject::Create("b", a->transform());
