@@ -40,11 +40,11 @@ class DataTable : public IDataList {
 
 // Declares a table class over its row class, with both class names as the loader finds them:
 //   VARNOS_DATA_TABLE(BagItemTable, BagItemData)
-#define VARNOS_DATA_TABLE(Table, Row)                                                   \
-  class Table final : public ::varnos::DataTable<Row> {                                 \
-   public:                                                                              \
-    static constexpr std::string_view kTableName = #Table;                              \
-    static constexpr std::string_view kRowName = #Row;                                  \
-    std::string_view TableName() const override { return kTableName; }                  \
-    std::string_view RowName() const override { return kRowName; }                     \
+#define VARNOS_DATA_TABLE(Table, Row)                                  \
+  class Table final : public ::varnos::DataTable<Row> {                \
+   public:                                                             \
+    static constexpr std::string_view kTableName = #Table;             \
+    static constexpr std::string_view kRowName = #Row;                 \
+    std::string_view TableName() const override { return kTableName; } \
+    std::string_view RowName() const override { return kRowName; }     \
   };
