@@ -10,6 +10,7 @@ namespace varnos {
 namespace pb = google::protobuf;
 
 void SaveRecord::FillRequired(pb::Message& record) {
+  if (record.IsInitialized()) return;  // the generated check is far cheaper than reflection
   const pb::Descriptor* type = record.GetDescriptor();
   const pb::Reflection* r = record.GetReflection();
   for (int i = 0; i < type->field_count(); ++i) {
