@@ -176,8 +176,8 @@ class AssetLoader : public engine::Component {
   void InitPath();
   engine::Routine CheckVersion(UpdateSizeCallback onComplete);
   engine::Routine FetchVersionNum(ResultCallback onComplete);
-  // Reads a table's lines into `into` (blank lines skipped; malformed and repeated ones logged
-  // and skipped); false when the text is missing.
+  // Reads a table's lines into `into`: blank lines are skipped, malformed lines and repeats of
+  // a short path already read are logged and skipped (the first line of a path wins).
   static void ReadTable(std::string_view text, VersionNumInfo::Fields fields, bool local,
                         const char* table, VersionTable& into);
   void StartDownload(DownloadInfo& info);
