@@ -1,0 +1,165 @@
+// The local save's commit of a large map record (encode, encrypt, write and sync the temporary,
+// the commit flag twice, rename) and its read back, against writing the same number of bytes
+// with a plain buffered write in the same folder; the ratios are printed at the end.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/MainGame.h"
+#include "data/GameDataBase.h"
+#include "data/SaveRecord.h"
+#include "data/SaveRecords.pb.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CredentialStore.h"
+#include "platform/engine/Des.h"
+#include "platform/engine/File.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefs.h"
+
+namespace {
+
+constexpr int kObjects = 5'000;
+
+NFMsg::SaveTileMap BigMap() {
+  NFMsg::SaveTileMap map;
+  for (int i = 0; i < kObjects; ++i) {
+    auto* o = map.add_objdata();
+    o->set_nowid((3 << 28) | ((i % 120) << 14) | (i / 120));
+    o->set_spriteid(i % 300);
+    o->set_sceneobjtype(i % 21);
+    o->set_relevanceid(10'000 + i);
+    o->set_direction(i % 4);
+    auto* d = map.add_objdynamic();
+    d->set_nowid(o->nowid());
+    d->set_oldid(o->nowid());
+    d->set_intparam1(i % 7 == 0 ? -1 : 250);
+    d->set_intparam2(i & 0x10);
+    d->set_intparam3(i % 50);
+    if (i % 10 == 0) d->add_buffs()->set_buffid(i);
+    map.add_walkpoint(((i % 120) << 14) | (i / 120));
+  }
+  map.mutable_playerdyn()->set_intparam1(900);
+  return map;
+}
+
+struct Store {
+  Store() {
+    engine::Log::SetStderr(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnos-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    folder = pattern;
+    engine::Application::SetPersistentDataPath(folder);
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+    varnos::MainGame::SetEdsKey("5f0c2a9e-7b14-4d3e-a6c8-91e2d4b7f035");
+    varnos::GameDataBase::saveOwner = [] { return varnos::GameDataBase::SaveOwner{7, 2}; };
+  }
+  ~Store() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::string folder;
+  NFMsg::SaveTileMap map = BigMap();
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+std::size_t FileBytes() {
+  return static_cast<std::size_t>(
+      std::filesystem::file_size(varnos::GameDataBase::clearChacePath() +
+                                 varnos::GameDataBase::GetHashKey("Town1", true) + ".data"));
+}
+
+void BM_CommitMap(benchmark::State& state) {
+  Store& s = TheStore();
+  for (auto _ : state) {
+    varnos::GameDataBase::ProtobufSave("Town1", s.map, true);
+    if (!varnos::GameDataBase::EndProtobuf()) state.SkipWithError("commit failed");
+  }
+  state.counters["bytes"] = static_cast<double>(FileBytes());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileBytes()));
+}
+
+void BM_ReadMap(benchmark::State& state) {
+  Store& s = TheStore();
+  varnos::GameDataBase::ProtobufSave("Town1", s.map, true);
+  varnos::GameDataBase::EndProtobuf();
+  for (auto _ : state) {
+    int objects = 0;
+    varnos::GameDataBase::PBDeSerialize<NFMsg::SaveTileMap>(
+        "Town1", [&](NFMsg::SaveTileMap& m) { objects = m.objdata_size(); }, true);
+    if (objects != kObjects) state.SkipWithError("read failed");
+  }
+  state.counters["bytes"] = static_cast<double>(FileBytes());
+}
+
+// The CPU part of a commit alone.
+void BM_EncodeEncrypt(benchmark::State& state) {
+  Store& s = TheStore();
+  for (auto _ : state) {
+    NFMsg::SaveTileMap copy = s.map;
+    std::string bytes, error;
+    varnos::SaveRecord::Encode(copy, bytes, error);
+    benchmark::DoNotOptimize(
+        engine::Des::Encrypt(bytes, varnos::MainGame::crypticKey(), varnos::MainGame::crypticIV()));
+  }
+}
+
+// The baseline: the same number of bytes through a buffered stdio write, no sync.
+void BM_PlainBufferedWrite(benchmark::State& state) {
+  Store& s = TheStore();
+  varnos::GameDataBase::ProtobufSave("Town1", s.map, true);
+  varnos::GameDataBase::EndProtobuf();
+  const std::string bytes(FileBytes(), 'x');
+  const std::string path = s.folder + "/plain.bin";
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+      state.SkipWithError("write failed");
+    if (f) std::fclose(f);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeEncrypt)->Unit(benchmark::kMicrosecond);
+
+// Prints each benchmark's time as a ratio of the baseline's in the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto base = times_.find("BM_PlainBufferedWrite");
+    if (base == times_.end() || base->second <= 0) return;
+    for (const auto& [name, time] : times_)
+      std::printf("%-24s %8.2f x the plain buffered write\n", name.c_str(), time / base->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
