@@ -1,52 +1,93 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "data/AssetLoader.h"
+#include "data/VersionNumInfo.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/BundleWriter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Md5.h"
+#include "tests/platform/engine/AssetFixtures.h"
+#include "tests/platform/engine/EngineTestSupport.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/RunUntil.h"
 
 namespace varnos::testing {
 
-// Captures the log records written while it lives (and keeps stderr quiet).
-class LogCapture {
+// A bundle holding one text asset "Note" with the given text.
+inline std::string MakeBundle(const std::string& note) {
+  engine::BundleWriter writer;
+  writer.Add("Note.txt", note);
+  auto bytes = writer.Write();
+  EXPECT_TRUE(bytes.has_value());
+  return bytes.value_or(std::string());
+}
+
+// One completion as a requester saw it.
+struct Completion {
+  AssetRequest* www = nullptr;
+  AssetLoader::EResult result = AssetLoader::EResult::Unknown;
+  std::string error;
+  bool hadBundle = false;
+};
+
+// A runtime on a manual clock, folders of its own, a loopback asset server and an asset loader
+// whose bundle root points at it.
+class LoaderWorld {
  public:
-  struct Record {
-    engine::LogType type;
-    std::string message;
-  };
-
-  LogCapture() {
-    engine::Log::SetStderr(false);
-    token_ = engine::Log::AddCallback(
-        [this](const std::string& m, const std::string&, engine::LogType t) {
-          records.push_back({t, m});
-        });
+  LoaderWorld() {
+    engine::Application::SetInternetReachability(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    root = engine::GameObject::Create("root");
+    loader = root->AddComponent<AssetLoader>();
+    loader->assetSeverPath = "127.0.0.1:" + std::to_string(server.port());
+    loader->Init();
   }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  ~LogCapture() { engine::Log::RemoveCallback(token_); }
 
-  std::vector<std::string> Of(engine::LogType type) const {
-    std::vector<std::string> out;
-    for (const Record& r : records)
-      if (r.type == type) out.push_back(r.message);
-    return out;
+  // Serves a bundle at "/assets/<shortPath>" and lists it in the device table (not local).
+  std::string Serve(const std::string& shortPath, const std::string& note, int version = 1) {
+    std::string bytes = MakeBundle(note);
+    server.SetReply("/assets/" + shortPath, {200, bytes, "application/octet-stream"});
+    List(shortPath, engine::Md5::HexOf(bytes), false, version);
+    return bytes;
   }
-  std::vector<std::string> errors() const { return Of(engine::LogType::Error); }
-  std::vector<std::string> warnings() const { return Of(engine::LogType::Warning); }
-  // Records of that type whose message holds the text.
-  std::size_t Count(engine::LogType type, const std::string& text) const {
-    std::size_t n = 0;
-    for (const Record& r : records)
-      if (r.type == type && r.message.find(text) != std::string::npos) ++n;
-    return n;
+  // Writes a bundle into the packaged assets and lists it as local.
+  std::string Package(const std::string& shortPath, const std::string& note) {
+    std::string bytes = MakeBundle(note);
+    folders.Write(shortPath, bytes);
+    List(shortPath, engine::Md5::HexOf(bytes), true, 1);
+    return bytes;
   }
-  void Clear() { records.clear(); }
+  void List(const std::string& shortPath, const std::string& md5, bool local, int version = 1) {
+    auto info = std::make_shared<VersionNumInfo>();
+    info->shortUrl = shortPath;
+    info->version = version;
+    info->size = 1;
+    info->md5 = md5;
+    info->islocal = local;
+    loader->assetBundleVersions.Set(shortPath, info);
+  }
 
-  std::vector<Record> records;
+  AssetLoader::CompleteCallback Record(std::vector<Completion>& into) {
+    return [&into](AssetRequest& www, AssetLoader::EResult r) {
+      into.push_back({&www, r, www.error(), www.assetBundle() != nullptr});
+    };
+  }
 
- private:
-  engine::Log::Token token_ = 0;
+  bool RunUntil(const std::function<bool()>& done) {
+    return engine::testing::RunUntil(done, [this] { world.Step(); });
+  }
+
+  engine::testing::World world;
+  engine::testing::TempAssets folders;
+  engine::testing::LoopbackHttpServer server;
+  engine::GameObject* root = nullptr;
+  AssetLoader* loader = nullptr;
 };
 
 }  // namespace varnos::testing

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DataTestSupport.h"
+#include "LogCapture.h"
 #include "core/MoveDirection.h"
 #include "data/DataTable.h"
 #include "platform/engine/JsonFields.h"

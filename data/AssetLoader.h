@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/OrderedMap.h"
+#include "data/AssetRequest.h"
+#include "data/VersionNumInfo.h"
+#include "data/WWWExistType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/EnumInfo.h"
+
+namespace engine {
+class Bundle;
+}
+
+namespace varnos {
+
+// The downloader of asset bundles and keeper of the version tables: bundles are asked for by
+// short path ("config/configpackage.bundle"), at most `maxDownloads` run at once and one waiting
+// download starts per frame; a failed try is retried 3 times; a finished bundle stays in memory
+// as long as its requester asked (WWWExistType). Bundles the device's version table marks local
+// come from the packaged assets, the others from the asset server, through the versioned bundle
+// cache under their MD5 (checked before they are cached or opened). Requesters get the finished
+// request and an EResult through their callback, on the main thread in the loader's frame step
+// (or at once, inside DownLoad, for a bundle already in memory).
+//
+//   AssetLoader::Instance()->DownLoad(
+//       "config/configpackage.bundle",
+//       [](AssetRequest& www, AssetLoader::EResult r) {
+//         if (r == AssetLoader::EResult::Success) Read(www.assetBundle());
+//       },
+//       nullptr, WWWExistType::NotExist);
+//
+// One loader per run, on an object that survives scene loads. Main thread only.
+class AssetLoader : public engine::Component {
+  ENGINE_COMPONENT(AssetLoader, engine::Component)
+
+ public:
+  ENGINE_NESTED_ENUM(EResult, int, Unknown = -1, Success = 0, Failed = 1, TimeOut = 2, NotFound = 3,
+                     VerifyFaile = 4, Frequently = 5)
+
+  // The asset server's layout: the bundle root is "http://" + the server path + this folder,
+  // and a bundle's address is the root + its short path.
+  static constexpr const char* kAssetFolder = "assets/";
+  // Packaged bundles lie at the packaged assets folder + "/" + their short path.
+  static std::string PackagedBundleRoot();
+
+  // Told once per request when its download ends; `www` is the finished (or failed) request,
+  // released after the callbacks when the bundle is not kept.
+  using CompleteCallback = std::function<void(AssetRequest& www, EResult result)>;
+  // Told each frame with the progress from 0 to 1.
+  using ProgressCallback = std::function<void(float progress)>;
+
+  // The requester's handle: setting `stop` cancels the download, silently, in the first frame
+  // step in which it runs.
+  struct Downloader {
+    std::string shortURL;
+    bool stop = false;
+  };
+
+  struct DownloadInfo {
+    std::string shortURL;
+    std::vector<CompleteCallback> onComplete;
+    std::vector<ProgressCallback> onProgressUpdate;
+    std::shared_ptr<AssetRequest> www;
+    std::int32_t retry = 3;
+    float beginTick = 0;
+    float timeout = -1;  // 0 or less: none
+    WWWExistType existType = WWWExistType::NotExist;
+    std::shared_ptr<Downloader> downloader;
+  };
+
+  struct WWWExist {
+    WWWExistType existType = WWWExistType::NotExist;
+    float surplusTime = 0;
+    std::shared_ptr<AssetRequest> www;
+  };
+
+  static constexpr std::int32_t kRetries = 3;
+
+  // The loader, or nullptr before it is created and after it is destroyed.
+  static AssetLoader* Instance() { return instance_.get(); }
+
+  // Configuration (the scene may give others).
+  std::int32_t maxDownloads = 10;
+  bool useLocalAsset = false;
+  bool enableAssetBundleLocalCache = true;
+  float wwwExistTime = 5;
+  std::string assetSeverPath;
+
+  void Reflect(engine::Fields& f) override;
+
+  // Rebuilds the bundle root.
+  void Init() { InitPath(); }
+  const std::string& pathURL() const { return pathURL_; }
+
+  // Asks for a bundle without time-out. Returns its download's handle, or nullptr when the
+  // bundle was in memory (the callback has run already). Either callback may be empty.
+  std::shared_ptr<Downloader> DownLoad(const std::string& _shortURL, CompleteCallback _onComplete,
+                                       ProgressCallback _onProgressUpdate, WWWExistType _existType);
+  // The same with a time-out of real time per try (0 or less: none); a try that times out is
+  // not retried.
+  std::shared_ptr<Downloader> DownloadInSeconds(const std::string& _shortURL, float _timeout,
+                                                CompleteCallback _onComplete,
+                                                ProgressCallback _onProgressUpdate,
+                                                WWWExistType _existType);
+
+  // The bundle held in memory for the short path, or nullptr.
+  std::shared_ptr<engine::Bundle> GetAssetBundle(const std::string& _path) const;
+  // Unloads a kept bundle (its loaded assets stay alive) and forgets it.
+  void UnloadCache(const std::string& _path);
+
+  // A version table in memory by short path, in the order entries were added; entries are
+  // shared, so that the update's own map and the device table see the same changes.
+  using VersionTable = OrderedMap<std::string, std::shared_ptr<VersionNumInfo>>;
+  // The device's version table (device file merged with the packaged table).
+  VersionTable assetBundleVersions;
+
+  const std::vector<std::shared_ptr<DownloadInfo>>& processingDownloads() const {
+    return processingDownloads_;
+  }
+  const std::vector<std::shared_ptr<DownloadInfo>>& pendingDownloads() const {
+    return pendingDownloads_;
+  }
+  const std::map<std::string, WWWExist>& cache() const { return mDicCache; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void InitPath();
+  void StartDownload(DownloadInfo& info);
+  void OnSuccess(const std::shared_ptr<DownloadInfo>& info);
+  void Report(DownloadInfo& info, EResult result);
+  void Progress(DownloadInfo& info, float progress);
+  bool Remove(std::vector<std::shared_ptr<DownloadInfo>>& list, const DownloadInfo* info);
+
+  static inline engine::Ref<AssetLoader> instance_;
+
+  std::string pathURL_;
+  std::vector<std::shared_ptr<DownloadInfo>> processingDownloads_;
+  std::vector<std::shared_ptr<DownloadInfo>> pendingDownloads_;
+  std::map<std::string, WWWExist> mDicCache;
+  std::vector<std::string> mListClearPath;
+};
+
+}  // namespace varnos
