@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/EnumInfo.h"
+
+namespace varnos {
+
+// How an actor's model is drawn.
+ENGINE_ENUM(ModelType, int, model3D = 0, sprit2D = 1, particle = 2)
+
+}  // namespace varnos

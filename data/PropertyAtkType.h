@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/EnumInfo.h"
+
+namespace varnos {
+
+// The element of an attack, an ability, a buff or an item.
+ENGINE_ENUM(PropertyAtkType, int, Physical = 0, Fire = 1, Thunder = 2, Poison = 3, Ice = 4)
+
+}  // namespace varnos
