@@ -136,7 +136,9 @@ Fixture& Shared() {
   return fixture;
 }
 
-double gBareParseSeconds = 0;
+// The bare parse's mean time per load over all its runs so far (repetitions included).
+double gBareParseTotal = 0;
+std::int64_t gBareParseRuns = 0;
 
 void SetBytes(benchmark::State& state, const Fixture& f) {
   state.SetBytesProcessed(static_cast<std::int64_t>(f.bytes) * state.iterations());
@@ -157,15 +159,16 @@ void BM_BareParse(benchmark::State& state) {
     total += seconds;
     state.SetIterationTime(seconds);
   }
-  gBareParseSeconds = total / static_cast<double>(state.iterations());
+  gBareParseTotal += total;
+  gBareParseRuns += state.iterations();
   SetBytes(state, f);
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 void Ratio(benchmark::State& state, double total) {
-  if (gBareParseSeconds > 0)
-    state.counters["vs_bare_parse"] =
-        total / static_cast<double>(state.iterations()) / gBareParseSeconds;
+  if (gBareParseRuns > 0)
+    state.counters["vs_bare_parse"] = total / static_cast<double>(state.iterations()) /
+                                      (gBareParseTotal / static_cast<double>(gBareParseRuns));
 }
 
 // The same texts through the table reader into their row classes (no bundle, no filing).
