@@ -61,7 +61,6 @@ class LoaderManager : public engine::Component, public LanguageSource {
 
   // Whether the loader runs a row's Init once it is filed.
   static constexpr std::true_type kInit{};
-  static constexpr std::false_type kNoInit{};
 
   using EResult = AssetLoader::EResult;
 
