@@ -56,7 +56,7 @@ const std::vector<ListColumn>& ListColumns() {
   return columns;
 }
 
-TEST(RowParseTest, CommaListsDropEmptyPiecesAndSkipNonIntegers) {
+TEST(RowParseTest, CommaListsDropEmptyFieldsAndSkipNonIntegers) {
   struct Case {
     const char* text;
     IntList expected;
