@@ -42,6 +42,32 @@ function(varnos_library target dir)
   endif()
 endfunction()
 
+# varnos_protobuf(<target> <proto relative to the source root>): protoc writes the C++ code
+# under ${PROJECT_BINARY_DIR}/generated (on every library's include path), keeping the proto's
+# folder ("data/SaveRecords.pb.h"), and the target compiles it.
+function(varnos_protobuf target proto)
+  get_filename_component(dir ${proto} DIRECTORY)
+  get_filename_component(stem ${proto} NAME_WE)
+  set(out ${PROJECT_BINARY_DIR}/generated/${dir})
+  set(generated ${out}/${stem}.pb.cc ${out}/${stem}.pb.h)
+  add_custom_command(
+    OUTPUT ${generated}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND protobuf::protoc --proto_path=${PROJECT_SOURCE_DIR}
+            --cpp_out=${PROJECT_BINARY_DIR}/generated ${PROJECT_SOURCE_DIR}/${proto}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${proto} protobuf::protoc
+    COMMENT "protoc ${proto}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${generated})
+  # Generated code is not ours: no warnings of our settings for it.
+  set_source_files_properties(${out}/${stem}.pb.cc PROPERTIES COMPILE_OPTIONS "-w")
+  # Tests may decode what the code wrote with protoc itself.
+  if(TARGET test_${target})
+    target_compile_definitions(test_${target} PRIVATE
+                               VARNOS_PROTOC="$<TARGET_FILE:protobuf::protoc>")
+  endif()
+endfunction()
+
 # Marks an executable to be linked with every library whole, see varnos_finish.
 function(varnos_program target)
   set_property(GLOBAL APPEND PROPERTY VARNOS_PROGRAMS ${target})

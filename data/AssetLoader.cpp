@@ -1,15 +1,25 @@
 #include "data/AssetLoader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "core/Debuger.h"
+#include "core/Format.h"
+#include "core/GameSetting.h"
+#include "core/MainGame.h"
+#include "data/IWebPoster.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Bundle.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/File.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Md5.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WebRequest.h"
 
 namespace varnos {
 namespace {
@@ -265,6 +275,297 @@ void AssetLoader::UnloadCache(const std::string& _path) {
     if (kept.www->assetBundle()) kept.www->assetBundle()->Unload();
     kept.www->Release();
   }
+}
+
+}  // namespace varnos
+
+// ---- version tables and the version check ----
+
+namespace varnos {
+namespace {
+
+std::vector<std::string> SplitTrimmed(std::string_view text) {
+  std::vector<std::string> out;
+  while (true) {
+    auto comma = text.find(',');
+    out.push_back(Trim(text.substr(0, comma)));
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return out;
+}
+
+bool ParseInt(const std::string& text, std::int32_t& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::shared_ptr<VersionNumInfo> Copy(const VersionNumInfo& info, bool local) {
+  auto copy = std::make_shared<VersionNumInfo>(info);
+  copy->islocal = local;
+  return copy;
+}
+
+}  // namespace
+
+std::string AssetLoader::GetMD5(std::string_view bytes) { return engine::Md5::HexOf(bytes); }
+
+std::string AssetLoader::DownloadSizeText(float sizeKB) {
+  if (sizeKB >= 1024) return Format::Number(sizeKB / 1024, "0.0") + "MB";
+  return Format::Number(sizeKB, "0.0") + "KB";
+}
+
+void AssetLoader::ReadTable(std::string_view text, VersionNumInfo::Fields fields, bool local,
+                            const char* table, VersionTable& into) {
+  int number = 0;
+  while (!text.empty()) {
+    auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (Trim(line).empty()) continue;
+    std::string error;
+    auto info = VersionNumInfo::Parse(line, fields, &error);
+    if (!info) {
+      engine::Log::Warning(std::string(table) + " version table, line " + std::to_string(number) +
+                           ": " + error + "; skipped");
+      continue;
+    }
+    if (into.Contains(info->shortUrl)) {
+      engine::Log::Warning(std::string(table) + " version table, line " + std::to_string(number) +
+                           ": " + info->shortUrl + " is listed again; skipped");
+      continue;
+    }
+    if (fields != VersionNumInfo::Fields::Five) info->islocal = local;
+    std::string key = info->shortUrl;
+    into.Set(key, std::make_shared<VersionNumInfo>(std::move(*info)));
+  }
+}
+
+bool AssetLoader::SaveBundleTable(const VersionTable& versionInfo) {
+  std::string text;
+  for (const auto& [path, info] : versionInfo) text += info->ToLine() + "\n";
+  const std::string file = engine::Application::persistentDataPath() + "/" + kVersionFile;
+  if (engine::File::WriteAtomic(file, text)) return true;
+  engine::Log::Error("AssetLoader: the device version table cannot be written");
+  return false;
+}
+
+void AssetLoader::UpdateAssetSize(UpdateSizeCallback _onComplete) {
+  if (!enableAssetBundleLocalCache) {
+    if (_onComplete) _onComplete(VersionResult::NoUpdate, 0, {});
+    return;
+  }
+  StartRoutine(CheckVersion(std::move(_onComplete)));
+}
+
+engine::Routine AssetLoader::CheckVersion(UpdateSizeCallback onComplete) {
+  auto finish = [&](VersionResult result, float size = 0, std::vector<std::string> paths = {}) {
+    if (onComplete) onComplete(result, size, paths);
+  };
+  // Shared with the web callback, which may outlive this routine.
+  struct Reply {
+    bool handled = false;
+    std::int32_t serverVersion = -1;
+    std::string tableMd5;
+  };
+  auto reply = std::make_shared<Reply>();
+  IWebPoster* poster = IWebPoster::current();
+  if (!poster) {
+    engine::Log::Error("AssetLoader: no web poster for the version check");
+    reply->handled = true;
+  } else {
+    IWebPoster::Fields fields;
+    fields.Set("version", std::to_string(GameSetting::mainVersion()));
+    fields.Set("paltform", std::to_string(GameSetting::clientPaltform));
+    engine::Ref<AssetLoader> self(this);
+    poster->Post(kVersionHead, fields, [reply, self](bool success, const engine::WebRequest* www) {
+      reply->handled = true;
+      if (!success || !www) return;
+      std::vector<std::string> parts = SplitTrimmed(www->text());
+      bool cmd = false;
+      std::int32_t version = -1;
+      if (parts.size() >= 4 && ParseInt(parts[0], version) && version >= 0) {
+        if (AssetLoader* loader = self.get()) {
+          loader->assetSeverPath = parts[1];
+          loader->InitPath();
+        }
+        cmd = parts[2] == "1";
+        if (MainGame* game = MainGame::Instance()) game->SetServerCmd(cmd);
+        reply->tableMd5 = parts[3];
+      } else {
+        version = -1;
+      }
+      reply->serverVersion = version;
+      Debuger::Log("serververion = " + std::to_string(version) +
+                       " gameVersion = " + std::to_string(GameSetting::gameVersion()) +
+                       " cmd = " + (cmd ? "True" : "False"),
+                   0);
+    });
+  }
+  while (!reply->handled) co_await engine::NextFrame{};
+
+  if (reply->serverVersion < 0) {
+    finish(VersionResult::Error);
+    co_return;
+  }
+  serverSubVersion = reply->serverVersion % 1000;
+  if (reply->serverVersion / 1000 != GameSetting::mainVersion()) {
+    finish(VersionResult::BinaryUpdate);
+    co_return;
+  }
+
+  assetBundleVersions = {};
+  const std::string device = engine::Application::persistentDataPath() + "/" + kVersionFile;
+  if (auto text = engine::File::ReadAll(device))
+    ReadTable(*text, VersionNumInfo::Fields::Five, false, "The device", assetBundleVersions);
+  auto packagedText =
+      engine::File::ReadAll(engine::Application::packagedAssetsPath() + "/" + kVersionFile);
+  if (!packagedText) {
+    engine::Log::Error("AssetLoader: the packaged version table cannot be read");
+    finish(VersionResult::VersionError);
+    co_return;
+  }
+  VersionTable packaged;
+  ReadTable(*packagedText, VersionNumInfo::Fields::Four, true, "The packaged", packaged);
+  for (const auto& [path, info] : packaged) {
+    if (const auto* have = assetBundleVersions.Find(path)) {
+      if ((*have)->version >= info->version) continue;
+      (*have)->version = info->version;
+      (*have)->size = info->size;
+      (*have)->md5 = info->md5;
+      (*have)->islocal = true;
+    } else {
+      assetBundleVersions.Set(path, Copy(*info, true));
+    }
+  }
+  SaveBundleTable(assetBundleVersions);
+  if (GameSetting::subVersion() == serverSubVersion) {
+    finish(VersionResult::NoUpdate);
+    co_return;
+  }
+
+  serverBundleVersion = {};
+  auto table = AssetRequest::Get(pathURL_ + kVersionFile +
+                                 "?version=" + Format::Value(FormatArg(engine::Random::value())));
+  co_await table;
+  const std::string digest = GetMD5(table->bytes());
+  engine::Log::Info(std::string(table->text()) + " md5 = " + digest);
+  if (!table->error().empty() || digest != reply->tableMd5) {
+    engine::Log::Error("Download Server VersionTable Error: " + table->error());
+    finish(VersionResult::VersionError);
+    co_return;
+  }
+  ReadTable(table->text(), VersionNumInfo::Fields::Four, false, "The server", serverBundleVersion);
+  float size = 0;
+  std::vector<std::string> paths;
+  for (const auto& [path, info] : serverBundleVersion) {
+    const auto* have = assetBundleVersions.Find(path);
+    if (have && (*have)->version >= info->version) continue;
+    paths.push_back(path);
+    size += info->size;
+  }
+  finish(VersionResult::ResUpdate, size, std::move(paths));
+}
+
+void AssetLoader::UpdateVersion(const std::vector<std::string>& assetPaths,
+                                UpdateProgressCallback _progress, ResultCallback _complete) {
+  struct Update {
+    VersionTable second;  // the device entries as they were, shared
+    std::size_t count = 0;
+    std::size_t loaded = 0;
+    std::map<std::string, float> last;
+    float sum = 0;
+    EResult outcome = EResult::Unknown;
+    UpdateProgressCallback progress;
+    ResultCallback complete;
+  };
+  auto update = std::make_shared<Update>();
+  update->second = assetBundleVersions;
+  update->count = assetPaths.size();
+  update->progress = std::move(_progress);
+  update->complete = std::move(_complete);
+  auto fail = [update](const std::string& path, EResult result) {
+    update->outcome = EResult::Failed;
+    if (update->complete) update->complete(EResult::Failed);
+    engine::Log::Error("Download: " + path + " ERROR, " + engine::EnumName(result));
+  };
+  if (assetPaths.empty()) {
+    // Nothing to download is a finished update, not one that never ends.
+    serverBundleVersion = {};
+    update->outcome = EResult::Success;
+    if (update->complete) update->complete(EResult::Success);
+    return;
+  }
+  for (const std::string& path : assetPaths) {
+    if (update->outcome == EResult::Failed) break;
+    const auto* server = serverBundleVersion.Find(path);
+    if (!server) {
+      engine::Log::Error("AssetLoader: " + path + " is not in the server's version table");
+      fail(path, EResult::NotFound);
+      break;
+    }
+    std::shared_ptr<VersionNumInfo> serverInfo = *server;
+    if (const auto* have = assetBundleVersions.Find(path)) {
+      (*have)->version = serverInfo->version;
+      (*have)->md5 = serverInfo->md5;
+      (*have)->islocal = false;
+    } else {
+      assetBundleVersions.Set(path, Copy(*serverInfo, false));
+    }
+    engine::Ref<AssetLoader> self(this);
+    DownLoad(
+        path,
+        [update, path, serverInfo, fail, self](AssetRequest&, EResult result) {
+          if (result != EResult::Success) {
+            fail(path, result);
+            return;
+          }
+          if (const auto* entry = update->second.Find(path)) {
+            (*entry)->version = serverInfo->version;
+            (*entry)->md5 = serverInfo->md5;
+            (*entry)->islocal = false;
+          } else {
+            update->second.Set(path, Copy(*serverInfo, false));
+          }
+          SaveBundleTable(update->second);
+          if (++update->loaded == update->count) {
+            if (AssetLoader* loader = self.get()) loader->serverBundleVersion = {};
+            update->outcome = EResult::Success;
+            if (update->complete) update->complete(EResult::Success);
+          }
+        },
+        [update, path](float p) {
+          float& last = update->last[path];
+          update->sum += p - last;
+          last = p;
+          if (update->progress) update->progress(update->sum / static_cast<float>(update->count));
+        },
+        WWWExistType::NotExist);
+  }
+}
+
+void AssetLoader::LoadVersionNum(ResultCallback _onComplete) {
+  if (!enableAssetBundleLocalCache) {
+    if (_onComplete) _onComplete(EResult::Success);
+    return;
+  }
+  StartRoutine(FetchVersionNum(std::move(_onComplete)));
+}
+
+engine::Routine AssetLoader::FetchVersionNum(ResultCallback onComplete) {
+  auto table = AssetRequest::Get(pathURL_ + kVersionFile +
+                                 "?version=" + Format::Value(FormatArg(engine::Random::value())));
+  co_await table;
+  if (!table->error().empty()) {
+    engine::Log::Error("AssetLoader: the server's version table: " + table->error());
+    if (onComplete) onComplete(EResult::Failed);
+    co_return;
+  }
+  assetBundleVersions = {};
+  ReadTable(table->text(), VersionNumInfo::Fields::Three, false, "The server", assetBundleVersions);
+  if (onComplete) onComplete(EResult::Success);
 }
 
 }  // namespace varnos

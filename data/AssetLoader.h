@@ -10,9 +10,11 @@
 #include "core/OrderedMap.h"
 #include "data/AssetRequest.h"
 #include "data/VersionNumInfo.h"
+#include "data/VersionResult.h"
 #include "data/WWWExistType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EnumInfo.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
 class Bundle;
@@ -35,6 +37,11 @@ namespace varnos {
 //         if (r == AssetLoader::EResult::Success) Read(www.assetBundle());
 //       },
 //       nullptr, WWWExistType::NotExist);
+//
+// The version check (UpdateAssetSize) asks the account web server for the server's version
+// through the current IWebPoster, merges the packaged version table into the device's, and when
+// the resource sub version differs fetches the server's table, checks it against the digest the
+// web server gave and lists the bundles to download; UpdateVersion downloads them.
 //
 // One loader per run, on an object that survives scene loads. Main thread only.
 class AssetLoader : public engine::Component {
@@ -118,8 +125,39 @@ class AssetLoader : public engine::Component {
   // A version table in memory by short path, in the order entries were added; entries are
   // shared, so that the update's own map and the device table see the same changes.
   using VersionTable = OrderedMap<std::string, std::shared_ptr<VersionNumInfo>>;
+
+  static constexpr const char* kVersionFile = "VersionNum.txt";
+  static constexpr const char* kVersionHead = "get_version.php?";
+
+  // The check's outcome, the total size in KB of the bundles to download and their short paths
+  // (0 and none for every result but ResUpdate).
+  using UpdateSizeCallback =
+      std::function<void(VersionResult result, float size, const std::vector<std::string>& paths)>;
+  using UpdateProgressCallback = std::function<void(float progress)>;
+  using ResultCallback = std::function<void(EResult result)>;
+
+  // Starts the version check; the callback runs once. Without the local cache it answers
+  // NoUpdate at once.
+  void UpdateAssetSize(UpdateSizeCallback _onComplete);
+  // Downloads the listed bundles of the last check: `_progress` gets the summed progress from 0
+  // to 1, `_complete` Failed for each bundle that fails and Success once all are done.
+  void UpdateVersion(const std::vector<std::string>& assetPaths, UpdateProgressCallback _progress,
+                     ResultCallback _complete);
+  // Writes the device table from the map (atomically); false (logged) when it cannot.
+  static bool SaveBundleTable(const VersionTable& versionInfo);
+  // Replaces the device table in memory by the server table's lines (three fields, no digest
+  // check); Success or Failed. Without the local cache: Success at once.
+  void LoadVersionNum(ResultCallback _onComplete);
+  static std::string GetMD5(std::string_view bytes);
+  // The download size as the player sees it: MB with one decimal from 1024 KB on, else KB.
+  static std::string DownloadSizeText(float sizeKB);
+
   // The device's version table (device file merged with the packaged table).
   VersionTable assetBundleVersions;
+  // The server's table, from the check that found it to the end of a complete update.
+  VersionTable serverBundleVersion;
+  // The server's resource sub version from the last check.
+  std::int32_t serverSubVersion = 0;
 
   const std::vector<std::shared_ptr<DownloadInfo>>& processingDownloads() const {
     return processingDownloads_;
@@ -136,6 +174,12 @@ class AssetLoader : public engine::Component {
 
  private:
   void InitPath();
+  engine::Routine CheckVersion(UpdateSizeCallback onComplete);
+  engine::Routine FetchVersionNum(ResultCallback onComplete);
+  // Reads a table's lines into `into`: blank lines are skipped, malformed lines and repeats of
+  // a short path already read are logged and skipped (the first line of a path wins).
+  static void ReadTable(std::string_view text, VersionNumInfo::Fields fields, bool local,
+                        const char* table, VersionTable& into);
   void StartDownload(DownloadInfo& info);
   void OnSuccess(const std::shared_ptr<DownloadInfo>& info);
   void Report(DownloadInfo& info, EResult result);

@@ -387,3 +387,18 @@ TEST_F(AssetLoaderTest, BundleRootFollowsTheServerPathAndTheFixedLayout) {
 
 }  // namespace
 }  // namespace varnos::testing
+
+namespace varnos {
+namespace {
+
+TEST(DownloadSizeTextTest, KilobytesUpTo1023AndMegabytesFrom1024WithOneDecimal) {
+  struct Case {
+    float kb;
+    const char* text;
+  } cases[] = {{800, "800.0KB"}, {1023, "1023.0KB"}, {1024, "1.0MB"},    {1536, "1.5MB"},
+               {3.5f, "3.5KB"},  {0, "0.0KB"},       {1075.2f, "1.1MB"}, {2047.99f, "2.0MB"}};
+  for (const Case& c : cases) EXPECT_EQ(AssetLoader::DownloadSizeText(c.kb), c.text) << c.kb;
+}
+
+}  // namespace
+}  // namespace varnos

@@ -1,0 +1,95 @@
+#include "net/web/WebLoader.h"
+
+#include <algorithm>
+
+#include "core/Debuger.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/WebRequest.h"
+
+namespace varnos {
+
+void WebLoader::Awake() {
+  instance_ = engine::Ref<WebLoader>(this);
+  IWebPoster::SetCurrent(this);
+  gameObject()->DontDestroyOnLoad();
+}
+
+void WebLoader::OnDestroy() {
+  if (instance_.get() == this) instance_.reset();
+  if (IWebPoster::current() == this) IWebPoster::SetCurrent(nullptr);
+  for (auto& info : mListLoader) info->Release();
+  mListLoader.clear();
+  mListFinishLoader.clear();
+}
+
+void WebLoader::DownLoad(const std::string& _head,
+                         const OrderedMap<std::string, std::string>& _param,
+                         WebLoaderInfo::CallBack _callback, WebLoaderInfo::InitFun _initfun) {
+  Debuger::Log(_head, engine::Color::red(), 2);
+  if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    if (_callback) {
+      engine::Runtime::Guard("WebLoader " + _head + " callback",
+                             [&] { _callback(WWWFormResult::fail, nullptr); });
+    }
+    return;
+  }
+  if (FindWebLoaderInfo(_head)) return;
+  auto info = std::make_unique<WebLoaderInfo>();
+  info->head = _head;
+  info->param = _param;
+  info->actionCallBack = std::move(_callback);
+  info->actionInitFun = std::move(_initfun);
+  WebLoaderInfo* started = info.get();
+  mListLoader.push_back(std::move(info));
+  started->StartLoader();
+}
+
+WebLoaderInfo* WebLoader::FindWebLoaderInfo(const std::string& _head) const {
+  for (const auto& info : mListLoader)
+    if (info->head == _head) return info.get();
+  return nullptr;
+}
+
+void WebLoader::Post(const std::string& head, const Fields& fields, Callback callback) {
+  DownLoad(head, fields,
+           [callback = std::move(callback)](WWWFormResult r, engine::WebRequest* www) {
+             if (callback) callback(r == WWWFormResult::success, www);
+           });
+}
+
+void WebLoader::Update() {
+  const float now = engine::Time::realtimeSinceStartup();
+  for (const auto& info : mListLoader) {
+    engine::WebRequest* www = info->www.get();
+    bool failed = www && www->isDone() && !www->error().empty();
+    if (now - info->loaderTime >= kTryTime || failed) {
+      if (info->tryCount >= kTries) {
+        info->isSuccess = false;
+        mListFinishLoader.push_back(info.get());
+      } else {
+        info->Release();
+        info->StartLoader();
+      }
+    } else if (www && www->isDone()) {
+      info->isSuccess = true;
+      mListFinishLoader.push_back(info.get());
+    }
+  }
+  std::vector<WebLoaderInfo*> finished;
+  finished.swap(mListFinishLoader);
+  for (WebLoaderInfo* done : finished) {
+    auto it = std::find_if(mListLoader.begin(), mListLoader.end(),
+                           [&](const auto& info) { return info.get() == done; });
+    if (it == mListLoader.end()) continue;
+    // Off the list before its callback, which may post to the same path again.
+    std::unique_ptr<WebLoaderInfo> owned = std::move(*it);
+    mListLoader.erase(it);
+    owned->OnFinish();
+  }
+}
+
+}  // namespace varnos

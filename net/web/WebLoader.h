@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/IWebPoster.h"
+#include "net/web/WebLoaderInfo.h"
+#include "platform/engine/Component.h"
+
+namespace varnos {
+
+// The HTTP client of the account web server: form posts to its base address
+// (MainGame::wwwIp) + a path, carrying the stored account name first. One request per path at a
+// time (a second one is dropped without a callback), three tries of 90 seconds of real time
+// each, an error counting as a failed try; every result is delivered once, on the main thread
+// in the loader's frame step (or at once without network), and its request released right
+// after the callback. It is also the data layer's IWebPoster.
+//
+// One instance, on the root object. Main thread only.
+class WebLoader : public engine::Component, public IWebPoster {
+  ENGINE_COMPONENT(WebLoader, engine::Component)
+
+ public:
+  static constexpr float kTryTime = 90;
+  static constexpr int kTries = 3;
+
+  static WebLoader* Instance() { return instance_.get(); }
+
+  void DownLoad(const std::string& _head, const OrderedMap<std::string, std::string>& _param,
+                WebLoaderInfo::CallBack _callback, WebLoaderInfo::InitFun _initfun = nullptr);
+  // The request in flight for the path, or nullptr.
+  WebLoaderInfo* FindWebLoaderInfo(const std::string& _head) const;
+  std::size_t inFlight() const { return mListLoader.size(); }
+
+  void Post(const std::string& head, const Fields& fields, Callback callback) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  static inline engine::Ref<WebLoader> instance_;
+  std::vector<std::unique_ptr<WebLoaderInfo>> mListLoader;
+  std::vector<WebLoaderInfo*> mListFinishLoader;
+};
+
+}  // namespace varnos

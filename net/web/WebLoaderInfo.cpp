@@ -1,0 +1,46 @@
+#include "net/web/WebLoaderInfo.h"
+
+#include "core/Debuger.h"
+#include "core/MainGame.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/WebForm.h"
+#include "platform/engine/WebRequest.h"
+
+namespace varnos {
+
+void WebLoaderInfo::StartLoader() {
+  engine::WebForm form;
+  form.AddField("account", MainGame::gameServerID());
+  for (const auto& [name, value] : param)
+    if (!value.empty()) form.AddField(name, value);
+  if (actionInitFun) actionInitFun(form);
+  www = engine::WebRequest::Post(MainGame::wwwIp() + head, std::move(form));
+  www->Send();
+  ++tryCount;
+  loaderTime = engine::Time::realtimeSinceStartup();
+}
+
+void WebLoaderInfo::OnFinish() {
+  if (actionCallBack) {
+    CallBack callback = std::move(actionCallBack);
+    actionCallBack = nullptr;
+    if (isSuccess) {
+      Debuger::Log(head + " = " + std::string(www->text()), engine::Color::cyan(), 1);
+    } else {
+      Debuger::Log(head + " = error!", engine::Color::cyan(), 1);
+    }
+    engine::Runtime::Guard("WebLoader " + head + " callback", [&] {
+      callback(isSuccess ? WWWFormResult::success : WWWFormResult::fail, www.get());
+    });
+  }
+  Release();
+}
+
+void WebLoaderInfo::Release() {
+  if (www && !www->isDone()) www->Abort();
+  www.reset();
+}
+
+}  // namespace varnos

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/MainGame.h"
+#include "net/web/WebLoader.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CredentialStore.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefs.h"
+#include "tests/platform/engine/AssetFixtures.h"
+#include "tests/platform/engine/EngineTestSupport.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/RunUntil.h"
+
+namespace varnos::testing {
+
+// A runtime on a manual clock whose root object holds the root component and the web loader,
+// pointed at a loopback account web server; memory preferences with the account "player-1".
+class WebWorld {
+ public:
+  WebWorld() {
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+    MainGame::ResetCache();
+    engine::Application::SetInternetReachability(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    MainGame::SetWwwIp(server.Url());
+    MainGame::SetGameServerID("player-1");
+    root = engine::GameObject::Create("MainGame");
+    game = root->AddComponent<MainGame>();
+    web = root->AddComponent<WebLoader>();
+  }
+  ~WebWorld() {
+    MainGame::SetWwwIp("");
+    MainGame::ResetCache();
+    engine::Application::SetInternetReachability(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+  }
+
+  bool RunUntil(const std::function<bool()>& done) {
+    return engine::testing::RunUntil(done, [this] { world.Step(); });
+  }
+
+  engine::testing::World world;
+  engine::testing::TempAssets folders;
+  engine::testing::LoopbackHttpServer server;
+  engine::GameObject* root = nullptr;
+  MainGame* game = nullptr;
+  WebLoader* web = nullptr;
+};
+
+}  // namespace varnos::testing
