@@ -1,0 +1,59 @@
+#include "core/LanguageManager.h"
+
+#include "core/Debuger.h"
+#include "core/Format.h"
+#include "core/FormatError.h"
+
+namespace varnos {
+
+LanguageManager& LanguageManager::Instance() {
+  static LanguageManager instance;
+  return instance;
+}
+
+std::string LanguageManager::GetLanguage(std::int32_t id, std::span<const FormatArg> args) const {
+  if (id == 0) return {};
+  const std::string* text = Find(id);
+  if (!text) return kMissingText + std::to_string(id);
+  if (args.empty()) return *text;
+  try {
+    return Format::Composite(*text, args);
+  } catch (const FormatError& e) {
+    // A text that does not fit its arguments shows as written rather than not at all.
+    Debuger::LogError("GetLanguage: language id = " + std::to_string(id) + ": " + e.what(), 5);
+    return *text;
+  }
+}
+
+std::optional<std::vector<std::string>> LanguageManager::GetLanguageBuf(std::int32_t id) const {
+  const std::string* text = Find(id);
+  if (!text) return std::nullopt;
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t bar = text->find('|', start);
+    if (bar == std::string::npos) {
+      pieces.push_back(text->substr(start));
+      return pieces;
+    }
+    pieces.push_back(text->substr(start, bar - start));
+    start = bar + 1;
+  }
+}
+
+std::string LanguageManager::GetRankPageName(int rankPageType) const {
+  if (rankPageType > 100) return GetLanguage(150);
+  return Piece(50, rankPageType);
+}
+
+std::string LanguageManager::GetEquipQualityName(int quality) const {
+  return GetLanguage(50, {GetQualityName(quality)});
+}
+
+std::string LanguageManager::Piece(std::int32_t listId, int index, const char* fallback) const {
+  auto pieces = GetLanguageBuf(listId);
+  if (!pieces || index < 0 || static_cast<std::size_t>(index) >= pieces->size()) return fallback;
+  return (*pieces)[static_cast<std::size_t>(index)];
+}
+
+}  // namespace varnos
