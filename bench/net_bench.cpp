@@ -1,11 +1,13 @@
 // Throughput of the game connection's codecs over a realistic mix of server lines: the payload
-// codec's encode and decode, and QuickLZ level 1 and level 3 unpacking. Each is quoted in MB/s
-// of text (unpacked bytes) beside memcpy of the same bytes in the same run.
+// codec's encode and decode, and QuickLZ level 1 and level 3 unpacking, in MB/s of text
+// (unpacked bytes), each with its speed relative to memcpy of the same bytes (vs_memcpy).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,59 +104,81 @@ const Mix& TheMix() {
   return mix;
 }
 
-void MemcpyText(benchmark::State& state) {
-  const Mix& m = TheMix();
-  std::vector<char> out(32768);
-  for (auto _ : state) {
-    for (const std::string& p : m.payloads) std::memcpy(out.data(), p.data(), p.size());
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.payloadBytes));
+// Copies the same segments that a benchmark works on, for the baseline.
+double CopyTime(const std::vector<std::span<const std::uint8_t>>& segments,
+                std::vector<std::uint8_t>& sink) {
+  auto start = std::chrono::steady_clock::now();
+  for (auto segment : segments) std::memcpy(sink.data(), segment.data(), segment.size());
+  benchmark::DoNotOptimize(sink.data());
+  benchmark::ClobberMemory();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void MemcpyPacked(benchmark::State& state) {
-  const Mix& m = TheMix();
-  std::vector<std::uint8_t> out(32768);
+// Runs `work` over the mix and, untimed within each iteration, memcpy of `segments` (the same
+// bytes the throughput counts). The counter vs_memcpy is the work's speed over memcpy's, taken
+// iteration by iteration so that both see the same machine.
+template <class Work>
+void Measure(benchmark::State& state, std::size_t bytes,
+             const std::vector<std::span<const std::uint8_t>>& segments, Work work) {
+  std::vector<std::uint8_t> sink(1 << 16);
+  double workTime = 0, copyTime = 0;
   for (auto _ : state) {
-    for (const Bytes& p : m.packed) std::memcpy(out.data(), p.data(), p.size());
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
+    auto start = std::chrono::steady_clock::now();
+    work();
+    workTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    copyTime += CopyTime(segments, sink);
+    state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.packedBytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["vs_memcpy"] = workTime > 0 ? copyTime / workTime : 0;
+}
+
+template <class T>
+std::vector<std::span<const std::uint8_t>> Segments(const std::vector<T>& items) {
+  std::vector<std::span<const std::uint8_t>> out;
+  for (const T& item : items) {
+    out.emplace_back(reinterpret_cast<const std::uint8_t*>(item.data()), item.size());
+  }
+  return out;
+}
+
+void Memcpy(benchmark::State& state) {
+  const Mix& m = TheMix();
+  auto segments = Segments(m.payloads);
+  std::vector<std::uint8_t> sink(1 << 16);
+  for (auto _ : state) CopyTime(segments, sink);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.payloadBytes));
 }
 
 // One line per frame, as the send thread packs them; MB/s of text.
 void StrReviseEncode(benchmark::State& state) {
   const Mix& m = TheMix();
-  for (auto _ : state) {
+  Measure(state, m.lineBytes, Segments(m.lines), [&] {
     for (const std::string& l : m.lines) benchmark::DoNotOptimize(varnos::StrRevise::Encode(l));
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.lineBytes));
+  });
 }
 
 // Whole server payloads; MB/s of decoded text.
 void StrReviseDecode(benchmark::State& state) {
   const Mix& m = TheMix();
-  for (auto _ : state) {
+  Measure(state, m.payloadBytes, Segments(m.payloads), [&] {
     for (const Bytes& p : m.packed) benchmark::DoNotOptimize(varnos::StrRevise::Decode(p));
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.payloadBytes));
+  });
 }
 
-// MB/s of unpacked (packed-text) bytes.
+// MB/s of unpacked bytes (the packed text).
 void Unpack(benchmark::State& state, const std::vector<Bytes>& blocks) {
   const Mix& m = TheMix();
   Bytes out;
   std::size_t compressed = 0;
   for (const Bytes& b : blocks) compressed += b.size();
-  for (auto _ : state) {
+  Measure(state, m.packedBytes, Segments(m.packed), [&] {
     for (const Bytes& b : blocks) {
       if (!varnos::QuickLZ::Decompress(b, out)) state.SkipWithError("unpack failed");
       benchmark::DoNotOptimize(out.data());
     }
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.packedBytes));
+  });
   state.counters["ratio"] = static_cast<double>(compressed) / static_cast<double>(m.packedBytes);
 }
 void QuickLZ1Decode(benchmark::State& state) { Unpack(state, TheMix().level1); }
@@ -162,10 +186,9 @@ void QuickLZ3Decode(benchmark::State& state) { Unpack(state, TheMix().level3); }
 
 }  // namespace
 
-BENCHMARK(MemcpyText);
+BENCHMARK(Memcpy);
 BENCHMARK(StrReviseEncode);
 BENCHMARK(StrReviseDecode);
-BENCHMARK(MemcpyPacked);
 BENCHMARK(QuickLZ1Decode);
 BENCHMARK(QuickLZ3Decode);
 BENCHMARK_MAIN();
