@@ -104,6 +104,8 @@ class NetworkManagerTest : public ::testing::Test {
 };
 
 TEST(NetworkManagerCheckTest, CheckValues) {
+  // The game server holds the same constant.
+  EXPECT_EQ(NetworkManager::kDefaultCheckKey, 0x3A6C5F29);
   const std::int32_t k = NetworkManager::kDefaultCheckKey;
   struct Case {
     std::string text;

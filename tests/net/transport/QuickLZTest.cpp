@@ -129,6 +129,19 @@ TEST(QuickLZTest, RefusesBlocksThatBreakTheRules) {
   }
 }
 
+// No block in a 32,767-byte frame can unpack to more than about 2.7 MB: 4 MiB is the cap.
+TEST(QuickLZTest, TheAnnouncedSizeIsCappedAtFourMebibytes) {
+  EXPECT_EQ(QuickLZ::kMaxDecompressedSize, 4u << 20);
+  Bytes data(QuickLZ::kMaxDecompressedSize, 'x');
+  Bytes block = QuickLzCompressor::Compress(data, 1, QuickLzCompressor::Mode::Compressed);
+  Bytes out;
+  ASSERT_TRUE(QuickLZ::Decompress(block, out));
+  EXPECT_EQ(out.size(), data.size());
+  data.push_back('x');
+  block = QuickLzCompressor::Compress(data, 1, QuickLzCompressor::Mode::Compressed);
+  EXPECT_FALSE(QuickLZ::Decompress(block, out));
+}
+
 TEST(QuickLZTest, UnpacksWhatTheFixtureCompresses) {
   std::mt19937 random(11);
   auto text = [&](std::size_t size) {

@@ -197,6 +197,7 @@ TEST_F(TcpPipeTest, ARefusedConnectReportsConnectFail) {
 }
 
 TEST_F(TcpPipeTest, AConnectThatIsNeverAnsweredFailsAfterFiveSeconds) {
+  EXPECT_EQ(TcpPipe::kConnectTimeout, 5000ms);
   testing::UnansweredPort port;
   pipe = Make(port.port());
   auto start = Steady::now();
