@@ -18,7 +18,8 @@ std::uint32_t Load32(const std::uint8_t* p) {
 
 // The look-ahead word at pos. Bytes past the block read as zero: a token that needs them fails
 // when it consumes them, and a look-ahead that is never used must not fail a good block.
-std::uint32_t Peek(const std::uint8_t* in, std::size_t n, std::size_t pos, std::size_t bytes) {
+[[gnu::always_inline]] inline std::uint32_t Peek(const std::uint8_t* in, std::size_t n,
+                                                 std::size_t pos, std::size_t bytes) {
   if (pos + 4 <= n) {
     std::uint32_t v = Load32(in + pos);
     return bytes == 4 ? v : v & 0xFFFFFF;
@@ -31,7 +32,8 @@ std::uint32_t Peek(const std::uint8_t* in, std::size_t n, std::size_t pos, std::
 std::uint32_t Hash(std::uint32_t g) { return ((g >> 12) ^ g) & (QuickLZ::kHashValues - 1); }
 
 // Enters the positions after h up to `to` into the table, each keyed by the hash of its 3 bytes.
-void HashUpTo(std::uint32_t* table, const std::uint8_t* out, std::ptrdiff_t& h, std::ptrdiff_t to) {
+[[gnu::always_inline]] inline void HashUpTo(std::uint32_t* table, const std::uint8_t* out,
+                                            std::ptrdiff_t& h, std::ptrdiff_t to) {
   while (h < to) {
     ++h;
     const std::uint8_t* p = out + h;
@@ -43,8 +45,8 @@ void HashUpTo(std::uint32_t* table, const std::uint8_t* out, std::ptrdiff_t& h, 
 // As if byte by byte, so that an overlapping match repeats its pattern. Short copies move eight
 // bytes at a time and may write past the match into output not yet written, which later items
 // overwrite.
-void CopyMatch(std::uint8_t* out, std::size_t size, std::size_t d, std::size_t m,
-               std::size_t count) {
+[[gnu::always_inline]] inline void CopyMatch(std::uint8_t* out, std::size_t size, std::size_t d,
+                                             std::size_t m, std::size_t count) {
   if (d - m >= 8 && d + count + 8 <= size) {
     for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + d + k, out + m + k, 8);
     return;
@@ -53,8 +55,9 @@ void CopyMatch(std::uint8_t* out, std::size_t size, std::size_t d, std::size_t m
 }
 
 // Literal bytes; short runs are moved sixteen bytes at a time when both buffers have room.
-void CopyLiterals(std::uint8_t* out, std::size_t size, std::size_t d, const std::uint8_t* in,
-                  std::size_t n, std::size_t s, std::size_t count) {
+[[gnu::always_inline]] inline void CopyLiterals(std::uint8_t* out, std::size_t size, std::size_t d,
+                                                const std::uint8_t* in, std::size_t n,
+                                                std::size_t s, std::size_t count) {
   if (count <= 16 && d + 16 <= size && s + 16 <= n) {
     std::memcpy(out + d, in + s, 8);
     std::memcpy(out + d + 8, in + s + 8, 8);
