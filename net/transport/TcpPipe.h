@@ -32,6 +32,9 @@ namespace varnos {
 // StrRevise. The server's 2-byte header holds the payload length shifted left by one, bit 0
 // marking a QuickLZ block; the unpacked text holds lines joined by "#".
 //
+// A connection that reported ConnectSucceed reports exactly one DisConnect when it ends, whoever
+// ended it (the server, a failed read or write, Disconnect, destruction).
+//
 // A pipe serves one connection and is never reused. Destroying it closes the connection, cancels
 // a connect in progress (no event follows) and joins every thread.
 class TcpPipe {
