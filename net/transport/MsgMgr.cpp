@@ -1,0 +1,73 @@
+#include "net/transport/MsgMgr.h"
+
+#include <exception>
+
+#include "core/Debuger.h"
+#include "net/transport/MsgRedaction.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Log.h"
+
+namespace varnos::Message {
+namespace {
+
+constexpr int kLayerIncoming = 3;
+
+std::string ErrorText(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    return x.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace
+
+MsgMgr& MsgMgr::Instance() {
+  static MsgMgr* instance = new MsgMgr();
+  return *instance;
+}
+
+SCNetMsgEventArgs& MsgMgr::Entry(std::unique_ptr<SCNetMsgBaseAck> ack) {
+  auto it = mDicMsgHandler.find(ack->GetTag());
+  if (it != mDicMsgHandler.end()) {
+    engine::Log::Error("Register Repeat Msg = " + ack->GetTag());
+    return *it->second;
+  }
+  auto entry = std::make_shared<SCNetMsgEventArgs>();
+  std::string tag = ack->GetTag();
+  entry->msg = std::move(ack);
+  return *mDicMsgHandler.emplace(std::move(tag), std::move(entry)).first->second;
+}
+
+void MsgMgr::ProcessMsg(std::string_view strMsg) {
+  try {
+    DispatchMessage(strMsg);
+  } catch (...) {
+    engine::Log::Error(ErrorText(std::current_exception()));
+  }
+}
+
+void MsgMgr::DispatchMessage(std::string_view strMsg) {
+  Debuger::Log("DispatchMessage msg = " + MsgRedaction::Redact(strMsg), engine::Color::yellow(),
+               kLayerIncoming);
+  const std::size_t tagStart = strMsg.find_first_not_of(defineSplitChar);
+  if (tagStart == std::string_view::npos) return;
+  const std::size_t tagEnd = std::min(strMsg.find(defineSplitChar, tagStart), strMsg.size());
+  auto it = mDicMsgHandler.find(strMsg.substr(tagStart, tagEnd - tagStart));
+  if (it == mDicMsgHandler.end()) return;
+  std::shared_ptr<SCNetMsgEventArgs> entry = it->second;
+
+  std::string_view rest;
+  const std::size_t restStart = strMsg.find_first_not_of(defineSplitChar, tagEnd);
+  if (restStart != std::string_view::npos) rest = strMsg.substr(restStart);
+  try {
+    entry->msg->Deserialize(rest);
+    entry->handler(*entry->msg);
+  } catch (...) {
+    engine::Log::Error(MsgRedaction::Redact(strMsg) + "\n" + ErrorText(std::current_exception()));
+  }
+}
+
+}  // namespace varnos::Message

@@ -1,0 +1,200 @@
+#include "net/transport/QuickLZ.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace varnos {
+namespace {
+
+// The main loop runs while at least this many output bytes remain; the rest are literals.
+constexpr std::size_t kTail = 11;
+
+std::uint32_t Load32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
+}
+
+// The look-ahead word at pos. Bytes past the block read as zero: a token that needs them fails
+// when it consumes them, and a look-ahead that is never used must not fail a good block.
+[[gnu::always_inline]] inline std::uint32_t Peek(const std::uint8_t* in, std::size_t n,
+                                                 std::size_t pos, std::size_t bytes) {
+  if (pos + 4 <= n) {
+    std::uint32_t v = Load32(in + pos);
+    return bytes == 4 ? v : v & 0xFFFFFF;
+  }
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < bytes && pos + i < n; ++i) v |= std::uint32_t{in[pos + i]} << (8 * i);
+  return v;
+}
+
+std::uint32_t Hash(std::uint32_t g) { return ((g >> 12) ^ g) & (QuickLZ::kHashValues - 1); }
+
+// Enters the positions after h up to `to` into the table, each keyed by the hash of its 3 bytes.
+[[gnu::always_inline]] inline void HashUpTo(std::uint32_t* table, const std::uint8_t* out,
+                                            std::ptrdiff_t& h, std::ptrdiff_t to) {
+  while (h < to) {
+    ++h;
+    const std::uint8_t* p = out + h;
+    table[Hash(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16)] =
+        static_cast<std::uint32_t>(h);
+  }
+}
+
+// As if byte by byte, so that an overlapping match repeats its pattern. Short copies move eight
+// bytes at a time and may write past the match into output not yet written, which later items
+// overwrite.
+[[gnu::always_inline]] inline void CopyMatch(std::uint8_t* out, std::size_t size, std::size_t d,
+                                             std::size_t m, std::size_t count) {
+  if (d - m >= 8 && d + count + 8 <= size) {
+    for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + d + k, out + m + k, 8);
+    return;
+  }
+  for (std::size_t k = 0; k < count; ++k) out[d + k] = out[m + k];
+}
+
+// Literal bytes; short runs are moved sixteen bytes at a time when both buffers have room.
+[[gnu::always_inline]] inline void CopyLiterals(std::uint8_t* out, std::size_t size, std::size_t d,
+                                                const std::uint8_t* in, std::size_t n,
+                                                std::size_t s, std::size_t count) {
+  if (count <= 16 && d + 16 <= size && s + 16 <= n) {
+    std::memcpy(out + d, in + s, 8);
+    std::memcpy(out + d + 8, in + s + 8, 8);
+    return;
+  }
+  std::memcpy(out + d, in + s, count);
+}
+
+template <int kLevel>
+bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* out,
+            std::size_t size) {
+  constexpr std::size_t kPeekBytes = kLevel == 1 ? 3 : 4;
+  std::array<std::uint32_t, QuickLZ::kHashValues> table{};
+  std::size_t d = 0;
+  std::uint32_t c = 1;
+  // Where the look-ahead word was last read; it goes stale only when a control word is read
+  // inside the tail.
+  std::size_t lookAt = s;
+  std::ptrdiff_t h = -1;
+  for (;;) {
+    if (c == 1) {
+      if (n - s < 4) return false;
+      c = Load32(in + s);
+      s += 4;
+      if (d + kTail <= size) lookAt = s;
+    }
+    if (c & 1) {
+      c >>= 1;
+      const std::uint32_t f = Peek(in, n, lookAt, kPeekBytes);
+      std::size_t m, length;
+      if constexpr (kLevel == 1) {
+        m = table[(f >> 4) & 0xFFF];
+        if ((f & 0xF) != 0) {
+          length = (f & 0xF) + 2;
+          if (n - s < 2) return false;
+          s += 2;
+        } else {
+          if (n - s < 3) return false;
+          length = in[s + 2];
+          s += 3;
+        }
+        if (m >= d) return false;
+      } else {
+        std::size_t distance, used;
+        if ((f & 3) == 0) {
+          distance = (f & 0xFF) >> 2;
+          length = 3;
+          used = 1;
+        } else if ((f & 3) == 1) {
+          distance = (f & 0xFFFF) >> 2;
+          length = 3;
+          used = 2;
+        } else if ((f & 3) == 2) {
+          distance = (f & 0xFFFF) >> 6;
+          length = ((f >> 2) & 15) + 3;
+          used = 2;
+        } else if ((f & 127) != 3) {
+          distance = (f >> 7) & 0x1FFFF;
+          length = ((f >> 2) & 31) + 2;
+          used = 3;
+        } else {
+          distance = f >> 15;
+          length = ((f >> 7) & 255) + 3;
+          used = 4;
+        }
+        if (n - s < used) return false;
+        s += used;
+        if (distance == 0 || distance > d) return false;
+        m = d - distance;
+      }
+      const std::size_t written = std::max<std::size_t>(length, 3);
+      if (size - d < written) return false;
+      CopyMatch(out, size, d, m, written);
+      const std::size_t start = d;
+      d += length;
+      if constexpr (kLevel == 1) {
+        // Every position up to the match's start enters the table; those inside it do not.
+        HashUpTo(table.data(), out, h, static_cast<std::ptrdiff_t>(start));
+      }
+      lookAt = s;
+      h = static_cast<std::ptrdiff_t>(d) - 1;
+    } else if (d + kTail <= size) {
+      // A run of literals: as many as the control word's clear bits announce, up to the tail.
+      std::size_t run = c == 0 ? 32 : static_cast<std::size_t>(std::countr_zero(c));
+      run = std::min(run, size - (kTail - 1) - d);
+      if (n - s < run) return false;
+      CopyLiterals(out, size, d, in, n, s, run);
+      d += run;
+      s += run;
+      c = run >= 32 ? 0 : c >> run;
+      if constexpr (kLevel == 1) {
+        HashUpTo(table.data(), out, h, static_cast<std::ptrdiff_t>(d) - 3);
+      }
+      lookAt = s;
+    } else {
+      // The tail: literals only, the control words among them skipped unread.
+      while (d < size) {
+        if (c == 1) {
+          if (n - s < 4) return false;
+          s += 4;
+          c = 1u << 31;
+        }
+        // Literals until the control word is used up (it never is when it has no bit left).
+        std::size_t run = c == 0 ? size - d : static_cast<std::size_t>(std::bit_width(c) - 1);
+        run = std::min(run, size - d);
+        if (n - s < run) return false;
+        std::memcpy(out + d, in + s, run);
+        d += run;
+        s += run;
+        c = run >= 32 ? 0 : c >> run;
+      }
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+bool QuickLZ::Decompress(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out) {
+  const std::size_t n = block.size();
+  if (n == 0) return false;
+  const std::uint8_t flags = block[0];
+  const int level = Level(flags);
+  if (level != 1 && level != 3) return false;
+  const std::size_t header = HeaderLength(flags);
+  if (n < header) return false;
+  const std::uint32_t size = header == 9 ? Load32(block.data() + 5) : block[2];
+  if (size > kMaxDecompressedSize) return false;
+  if (!(flags & 1)) {
+    if (n - header < size) return false;
+    out.assign(block.begin() + static_cast<std::ptrdiff_t>(header),
+               block.begin() + static_cast<std::ptrdiff_t>(header + size));
+    return true;
+  }
+  out.resize(size);
+  return level == 1 ? Unpack<1>(block.data(), n, header, out.data(), size)
+                    : Unpack<3>(block.data(), n, header, out.data(), size);
+}
+
+}  // namespace varnos

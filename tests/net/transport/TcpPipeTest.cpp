@@ -1,0 +1,283 @@
+#include "net/transport/TcpPipe.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/TcpListener.h"
+#include "platform/engine/TcpSocket.h"
+#include "tests/net/transport/TransportTestSupport.h"
+#include "tests/support/LoopbackGameServer.h"
+#include "tests/support/UnansweredPort.h"
+
+namespace varnos {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::EventLog;
+using testing::LogCapture;
+using testing::LoopbackGameServer;
+using Packing = LoopbackGameServer::Packing;
+using Bytes = std::vector<std::uint8_t>;
+using Steady = std::chrono::steady_clock;
+
+// Reaches the pipe's socket, to break its sending side.
+class ProbePipe : public TcpPipe {
+ public:
+  using TcpPipe::TcpPipe;
+  engine::TcpSocket* socket() const { return tcp(); }
+};
+
+Bytes Frame(std::string_view text, Packing packing) {
+  return LoopbackGameServer::Frame(LoopbackGameServer::Pack(text, packing),
+                                   LoopbackGameServer::IsCompressed(packing));
+}
+
+class TcpPipeTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<ProbePipe> Make(int port) {
+    auto p = std::make_unique<ProbePipe>(LoopbackGameServer::host, port);
+    p->networkNotif = [this](NetworkType t) { events.Add(t); };
+    p->byteNotif = [this](std::size_t n) { bytes += n; };
+    return p;
+  }
+  void Open() {
+    pipe = Make(server.port());
+    pipe->Connect();
+    ASSERT_TRUE(events.WaitFor(1));
+    ASSERT_EQ(events.events()[0], NetworkType::ConnectSucceed);
+    ASSERT_TRUE(pipe->Connected());
+    ASSERT_TRUE(server.WaitForConnections(1));
+  }
+  // Received lines until `count` have come or the limit passed.
+  std::vector<std::string> Take(std::size_t count, std::chrono::milliseconds limit = 10s) {
+    std::vector<std::string> lines;
+    auto end = Steady::now() + limit;
+    while (lines.size() < count && Steady::now() < end) {
+      if (auto line = pipe->CheckMsg()) {
+        lines.push_back(*line);
+      } else {
+        std::this_thread::sleep_for(1ms);
+      }
+    }
+    return lines;
+  }
+
+  LogCapture logs;
+  LoopbackGameServer server;
+  EventLog events;
+  std::atomic<std::size_t> bytes{0};
+  std::unique_ptr<ProbePipe> pipe;
+};
+
+TEST_F(TcpPipeTest, ReadsEveryKindOfServerFrame) {
+  Open();
+  ASSERT_TRUE(server.SendEmptyFrame());
+  ASSERT_TRUE(server.SendPayload(LoopbackGameServer::Pack("a#b##c#", Packing::Plain), false));
+  ASSERT_TRUE(server.SendPayload(LoopbackGameServer::Pack("###", Packing::Plain), false));
+  ASSERT_TRUE(server.SendLines({"sItem 1 -2", "sItem 3 0"}, Packing::Level1));
+  ASSERT_TRUE(
+      server.SendLines({"sLoadItem 1001,5,1|1001,5,1|1001,5,1|1001,5,1 0"}, Packing::Level3));
+  ASSERT_TRUE(server.SendLines({"sStored 12"}, Packing::Stored1));
+  ASSERT_TRUE(server.SendLines({"sStored 34"}, Packing::Stored3));
+  ASSERT_TRUE(server.SendJoinedBlankFrame("sHeart", 5));
+  // Flagged, but levels 0 ("A") and 2 ("I"): the whole payload, flags byte included, is text.
+  ASSERT_TRUE(server.SendPayload(Bytes{'A', 2, 12}, true));
+  ASSERT_TRUE(server.SendPayload(Bytes{'I', 'b'}, true));
+  ASSERT_TRUE(server.SendLines({"end"}));
+
+  const std::vector<std::string> expected = {
+      "a",          "b",          "c",
+      "sItem 1 -2", "sItem 3 0",  "sLoadItem 1001,5,1|1001,5,1|1001,5,1|1001,5,1 0",
+      "sStored 12", "sStored 34", "sHeart 5",
+      "A 12",       "Ib",         "end"};
+  EXPECT_EQ(Take(expected.size()), expected);
+  EXPECT_FALSE(pipe->CheckMsg());
+  EXPECT_TRUE(pipe->Connected());
+}
+
+TEST_F(TcpPipeTest, FramesSplitAcrossReads) {
+  Open();
+  Bytes stream;
+  for (const Bytes& f : {Frame("sA 1#sB 2", Packing::Plain), Frame("sC 300 -4", Packing::Level1),
+                         Frame(std::string(300, 'q') + " 7", Packing::Level3), Bytes{0, 0},
+                         Frame("sD", Packing::Plain)}) {
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  ASSERT_TRUE(server.SendRaw(stream, 1));
+  EXPECT_EQ(Take(5), (std::vector<std::string>{"sA 1", "sB 2", "sC 300 -4",
+                                               std::string(300, 'q') + " 7", "sD"}));
+  // Every byte was counted: headers and payloads.
+  EXPECT_EQ(bytes.load(), stream.size());
+}
+
+TEST_F(TcpPipeTest, AFrameThatFailsToUnpackIsDroppedAndTheStreamStaysInStep) {
+  Open();
+  ASSERT_TRUE(server.SendCorruptFrame());
+  ASSERT_TRUE(server.SendPayload(Bytes{'x', 4, 1}, false));  // a number token cut short
+  ASSERT_TRUE(server.SendLines({"after"}));
+  EXPECT_EQ(Take(1), std::vector<std::string>{"after"});
+  EXPECT_TRUE(logs.Contains("dropped a server frame of 30 bytes"));
+  EXPECT_TRUE(logs.Contains("dropped a server frame of 3 bytes"));
+  EXPECT_TRUE(pipe->Connected());
+  EXPECT_EQ(events.events().size(), 1u);
+}
+
+TEST_F(TcpPipeTest, TheServerClosingReportsOneDisconnect) {
+  Open();
+  server.CloseConnection();
+  ASSERT_TRUE(events.WaitFor(2));
+  EXPECT_EQ(events.events()[1], NetworkType::DisConnect);
+  EXPECT_FALSE(pipe->Connected());
+  EXPECT_TRUE(logs.WaitFor("The server disconnect = closed by the server"));
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(events.events().size(), 2u);
+}
+
+TEST_F(TcpPipeTest, AFrameCutShortByACloseReportsADisconnect) {
+  Open();
+  ASSERT_TRUE(server.SendShortFrame(10, 3));
+  ASSERT_TRUE(events.WaitFor(2));
+  EXPECT_EQ(events.events()[1], NetworkType::DisConnect);
+  EXPECT_TRUE(logs.WaitFor("The net disconnect = closed by the server"));
+  EXPECT_FALSE(pipe->CheckMsg());
+}
+
+TEST_F(TcpPipeTest, SendsQueuedLinesAsFramesInOrder) {
+  Open();
+  pipe->SendMsg("cA 1 5");
+  pipe->SendMsg("cB -300 0 x");
+  pipe->SendImmediately("cC 2");
+  ASSERT_TRUE(server.WaitForMessages(3));
+  std::vector<std::string> lines;
+  for (const auto& m : server.messages()) lines.push_back(m.line);
+  // The immediate frame may pass the queued ones, never split them.
+  std::vector<std::string> queued;
+  for (const auto& l : lines)
+    if (l != "cC 2") queued.push_back(l);
+  EXPECT_EQ(queued, (std::vector<std::string>{"cA 1 5", "cB -300 0 x"}));
+  EXPECT_EQ(server.badFrames(), 0);
+  // Frames of 2 + 6, 2 + 8 and 2 + 4 bytes.
+  EXPECT_EQ(bytes.load(), 24u);
+}
+
+TEST_F(TcpPipeTest, LinesToAPipeThatIsNotConnectedAreDropped) {
+  pipe = Make(server.port());
+  pipe->SendMsg("cA 1");  // no connection yet: silently
+  pipe->SendImmediately("cA 1");
+  EXPECT_TRUE(logs.Contains("TcpPipe not connected!"));  // the immediate send says so
+
+  Open();
+  pipe->SendMsg("cA 1");
+  ASSERT_TRUE(server.WaitForMessages(1));  // the send thread is under way
+  pipe->Disconnect();
+  ASSERT_TRUE(events.WaitFor(2));
+  EXPECT_EQ(events.events()[1], NetworkType::DisConnect);  // the receive thread reports it
+  LogCapture later;
+  pipe->SendMsg("cB 2");
+  EXPECT_TRUE(later.Contains("TcpPipe not connected!"));
+  EXPECT_TRUE(server.WaitForClientClose(0));
+  EXPECT_EQ(server.messages().size(), 1u);
+}
+
+TEST_F(TcpPipeTest, ARefusedConnectReportsConnectFail) {
+  int freePort;
+  {
+    auto l = engine::TcpListener::Listen();
+    freePort = l->port();
+  }
+  pipe = Make(freePort);
+  pipe->Connect();
+  ASSERT_TRUE(events.WaitFor(1));
+  EXPECT_EQ(events.events(), std::vector<NetworkType>{NetworkType::ConnectFail});
+  EXPECT_TRUE(logs.WaitFor("Connect to server fail"));
+  EXPECT_FALSE(pipe->Connected());
+}
+
+TEST_F(TcpPipeTest, AConnectThatIsNeverAnsweredFailsAfterFiveSeconds) {
+  EXPECT_EQ(TcpPipe::kConnectTimeout, 5000ms);
+  testing::UnansweredPort port;
+  pipe = Make(port.port());
+  auto start = Steady::now();
+  pipe->Connect();
+  ASSERT_TRUE(events.WaitFor(1, 20s));
+  auto took = Steady::now() - start;
+  EXPECT_EQ(events.events(), std::vector<NetworkType>{NetworkType::ConnectFail});
+  EXPECT_GE(took, TcpPipe::kConnectTimeout - 50ms);
+  EXPECT_LT(took, TcpPipe::kConnectTimeout + 5s);
+  EXPECT_TRUE(logs.WaitFor("Connect to server fail: connection timed out"));
+}
+
+TEST_F(TcpPipeTest, DroppingAConnectingPipeCancelsItWithoutAnEvent) {
+  testing::UnansweredPort port;
+  pipe = Make(port.port());
+  pipe->Connect();
+  std::this_thread::sleep_for(30ms);
+  auto start = Steady::now();
+  pipe.reset();
+  EXPECT_LT(Steady::now() - start, 2s);
+  EXPECT_TRUE(events.events().empty());
+}
+
+// A failed write loses its batch while the request count has moved on, so the server would
+// refuse every later check value: the pipe must give the connection up and say so.
+TEST_F(TcpPipeTest, AWriteFailureIsALostConnection) {
+  Open();
+  pipe->socket()->ShutdownSend();
+  pipe->SendMsg("cA 1");
+  ASSERT_TRUE(events.WaitFor(2, 5s));
+  EXPECT_EQ(events.events(),
+            (std::vector<NetworkType>{NetworkType::ConnectSucceed, NetworkType::DisConnect}));
+  EXPECT_FALSE(pipe->Connected());
+  EXPECT_TRUE(logs.WaitFor("The send failed = ")) << logs.All();
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(events.events().size(), 2u);  // the receive thread's end is not a second loss
+}
+
+// A 16-bit length cannot frame more than 65,535 bytes: a longer line would be cut and the rest
+// read as frames.
+TEST_F(TcpPipeTest, ALineTooLongForAFrameIsRefused) {
+  Open();
+  std::string numbers = "cNums";
+  for (int i = 0; i < 14000; ++i) numbers += " 1000";  // 70,005 bytes that pack to 42,005
+  pipe->SendMsg("cBig " + std::string(70000, 'x'));
+  pipe->SendMsg(numbers);
+  pipe->SendMsg("cNext 1");
+  ASSERT_TRUE(server.WaitForMessages(2));
+  auto messages = server.messages();
+  EXPECT_EQ(messages[0].line, numbers);
+  EXPECT_EQ(messages[1].line, "cNext 1");
+  EXPECT_EQ(server.badFrames(), 0);
+  EXPECT_TRUE(logs.Contains("refused a cBig line of 70005 packed bytes"));
+  EXPECT_TRUE(pipe->Connected());
+  EXPECT_TRUE(TcpPipe::FitsFrame(numbers));
+  EXPECT_FALSE(TcpPipe::FitsFrame("cBig " + std::string(70000, 'x')));
+}
+
+TEST(TcpPipeFrameTest, ReadFrameConsumesExactlyOneFrame) {
+  Bytes stream = Frame("sA 1#sB", Packing::Level1);
+  Bytes second = Frame("sC", Packing::Plain);
+  stream.insert(stream.end(), second.begin(), second.end());
+  std::size_t at = 0;
+  TcpPipe::ByteSource source = [&](std::span<std::uint8_t> into, std::string& error) {
+    if (at == stream.size()) {
+      error = "end";
+      return std::ptrdiff_t{0};
+    }
+    into[0] = stream[at++];  // one byte per read
+    return std::ptrdiff_t{1};
+  };
+  auto first = TcpPipe::ReadFrame(source);
+  EXPECT_EQ(first.status, TcpPipe::FrameResult::Status::Lines);
+  EXPECT_EQ(first.lines, (std::vector<std::string>{"sA 1", "sB"}));
+  EXPECT_EQ(at, stream.size() - second.size());
+  EXPECT_EQ(TcpPipe::ReadFrame(source).lines, std::vector<std::string>{"sC"});
+  EXPECT_EQ(TcpPipe::ReadFrame(source).status, TcpPipe::FrameResult::Status::HeaderFailed);
+  EXPECT_EQ(TcpPipe::SplitLines("###"), std::vector<std::string>{});
+  EXPECT_EQ(TcpPipe::decode({}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace varnos
