@@ -222,9 +222,10 @@ std::vector<std::uint8_t> LoopbackGameServer::Frame(std::span<const std::uint8_t
                                                     bool compressed) {
   if (payload.size() > 0x7FFF) throw std::length_error("a server frame holds 32,767 bytes");
   const auto header = static_cast<std::uint16_t>(payload.size() << 1 | (compressed ? 1 : 0));
-  std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(header),
-                                  static_cast<std::uint8_t>(header >> 8)};
-  frame.insert(frame.end(), payload.begin(), payload.end());
+  std::vector<std::uint8_t> frame(payload.size() + 2);
+  frame[0] = static_cast<std::uint8_t>(header);
+  frame[1] = static_cast<std::uint8_t>(header >> 8);
+  std::copy(payload.begin(), payload.end(), frame.begin() + 2);
   return frame;
 }
 
