@@ -6,23 +6,16 @@
 #include <string>
 #include <system_error>
 
+#include "platform/engine/Text.h"
+
 namespace varnos {
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 template <class T>
 std::optional<T> Integer(std::string_view text) {
-  text = Trim(text);
+  text = engine::TrimBlanks(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -56,7 +49,7 @@ std::optional<std::int64_t> Parse::Int64(std::string_view text) {
 }
 
 std::optional<float> Parse::Float(std::string_view text) {
-  text = Trim(text);
+  text = engine::TrimBlanks(text);
   if (text == "Infinity") return std::numeric_limits<float>::infinity();
   if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
   if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();

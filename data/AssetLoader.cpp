@@ -18,18 +18,12 @@
 #include "platform/engine/Md5.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WebRequest.h"
 
 namespace varnos {
 namespace {
-
-std::string Trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return std::string(s);
-}
 
 void BackslashToSlash(std::string& s) { std::replace(s.begin(), s.end(), '\\', '/'); }
 
@@ -72,7 +66,7 @@ void AssetLoader::InitPath() {
   if (useLocalAsset) {
     pathURL_ = PackagedBundleRoot();
   } else {
-    std::string server = Trim(assetSeverPath);
+    std::string server(engine::TrimBlanks(assetSeverPath));
     BackslashToSlash(server);
     if (!server.ends_with('/')) server += '/';
     pathURL_ = "http://" + server + kAssetFolder;
@@ -288,7 +282,7 @@ std::vector<std::string> SplitTrimmed(std::string_view text) {
   std::vector<std::string> out;
   while (true) {
     auto comma = text.find(',');
-    out.push_back(Trim(text.substr(0, comma)));
+    out.emplace_back(engine::TrimBlanks(text.substr(0, comma)));
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
   }
@@ -324,7 +318,7 @@ void AssetLoader::ReadTable(std::string_view text, VersionNumInfo::Fields fields
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++number;
-    if (Trim(line).empty()) continue;
+    if (engine::TrimBlanks(line).empty()) continue;
     std::string error;
     auto info = VersionNumInfo::Parse(line, fields, &error);
     if (!info) {

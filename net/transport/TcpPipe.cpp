@@ -9,6 +9,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TcpSocket.h"
+#include "platform/engine/Text.h"
 
 namespace varnos {
 namespace {
@@ -16,13 +17,6 @@ namespace {
 // Log layers of the transport.
 constexpr int kLayerGeneral = 0;
 constexpr int kLayerConnect = 4;
-
-std::string_view Trim(std::string_view s) {
-  const char* blanks = " \t\r\n\f\v";
-  auto first = s.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
 
 std::optional<std::string> DecodePlain(std::span<const std::uint8_t> payload) {
   try {
@@ -65,8 +59,8 @@ void TcpPipe::Connect() {
 
 void TcpPipe::CheckConnect() {
   std::string error;
-  auto socket =
-      engine::TcpSocket::Connect(Trim(m_strIP), m_nPort, kConnectTimeout, &stopping_, &error);
+  auto socket = engine::TcpSocket::Connect(engine::TrimBlanks(m_strIP), m_nPort, kConnectTimeout,
+                                           &stopping_, &error);
   // A pipe that is being destroyed reports nothing; a socket it got is closed with it.
   if (stopping_.load(std::memory_order_acquire)) return;
   // Each outcome is logged before it is reported.

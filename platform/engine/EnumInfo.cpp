@@ -1,5 +1,7 @@
 #include "platform/engine/EnumInfo.h"
 
+#include "platform/engine/Text.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <stdexcept>
@@ -7,14 +9,8 @@
 namespace engine {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
 std::int64_t ParseLiteral(std::string_view text, std::string_view typeName) {
-  std::string s(Trim(text));
+  std::string s(TrimBlanks(text));
   char* end = nullptr;
   long long v = std::strtoll(s.c_str(), &end, 0);
   if (s.empty() || *end != '\0') {
@@ -29,12 +25,12 @@ EnumInfo::EnumInfo(std::string_view typeName, std::string_view declaration) : ty
   std::int64_t next = 0;
   while (!declaration.empty()) {
     auto comma = declaration.find(',');
-    std::string_view item = Trim(declaration.substr(0, comma));
+    std::string_view item = TrimBlanks(declaration.substr(0, comma));
     declaration =
         comma == std::string_view::npos ? std::string_view{} : declaration.substr(comma + 1);
     if (item.empty()) continue;
     auto eq = item.find('=');
-    std::string_view name = Trim(item.substr(0, eq));
+    std::string_view name = TrimBlanks(item.substr(0, eq));
     std::int64_t value =
         eq == std::string_view::npos ? next : ParseLiteral(item.substr(eq + 1), typeName);
     members_.push_back({std::string(name), value});
