@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/EnumInfo.h"
+#include "platform/base/EnumInfo.h"
 
 namespace varnos {
 

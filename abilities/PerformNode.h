@@ -5,7 +5,7 @@
 
 #include "abilities/ActionResult.h"
 #include "core/PooledNode.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace varnos {
 

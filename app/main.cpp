@@ -8,10 +8,10 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Runtime.h"
+#include "platform/objects/Time.h"
 
 namespace {
 

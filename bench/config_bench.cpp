@@ -22,14 +22,14 @@
 #include "data/ConfigTables.h"
 #include "data/LoaderManager.h"
 #include "data/VersionNumInfo.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/BundleWriter.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/File.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Md5.h"
-#include "platform/engine/Runtime.h"
+#include "platform/base/Application.h"
+#include "platform/base/Clock.h"
+#include "platform/base/File.h"
+#include "platform/base/Log.h"
+#include "platform/base/Md5.h"
+#include "platform/io/BundleWriter.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "core/Curve.h"
 #include "core/TimerManager.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Runtime.h"
+#include "platform/base/Clock.h"
+#include "platform/objects/Runtime.h"
 
 // The counting operator new below hands out malloc memory, which its operator delete frees; GCC
 // does not see that they are replaced as a pair.

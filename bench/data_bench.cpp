@@ -14,12 +14,12 @@
 #include "data/GameDataBase.h"
 #include "data/SaveRecord.h"
 #include "data/SaveRecords.pb.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/CredentialStore.h"
-#include "platform/engine/Des.h"
-#include "platform/engine/File.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Prefs.h"
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Des.h"
+#include "platform/base/File.h"
+#include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Runtime.h"
+#include "platform/base/Clock.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
 
 namespace {
 

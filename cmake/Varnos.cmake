@@ -27,9 +27,9 @@ function(varnos_library target dir)
     if(tests)
       add_executable(test_${target} ${tests})
       set_target_properties(test_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-      # Only testsupport, which links every library highest layer first: a library named twice
-      # under whole-archive linking would be defined twice.
-      target_link_libraries(test_${target} PRIVATE testsupport ${ARG_TEST_DEPS} GTest::gtest
+      # The library under test and, through it, only the layers below; the support libraries
+      # first, so that each library comes once on the line, after everything that uses it.
+      target_link_libraries(test_${target} PRIVATE ${ARG_TEST_DEPS} ${target} GTest::gtest
                                                    GTest::gmock GTest::gtest_main)
       target_compile_definitions(test_${target} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                         VARNOS_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")
@@ -68,31 +68,35 @@ function(varnos_protobuf target proto)
   endif()
 endfunction()
 
-# Marks an executable to be linked with every library whole, see varnos_finish.
+# Marks an executable to have each of our libraries it links linked whole, see varnos_finish.
 function(varnos_program target)
   set_property(GLOBAL APPEND PROPERTY VARNOS_PROGRAMS ${target})
 endfunction()
 
-# Fakes, fixtures and loopback servers shared by the tests (tests/support), over every library.
-function(varnos_test_support)
+# varnos_test_support(<layer> [DEPS libs...]): the fakes, fixtures and loopback servers of one
+# layer (tests/support/<layer>) as the library testsupport_<layer>, over the layer's own
+# libraries (DEPS); a test program names the support libraries it uses in TEST_DEPS. A layer
+# whose support is headers only gets an interface target.
+function(varnos_test_support layer)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   if(NOT VARNOS_TESTS)
     return()
   endif()
-  get_property(libs GLOBAL PROPERTY VARNOS_LIBRARIES)
-  list(REVERSE libs)  # each library before the ones it uses
-  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  set(target testsupport_${layer})
+  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/${layer}/*.cpp)
   if(srcs)
-    add_library(testsupport STATIC ${srcs})
-    target_link_libraries(testsupport PUBLIC ${libs} GTest::gtest ${ARG_DEPS})
-    set_property(GLOBAL APPEND PROPERTY VARNOS_LIBRARIES testsupport)
+    add_library(${target} STATIC ${srcs})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} GTest::gtest)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   else()
-    add_library(testsupport INTERFACE)
-    target_link_libraries(testsupport INTERFACE ${libs} ${ARG_DEPS})
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
   endif()
-  target_include_directories(testsupport INTERFACE ${PROJECT_SOURCE_DIR})
 endfunction()
 
+# Our libraries are linked whole into every marked program that links them (and only those it
+# links, directly or through another library), so no self-registering component is dropped.
 function(varnos_finish)
   get_property(libs GLOBAL PROPERTY VARNOS_LIBRARIES)
   get_property(programs GLOBAL PROPERTY VARNOS_PROGRAMS)

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "platform/engine/Delegate.h"
+#include "platform/base/Delegate.h"
 
 namespace varnos {
 

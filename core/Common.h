@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace varnos::Korbane {
 

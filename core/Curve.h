@@ -7,9 +7,9 @@
 #include "core/CurveValueInfo.h"
 #include "core/Ease.h"
 #include "core/IdRegistry.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector3.h"
+#include "platform/objects/GameObject.h"
 
 namespace varnos {
 

@@ -6,9 +6,9 @@
 
 #include "core/CurveValueInfo.h"
 #include "core/Ease.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Vector3.h"
 
 namespace varnos {
 

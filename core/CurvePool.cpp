@@ -1,7 +1,7 @@
 #include "core/CurvePool.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Resources.h"
 
 namespace varnos {
 

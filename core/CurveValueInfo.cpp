@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CurvePool.h"
-#include "platform/engine/Time.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
 namespace {

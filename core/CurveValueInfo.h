@@ -11,10 +11,10 @@
 #include "core/Ease.h"
 #include "core/TimebasedCurve.h"
 #include "core/TimebasedCurveInfo.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Vector3.h"
+#include "platform/objects/GameObject.h"
 
 namespace varnos {
 

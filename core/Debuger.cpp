@@ -5,9 +5,9 @@
 #include <mutex>
 
 #include "core/Format.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/File.h"
-#include "platform/engine/Runtime.h"
+#include "platform/base/Application.h"
+#include "platform/base/File.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 namespace {

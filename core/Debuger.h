@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Color.h"
+#include "platform/base/Log.h"
 
 namespace varnos {
 

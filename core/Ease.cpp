@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace varnos {
 namespace {

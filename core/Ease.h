@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/EnumInfo.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/EnumInfo.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace varnos {
 

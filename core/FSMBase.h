@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/FsmMachine.h"
-#include "platform/engine/Component.h"
+#include "platform/objects/Component.h"
 
 namespace varnos {
 

@@ -3,8 +3,8 @@
 #include <any>
 #include <cstdint>
 
-#include "platform/engine/Delegate.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Ref.h"
 
 namespace varnos {
 

@@ -1,6 +1,6 @@
 #include "core/Framer.h"
 
-#include "platform/engine/Time.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
 

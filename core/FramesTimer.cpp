@@ -1,6 +1,6 @@
 #include "core/FramesTimer.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 namespace varnos {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <variant>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Routine.h"
 
 namespace varnos {
 

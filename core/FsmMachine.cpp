@@ -1,7 +1,7 @@
 #include "core/FsmMachine.h"
 
 #include "core/FsmFinalState.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace varnos::fsm {
 

@@ -9,7 +9,7 @@
 #include "core/FsmEvent.h"
 #include "core/FsmState.h"
 #include "core/FsmTransition.h"
-#include "platform/engine/EnumInfo.h"
+#include "platform/base/EnumInfo.h"
 
 namespace varnos::fsm {
 

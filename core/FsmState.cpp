@@ -5,8 +5,8 @@
 
 #include "core/FsmMachine.h"
 #include "core/FsmTransition.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Time.h"
 
 namespace varnos::fsm {
 

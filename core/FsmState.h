@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/FsmEvent.h"
-#include "platform/engine/EnumInfo.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/EnumInfo.h"
+#include "platform/base/Ref.h"
 
 namespace varnos::fsm {
 

@@ -4,7 +4,7 @@
 
 #include "core/FsmEvent.h"
 #include "core/FsmState.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace varnos::fsm {
 

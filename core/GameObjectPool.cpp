@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Resources.h"
+#include "platform/objects/Runtime.h"
+#include "platform/objects/Template.h"
+#include "platform/objects/Transform.h"
 
 namespace varnos {
 

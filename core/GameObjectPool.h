@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/ObjectPool.h"
-#include "platform/engine/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 namespace varnos {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "core/Parse.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/QualitySettings.h"
-#include "platform/engine/SystemInfo.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
+#include "platform/base/QualitySettings.h"
+#include "platform/base/SystemInfo.h"
 
 namespace varnos {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/LanguageType.h"
-#include "platform/engine/Delegate.h"
+#include "platform/base/Delegate.h"
 
 namespace varnos {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
 namespace {

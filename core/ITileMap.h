@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TileMapLayer.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace varnos {
 

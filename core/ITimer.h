@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/engine/EnumInfo.h"
+#include "platform/base/EnumInfo.h"
 
 namespace varnos {
 

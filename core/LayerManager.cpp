@@ -1,6 +1,6 @@
 #include "core/LayerManager.h"
 
-#include "platform/engine/LayerMask.h"
+#include "platform/base/LayerMask.h"
 
 namespace varnos {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "platform/engine/CredentialStore.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/OsRandom.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/Random.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Log.h"
+#include "platform/base/OsRandom.h"
+#include "platform/base/Prefs.h"
+#include "platform/base/Random.h"
+#include "platform/objects/GameObject.h"
 
 namespace varnos {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Des.h"
+#include "platform/base/Des.h"
+#include "platform/objects/Component.h"
 
 namespace varnos {
 

@@ -10,10 +10,10 @@
 
 #include "core/ObjectPoolBase.h"
 #include "core/PoolCtrl.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Log.h"
+#include "platform/base/Ref.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
 
 namespace varnos {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/engine/Text.h"
+#include "platform/base/Text.h"
 
 namespace varnos {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
+#include "platform/objects/Object.h"
 
 namespace varnos {
 

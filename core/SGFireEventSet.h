@@ -8,7 +8,7 @@
 
 #include "core/EventArgs.h"
 #include "core/GeneratorType.h"
-#include "platform/engine/Delegate.h"
+#include "platform/base/Delegate.h"
 
 namespace varnos {
 

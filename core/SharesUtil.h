@@ -7,7 +7,7 @@
 
 #include "core/Format.h"
 #include "core/OrderedMap.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace varnos {
 

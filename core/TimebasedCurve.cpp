@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/Ease.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/EnumInfo.h"
-#include "platform/engine/Fields.h"
+#include "platform/base/EnumInfo.h"
+#include "platform/objects/AnimationCurve.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

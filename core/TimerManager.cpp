@@ -5,7 +5,7 @@
 #include "core/Framer.h"
 #include "core/Timer.h"
 #include "core/TimerPool.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace varnos {
 

@@ -4,8 +4,8 @@
 
 #include "core/Format.h"
 #include "core/GridMap.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Md5.h"
+#include "platform/base/Log.h"
+#include "platform/base/Md5.h"
 
 namespace varnos {
 namespace {

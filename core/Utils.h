@@ -11,10 +11,10 @@
 #include "core/MoveDirection.h"
 #include "core/SceneObjType.h"
 #include "core/TileMapLayer.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Random.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace varnos {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Ease.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/AnimationCurve.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

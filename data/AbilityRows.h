@@ -10,7 +10,7 @@
 #include "data/BuffStatus.h"
 #include "data/DataTable.h"
 #include "data/PropertyAtkType.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

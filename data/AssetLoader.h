@@ -12,9 +12,9 @@
 #include "data/VersionNumInfo.h"
 #include "data/VersionResult.h"
 #include "data/WWWExistType.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/EnumInfo.h"
-#include "platform/engine/Routine.h"
+#include "platform/base/EnumInfo.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Routine.h"
 
 namespace engine {
 class Bundle;

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "platform/engine/Bundle.h"
-#include "platform/engine/BundleCache.h"
-#include "platform/engine/File.h"
-#include "platform/engine/Md5.h"
-#include "platform/engine/WebRequest.h"
+#include "platform/base/File.h"
+#include "platform/base/Md5.h"
+#include "platform/io/Bundle.h"
+#include "platform/io/BundleCache.h"
+#include "platform/io/WebRequest.h"
 
 namespace varnos {
 

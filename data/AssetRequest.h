@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/AsyncOperation.h"
+#include "platform/base/AsyncOperation.h"
 
 namespace engine {
 class Bundle;

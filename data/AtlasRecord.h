@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "platform/objects/Component.h"
 
 namespace varnos {
 

@@ -6,7 +6,7 @@
 #include "data/AttributeProtectSet.h"
 #include "data/DataTable.h"
 #include "data/PropertyType.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

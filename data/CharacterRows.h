@@ -10,7 +10,7 @@
 #include "data/ModelType.h"
 #include "data/MoveType.h"
 #include "data/PropertyAtkType.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/DataTable.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

@@ -7,11 +7,11 @@
 
 #include "core/MainGame.h"
 #include "data/SaveRecord.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Base64.h"
-#include "platform/engine/Des.h"
-#include "platform/engine/File.h"
-#include "platform/engine/Md5.h"
+#include "platform/base/Application.h"
+#include "platform/base/Base64.h"
+#include "platform/base/Des.h"
+#include "platform/base/File.h"
+#include "platform/base/Md5.h"
 
 namespace varnos {
 namespace {

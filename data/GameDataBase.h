@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace google::protobuf {
 class Message;

@@ -8,7 +8,7 @@
 #include "data/DataTable.h"
 #include "data/PropertyAtkType.h"
 #include "data/PropertyType.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

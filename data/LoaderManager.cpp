@@ -7,10 +7,10 @@
 #include "core/LanguageManager.h"
 #include "data/AssetRequest.h"
 #include "data/ConfigTables.h"
-#include "platform/engine/AssetPath.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
+#include "platform/base/AssetPath.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Resources.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
 namespace {

@@ -20,13 +20,13 @@
 #include "data/TableIndex.h"
 #include "data/TableReader.h"
 #include "data/TileMapTable.h"
-#include "platform/engine/Bundle.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/RawAsset.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Template.h"
+#include "platform/base/Log.h"
+#include "platform/io/Bundle.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/RawAsset.h"
+#include "platform/objects/Resources.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/Template.h"
 
 namespace engine {
 class GameObject;

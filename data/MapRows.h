@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/DataTable.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

@@ -1,6 +1,6 @@
 #include "data/PreLoadObj.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 namespace varnos {
 

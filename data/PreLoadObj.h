@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/AssetRef.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Template.h"
+#include "platform/objects/AssetRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Template.h"
 
 namespace varnos {
 

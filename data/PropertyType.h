@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/EnumInfo.h"
+#include "platform/base/EnumInfo.h"
 
 namespace varnos {
 

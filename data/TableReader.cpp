@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/JsonFields.h"
-#include "platform/engine/JsonText.h"
-#include "platform/engine/Log.h"
+#include "platform/base/JsonText.h"
+#include "platform/base/Log.h"
+#include "platform/objects/JsonFields.h"
 
 namespace varnos {
 namespace {

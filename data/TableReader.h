@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

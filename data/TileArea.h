@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

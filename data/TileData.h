@@ -5,7 +5,7 @@
 #include "core/GridMap.h"
 #include "core/MoveDirection.h"
 #include "core/SceneObjType.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

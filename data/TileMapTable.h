@@ -10,7 +10,7 @@
 #include "data/SceneType.h"
 #include "data/TileArea.h"
 #include "data/TileData.h"
-#include "platform/engine/Fields.h"
+#include "platform/objects/Fields.h"
 
 namespace varnos {
 

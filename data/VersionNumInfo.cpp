@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/engine/AssetPath.h"
-#include "platform/engine/Bundle.h"
-#include "platform/engine/Md5.h"
+#include "platform/base/AssetPath.h"
+#include "platform/base/Md5.h"
+#include "platform/io/Bundle.h"
 
 namespace varnos {
 namespace {

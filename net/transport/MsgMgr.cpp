@@ -4,8 +4,8 @@
 
 #include "core/Debuger.h"
 #include "net/transport/MsgRedaction.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Color.h"
+#include "platform/base/Log.h"
 
 namespace varnos::Message {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/Debuger.h"
 #include "net/transport/MsgMgr.h"
 #include "net/transport/MsgRedaction.h"
-#include "platform/engine/Color.h"
+#include "platform/base/Color.h"
 
 namespace varnos {
 namespace {

@@ -12,7 +12,7 @@
 #include "net/transport/CSNetMsgBaseReq.h"
 #include "net/transport/NetworkType.h"
 #include "net/transport/TcpPipe.h"
-#include "platform/engine/Delegate.h"
+#include "platform/base/Delegate.h"
 
 namespace varnos {
 

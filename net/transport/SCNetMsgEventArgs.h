@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "net/transport/SCNetMsgBaseAck.h"
-#include "platform/engine/Delegate.h"
+#include "platform/base/Delegate.h"
 
 namespace varnos::Message {
 

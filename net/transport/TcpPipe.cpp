@@ -6,10 +6,10 @@
 #include "core/Debuger.h"
 #include "net/transport/QuickLZ.h"
 #include "net/transport/StrRevise.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TcpSocket.h"
-#include "platform/engine/Text.h"
+#include "platform/base/Color.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/io/TcpSocket.h"
 
 namespace varnos {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/Debuger.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/WebRequest.h"
+#include "platform/base/Application.h"
+#include "platform/base/Color.h"
+#include "platform/io/WebRequest.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
 

@@ -6,7 +6,7 @@
 
 #include "data/IWebPoster.h"
 #include "net/web/WebLoaderInfo.h"
-#include "platform/engine/Component.h"
+#include "platform/objects/Component.h"
 
 namespace varnos {
 

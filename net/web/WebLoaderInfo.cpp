@@ -2,11 +2,11 @@
 
 #include "core/Debuger.h"
 #include "core/MainGame.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/WebForm.h"
-#include "platform/engine/WebRequest.h"
+#include "platform/base/Color.h"
+#include "platform/io/WebForm.h"
+#include "platform/io/WebRequest.h"
+#include "platform/objects/Runtime.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
 

@@ -9,8 +9,8 @@
 #include "core/NodePool.h"
 #include "core/PoolCtrl.h"
 #include "core/TimerManager.h"
-#include "platform/engine/Time.h"
-#include "tests/platform/engine/EngineTestSupport.h"
+#include "platform/objects/Time.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::testing {
 

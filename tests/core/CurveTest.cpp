@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/CurvePool.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Application.h"
+#include "platform/objects/Time.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace varnos {

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/File.h"
-#include "platform/engine/Runtime.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "platform/base/Application.h"
+#include "platform/base/Clock.h"
+#include "platform/base/File.h"
+#include "platform/objects/Runtime.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace varnos {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/FramesTimer.h"
 #include "core/TimerManager.h"
-#include "platform/engine/Time.h"
+#include "platform/objects/Time.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace varnos {

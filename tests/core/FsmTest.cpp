@@ -8,7 +8,7 @@
 #include "core/FsmEventTransition.h"
 #include "core/FsmFinalState.h"
 #include "core/FsmMachine.h"
-#include "tests/platform/engine/EngineTestSupport.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::fsm {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/QualitySettings.h"
-#include "platform/engine/SystemInfo.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "platform/base/Application.h"
+#include "platform/base/Prefs.h"
+#include "platform/base/QualitySettings.h"
+#include "platform/base/SystemInfo.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos {
 namespace {

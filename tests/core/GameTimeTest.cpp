@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "platform/engine/Time.h"
-#include "tests/platform/engine/EngineTestSupport.h"
+#include "platform/objects/Time.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {

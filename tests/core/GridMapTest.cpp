@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Common.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos::Korbane {
 namespace {

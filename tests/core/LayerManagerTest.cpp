@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/LayerMask.h"
+#include "platform/base/LayerMask.h"
 
 namespace varnos {
 namespace {

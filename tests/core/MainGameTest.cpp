@@ -4,11 +4,11 @@
 #include <set>
 
 #include "core/MainGame.h"
-#include "platform/engine/CredentialStore.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/Random.h"
-#include "tests/platform/engine/EngineTestSupport.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Prefs.h"
+#include "platform/base/Random.h"
+#include "platform/objects/GameObject.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {

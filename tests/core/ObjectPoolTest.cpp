@@ -7,7 +7,7 @@
 #include "core/GameObjectPool.h"
 #include "core/ObjectPool.h"
 #include "core/PoolCtrl.h"
-#include "platform/engine/Transform.h"
+#include "platform/objects/Transform.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace varnos {

@@ -4,9 +4,9 @@
 
 #include "core/TimebasedCurveInfo.h"
 #include "core/ValueCurveInfo.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "tests/platform/engine/EngineTestSupport.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Time.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/TimerCtrl.h"
 #include "core/TimerPool.h"
-#include "platform/engine/Time.h"
+#include "platform/objects/Time.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace varnos {

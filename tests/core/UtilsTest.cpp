@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/GridMap.h"
-#include "platform/engine/Random.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "platform/base/Random.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos {
 namespace {

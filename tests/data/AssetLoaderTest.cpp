@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "DataTestSupport.h"
-#include "platform/engine/Bundle.h"
-#include "platform/engine/BundleCache.h"
-#include "platform/engine/RawAsset.h"
-#include "platform/engine/Time.h"
+#include "platform/io/Bundle.h"
+#include "platform/io/BundleCache.h"
+#include "platform/objects/RawAsset.h"
+#include "platform/objects/Time.h"
 
 namespace varnos::testing {
 namespace {

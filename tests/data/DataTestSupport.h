@@ -8,14 +8,14 @@
 
 #include "data/AssetLoader.h"
 #include "data/VersionNumInfo.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/BundleWriter.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Md5.h"
-#include "tests/platform/engine/AssetFixtures.h"
-#include "tests/platform/engine/EngineTestSupport.h"
-#include "tests/support/LoopbackHttpServer.h"
-#include "tests/support/RunUntil.h"
+#include "platform/base/Application.h"
+#include "platform/base/Md5.h"
+#include "platform/io/BundleWriter.h"
+#include "platform/objects/GameObject.h"
+#include "tests/support/base/AssetFixtures.h"
+#include "tests/support/base/RunUntil.h"
+#include "tests/support/io/LoopbackHttpServer.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::testing {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "SaveTestSupport.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Base64.h"
-#include "platform/engine/Md5.h"
+#include "platform/base/Application.h"
+#include "platform/base/Base64.h"
+#include "platform/base/Md5.h"
 
 namespace varnos::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/engine/StorageFixtures.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos {
 namespace {

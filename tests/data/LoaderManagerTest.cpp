@@ -12,7 +12,7 @@
 #include "LogCapture.h"
 #include "core/LanguageManager.h"
 #include "data/ConfigTables.h"
-#include "platform/engine/BundleWriter.h"
+#include "platform/io/BundleWriter.h"
 
 namespace varnos {
 namespace {

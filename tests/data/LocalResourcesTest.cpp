@@ -3,10 +3,10 @@
 #include "data/AtlasRecord.h"
 #include "data/LoaderManager.h"
 #include "data/TextureRecord.h"
-#include "platform/engine/BundleWriter.h"
-#include "platform/engine/GameObject.h"
-#include "tests/platform/engine/AssetFixtures.h"
-#include "tests/platform/engine/EngineTestSupport.h"
+#include "platform/io/BundleWriter.h"
+#include "platform/objects/GameObject.h"
+#include "tests/support/base/AssetFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Resources.h"
-#include "tests/platform/engine/AssetFixtures.h"
-#include "tests/platform/engine/EngineTestSupport.h"
+#include "platform/objects/Resources.h"
+#include "tests/support/base/AssetFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/ConfigTables.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos {
 namespace {

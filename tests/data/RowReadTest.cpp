@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/ConfigTables.h"
-#include "platform/engine/JsonFields.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "platform/objects/JsonFields.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos {
 namespace {

@@ -14,9 +14,9 @@
 #include "core/FormatError.h"
 #include "core/SharesUtil.h"
 #include "data/ConfigTables.h"
-#include "platform/engine/Bundle.h"
-#include "platform/engine/File.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "platform/base/File.h"
+#include "platform/io/Bundle.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos {
 namespace {

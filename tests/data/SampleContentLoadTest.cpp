@@ -12,10 +12,10 @@
 #include "data/AssetLoader.h"
 #include "data/ConfigTables.h"
 #include "data/LoaderManager.h"
-#include "platform/engine/Application.h"
-#include "tests/platform/engine/EngineTestSupport.h"
-#include "tests/platform/engine/StorageFixtures.h"
-#include "tests/support/RunUntil.h"
+#include "platform/base/Application.h"
+#include "tests/support/base/RunUntil.h"
+#include "tests/support/base/StorageFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "SaveTestSupport.h"
-#include "platform/engine/Application.h"
+#include "platform/base/Application.h"
 
 namespace varnos::testing {
 namespace {

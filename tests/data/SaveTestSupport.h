@@ -8,11 +8,11 @@
 #include "data/GameDataBase.h"
 #include "data/SaveRecord.h"
 #include "data/SaveRecords.pb.h"
-#include "platform/engine/CredentialStore.h"
-#include "platform/engine/Des.h"
-#include "platform/engine/File.h"
-#include "platform/engine/Prefs.h"
-#include "tests/platform/engine/AssetFixtures.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Des.h"
+#include "platform/base/File.h"
+#include "platform/base/Prefs.h"
+#include "tests/support/base/AssetFixtures.h"
 
 namespace varnos::testing {
 

@@ -10,7 +10,7 @@
 #include "LogCapture.h"
 #include "core/MoveDirection.h"
 #include "data/DataTable.h"
-#include "platform/engine/JsonFields.h"
+#include "platform/objects/JsonFields.h"
 
 namespace varnos {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GridMap.h"
-#include "platform/engine/JsonFields.h"
+#include "platform/objects/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Bundle.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/RawAsset.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Template.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/io/Bundle.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/RawAsset.h"
+#include "platform/objects/Runtime.h"
+#include "platform/objects/Template.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "net/transport/MsgMgr.h"
 #include "net/transport/MsgRedaction.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "net/transport/TcpPipe.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderr(false);

@@ -8,7 +8,7 @@
 
 #include "net/transport/QuickLZ.h"
 #include "net/transport/TcpPipe.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "tests/support/QuickLzCompressor.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

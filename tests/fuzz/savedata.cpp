@@ -8,9 +8,9 @@
 #include "data/SaveRecord.h"
 #include "data/SaveRecords.pb.h"
 #include "data/VersionNumInfo.h"
-#include "platform/engine/Base64.h"
-#include "platform/engine/Des.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Base64.h"
+#include "platform/base/Des.h"
+#include "platform/base/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderr(false);

@@ -14,10 +14,10 @@
 #include "data/LoaderManager.h"
 #include "data/TableReader.h"
 #include "data/TileMapTable.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
 
 namespace {
 

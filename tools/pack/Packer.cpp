@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/engine/AssetPath.h"
-#include "platform/engine/BundleWriter.h"
-#include "platform/engine/File.h"
-#include "platform/engine/JsonText.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Md5.h"
+#include "platform/base/AssetPath.h"
+#include "platform/base/File.h"
+#include "platform/base/JsonText.h"
+#include "platform/base/Log.h"
+#include "platform/base/Md5.h"
+#include "platform/io/BundleWriter.h"
 
 namespace varnos::tools {
 namespace {

@@ -9,8 +9,8 @@
 #include "net/transport/MsgRedaction.h"
 #include "net/transport/StrRevise.h"
 #include "tests/net/transport/TransportTestSupport.h"
-#include "tests/support/LoopbackGameServer.h"
-#include "tests/support/RunUntil.h"
+#include "tests/support/base/RunUntil.h"
+#include "tests/support/net/LoopbackGameServer.h"
 
 namespace varnos {
 namespace {

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/engine/TcpListener.h"
-#include "platform/engine/TcpSocket.h"
+#include "platform/io/TcpListener.h"
+#include "platform/io/TcpSocket.h"
 #include "tests/net/transport/TransportTestSupport.h"
-#include "tests/support/LoopbackGameServer.h"
-#include "tests/support/UnansweredPort.h"
+#include "tests/support/io/UnansweredPort.h"
+#include "tests/support/net/LoopbackGameServer.h"
 
 namespace varnos {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/transport/NetworkType.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace varnos::testing {
 

@@ -3,9 +3,9 @@
 #include "WebTestSupport.h"
 #include "core/GameSetting.h"
 #include "data/AssetLoader.h"
-#include "platform/engine/BundleWriter.h"
-#include "platform/engine/File.h"
-#include "platform/engine/Md5.h"
+#include "platform/base/File.h"
+#include "platform/base/Md5.h"
+#include "platform/io/BundleWriter.h"
 
 namespace varnos::testing {
 namespace {

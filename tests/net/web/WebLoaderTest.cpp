@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "WebTestSupport.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/WebRequest.h"
+#include "platform/io/WebRequest.h"
+#include "platform/objects/Time.h"
 
 namespace varnos::testing {
 namespace {

@@ -4,14 +4,14 @@
 
 #include "core/MainGame.h"
 #include "net/web/WebLoader.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/CredentialStore.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Prefs.h"
-#include "tests/platform/engine/AssetFixtures.h"
-#include "tests/platform/engine/EngineTestSupport.h"
-#include "tests/support/LoopbackHttpServer.h"
-#include "tests/support/RunUntil.h"
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Prefs.h"
+#include "platform/objects/GameObject.h"
+#include "tests/support/base/AssetFixtures.h"
+#include "tests/support/base/RunUntil.h"
+#include "tests/support/io/LoopbackHttpServer.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::testing {
 

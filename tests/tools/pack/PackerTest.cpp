@@ -3,18 +3,18 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Bundle.h"
-#include "platform/engine/File.h"
-#include "platform/engine/JsonText.h"
-#include "platform/engine/Md5.h"
-#include "platform/engine/RawAsset.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Template.h"
-#include "tests/platform/engine/EngineTestSupport.h"
-#include "tests/platform/engine/StorageFixtures.h"
+#include "platform/base/Application.h"
+#include "platform/base/File.h"
+#include "platform/base/JsonText.h"
+#include "platform/base/Md5.h"
+#include "platform/io/Bundle.h"
+#include "platform/objects/RawAsset.h"
+#include "platform/objects/Resources.h"
+#include "platform/objects/Runtime.h"
+#include "platform/objects/SceneManager.h"
+#include "platform/objects/Template.h"
+#include "tests/support/base/StorageFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 #include "tools/pack/Packer.h"
 
 namespace varnos::tools {

@@ -1,0 +1,215 @@
+#include "platform/base/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "platform/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Describe(std::string_view what, const fs::path& path, int error) {
+  std::string text(what);
+  text += " '";
+  text += path.string();
+  text += "': ";
+  text += std::strerror(error);
+  return text;
+}
+
+std::string Describe(std::string_view what, const fs::path& path, const std::error_code& ec) {
+  std::string text(what);
+  text += " '";
+  text += path.string();
+  text += "': ";
+  text += ec.message();
+  return text;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { Close(); }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Reports the error of close(), which may be the first sign of a failed write.
+  int Close() {
+    if (fd_ < 0) return 0;
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteFully(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  fs::path folder = path.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+// Temporaries are told apart by process and counter; O_EXCL settles any remaining clash.
+std::atomic<unsigned> gTempCounter{0};
+
+}  // namespace
+
+std::optional<std::string> File::ReadAll(const Path& path) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
+    if (errno != ENOENT) Log::Error(Describe("File: cannot open", path, errno));
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    Log::Error(Describe("File: cannot read", path, EISDIR));
+    return std::nullopt;
+  }
+  std::string out;
+  // Files under /proc and /sys report size 0, so read to the end rather than by size.
+  if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Log::Error(Describe("File: cannot read", path, errno));
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+bool File::WriteAtomic(const Path& path, std::string_view bytes, mode_t mode) {
+  if (path.filename().empty()) {
+    Log::Error("File: cannot write '" + path.string() + "': no file name");
+    return false;
+  }
+  const fs::path folder = FolderOf(path);
+  const std::string stem = path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+
+  fs::path temp;
+  int fdNumber = -1;
+  for (int attempt = 0; attempt < 100 && fdNumber < 0; ++attempt) {
+    temp = folder / (stem + std::to_string(gTempCounter.fetch_add(1)));
+    fdNumber = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fdNumber < 0 && errno != EEXIST) break;
+  }
+  if (fdNumber < 0) {
+    Log::Error(Describe("File: cannot create a temporary for", path, errno));
+    return false;
+  }
+  Fd fd(fdNumber);
+
+  auto fail = [&](std::string_view what, int error) {
+    fd.Close();
+    ::unlink(temp.c_str());
+    Log::Error(Describe(what, path, error));
+    return false;
+  };
+  if (!WriteFully(fd.get(), bytes)) return fail("File: cannot write", errno);
+  if (::fsync(fd.get()) != 0) return fail("File: cannot sync", errno);
+  if (fd.Close() != 0) return fail("File: cannot close", errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("File: cannot replace", errno);
+
+  // The new bytes are in place; a failed folder sync only weakens durability after a power cut.
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid() || ::fsync(dir.get()) != 0) {
+    Log::Warning(Describe("File: cannot sync the folder of", path, errno));
+  }
+  return true;
+}
+
+bool File::Exists(const Path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+bool File::IsDirectory(const Path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool File::CreateDirectories(const Path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  std::error_code probe;
+  if (fs::is_directory(path, probe)) return true;
+  if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+  Log::Error(Describe("File: cannot create the folder", path, ec));
+  return false;
+}
+
+bool File::Remove(const Path& path) {
+  std::error_code ec;
+  bool removed = fs::remove(path, ec);
+  if (ec) Log::Error(Describe("File: cannot remove", path, ec));
+  return removed && !ec;
+}
+
+bool File::Rename(const Path& from, const Path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (!ec) return true;
+  Log::Error(Describe("File: cannot rename '" + from.string() + "' to", to, ec));
+  return false;
+}
+
+std::optional<std::uintmax_t> File::Size(const Path& path) {
+  std::error_code ec;
+  std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) {
+    if (ec != std::errc::no_such_file_or_directory)
+      Log::Error(Describe("File: cannot size", path, ec));
+    return std::nullopt;
+  }
+  return size;
+}
+
+std::vector<std::string> File::List(const Path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) names.push_back(it->path().filename().string());
+  if (ec) {
+    if (ec != std::errc::no_such_file_or_directory)
+      Log::Error(Describe("File: cannot list", folder, ec));
+    return {};
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace engine

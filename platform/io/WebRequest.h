@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/AsyncOperation.h"
+#include "platform/io/WebForm.h"
+
+namespace engine {
+
+// An HTTP request run by libcurl's multi interface and advanced once per frame by the runtime's
+// poll step: nothing blocks the main thread.
+//
+//   auto request = engine::WebRequest::Post(base + "varnos_register.php", form);
+//   request->SetTimeout(90);
+//   request->SetOnComplete([](engine::WebRequest& r) { if (r.error().empty()) Use(r.text()); });
+//   request->Send();                      // or co_await request in a routine
+//
+// The completion callback runs once, on the main thread inside a frame's poll step (in a guard:
+// a failure is logged), after isDone() turned true. An HTTP status of 400 or more counts as an
+// error ("404 Not Found"), with the reply's bytes still readable. When the application reports
+// no network, Send fails at once (isDone, error set; the callback follows in the next poll).
+// Only http and https are spoken, redirects included; TLS certificates are always verified.
+// Replies are capped at kMaxResponseBytes. Main thread only.
+class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
+ public:
+  static constexpr std::size_t kMaxResponseBytes = std::size_t{256} << 20;
+
+  static std::shared_ptr<WebRequest> Get(std::string url);
+  static std::shared_ptr<WebRequest> Post(std::string url, WebForm form);
+
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+  ~WebRequest() override;
+
+  // Seconds for the whole transfer; 0 or less: none. Before Send.
+  void SetTimeout(double seconds) { timeout_ = seconds; }
+  void SetOnComplete(std::function<void(WebRequest&)> callback) {
+    onComplete_ = std::move(callback);
+  }
+  // Starts the transfer; once only.
+  void Send();
+  // Stops the transfer; it ends with the error "aborted" and without its callback.
+  void Abort();
+
+  const std::string& url() const { return url_; }
+  const std::string& method() const { return method_; }
+  // progress() is the download's share received when the size is known.
+  float uploadProgress() const { return uploadProgress_; }
+  // Empty on success.
+  const std::string& error() const { return error_; }
+  // The HTTP status, 0 when no reply came.
+  long responseCode() const { return responseCode_; }
+  const std::string& bytes() const { return bytes_; }
+  std::string_view text() const { return bytes_; }
+
+ private:
+  class Driver;
+  struct CurlCallbacks;
+
+  WebRequest(std::string url, std::string method)
+      : url_(std::move(url)), method_(std::move(method)) {}
+  void Fail(std::string error);
+  void Finish(int curlCode);
+  void Release();
+  void Deliver();
+
+  std::string url_;
+  std::string method_;
+  WebForm form_;
+  std::string body_;
+  double timeout_ = 0;
+  std::function<void(WebRequest&)> onComplete_;
+  bool sent_ = false;
+  bool tooLarge_ = false;
+  void* easy_ = nullptr;
+  void* mime_ = nullptr;
+  void* headers_ = nullptr;
+  std::array<char, 256> curlError_{};
+  std::string statusLine_;
+  float uploadProgress_ = 0;
+  std::string error_;
+  long responseCode_ = 0;
+  std::string bytes_;
+};
+
+}  // namespace engine

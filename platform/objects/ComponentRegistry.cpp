@@ -1,0 +1,52 @@
+#include "platform/objects/ComponentRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, ComponentType, std::less<>>& Types() {
+  static std::map<std::string, ComponentType, std::less<>> types;
+  return types;
+}
+
+}  // namespace
+
+void ComponentRegistry::Register(ComponentType type) {
+  auto& types = Types();
+  std::string name = type.name;
+  types.insert_or_assign(std::move(name), std::move(type));
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
+  auto& types = Types();
+  auto it = types.find(name);
+  return it == types.end() ? nullptr : &it->second;
+}
+
+Component* ComponentRegistry::Create(std::string_view name) {
+  const ComponentType* type = Find(name);
+  if (!type || !type->create) return nullptr;
+  return type->create();
+}
+
+bool ComponentRegistry::IsA(std::string_view name, std::string_view base) {
+  for (int depth = 0; depth < 64 && !name.empty(); ++depth) {
+    if (name == base) return true;
+    const ComponentType* type = Find(name);
+    if (!type) return false;
+    name = type->baseName;
+  }
+  return false;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+  std::vector<std::string> out;
+  for (const auto& [name, type] : Types()) out.push_back(name);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Matrix4x4.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Vector3.h"
+#include "platform/objects/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale relative to the parent, and the ordered children. Every object
+// has exactly one, made with it.
+class Transform final : public Component {
+  ENGINE_COMPONENT(Transform, Component)
+
+ public:
+  Transform* parent() const { return parent_; }
+  // Moves under a new parent (nullptr: a root object), keeping the world placement when asked.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root() const;
+  bool IsChildOf(const Transform* ancestor) const;
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+
+  // A descendant by "a/b/c" path of child names (inactive ones included); nullptr when absent.
+  Transform* Find(std::string_view path) const;
+  // The first descendant with the name, depth first, inactive ones included.
+  Transform* FindDeep(std::string_view name) const;
+
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+  Vector3 lossyScale() const;
+
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(rotation()) * d;
+  }
+  Vector3 TransformVector(const Vector3& v) const;
+  Vector3 InverseTransformVector(const Vector3& v) const;
+
+  void Translate(const Vector3& delta, Space space = Space::Self);
+  void Rotate(const Vector3& eulers, Space space = Space::Self);
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+
+  void Reflect(Fields& f) override;
+
+ private:
+  friend class GameObject;
+  friend class ObjectBuilder;
+
+  void Detach();
+  void AttachTo(Transform* parent, int index);
+
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{0, 0, 0};
+  Quaternion localRotation_ = Quaternion::identity();
+  Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Log.h"
+
+namespace engine::testing {
+
+// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnos-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    path_ = pattern;
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Records what is logged while it lives, with stderr silenced.
+class LogCapture {
+ public:
+  struct Record {
+    std::string message;
+    LogType type;
+  };
+  LogCapture() {
+    wasOn_ = Log::stderrOn();
+    Log::SetStderr(false);
+    token_ = Log::AddCallback([this](const std::string& m, const std::string&, LogType t) {
+      records_.push_back({m, t});
+    });
+  }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  ~LogCapture() {
+    Log::RemoveCallback(token_);
+    Log::SetStderr(wasOn_);
+  }
+  int Count(LogType type) const {
+    int n = 0;
+    for (const Record& r : records_) n += r.type == type;
+    return n;
+  }
+  bool Mentions(const std::string& text) const {
+    for (const Record& r : records_) {
+      if (r.message.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  const std::vector<Record>& records() const { return records_; }
+  void Clear() { records_.clear(); }
+
+ private:
+  std::vector<Record> records_;
+  Log::Token token_ = 0;
+  bool wasOn_ = true;
+};
+
+// Sets or unsets an environment variable for one scope.
+class EnvGuard {
+ public:
+  explicit EnvGuard(std::string name) : name_(std::move(name)) {
+    if (const char* v = std::getenv(name_.c_str())) old_ = v;
+  }
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
+  ~EnvGuard() {
+    if (old_) {
+      ::setenv(name_.c_str(), old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_.c_str());
+    }
+  }
+  void Set(const std::string& value) { ::setenv(name_.c_str(), value.c_str(), 1); }
+  void Unset() { ::unsetenv(name_.c_str()); }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace engine::testing

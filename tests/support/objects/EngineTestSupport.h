@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
+
+namespace engine::testing {
+
+// A runtime on a manual clock, with helpers to step frames and to capture error records.
+class World {
+ public:
+  World() : clock(std::make_shared<ManualClock>()), runtime(clock) {
+    Log::SetStderr(false);
+    token_ = Log::AddCallback([this](const std::string& m, const std::string&, LogType t) {
+      if (t == LogType::Error || t == LogType::Exception || t == LogType::Assert)
+        errors.push_back(m);
+    });
+  }
+  ~World() { Log::RemoveCallback(token_); }
+
+  void Step(double seconds = 1.0 / 60) {
+    clock->Advance(seconds);
+    runtime.Frame();
+  }
+  void Steps(int n, double seconds = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) Step(seconds);
+  }
+
+  std::shared_ptr<ManualClock> clock;
+  Runtime runtime;
+  std::vector<std::string> errors;
+
+ private:
+  Log::Token token_;
+};
+
+}  // namespace engine::testing
