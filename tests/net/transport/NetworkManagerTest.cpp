@@ -39,8 +39,8 @@ class HeartReq : public Message::CSNetMsgBaseReq {
 };
 class TextReq : public Message::CSNetMsgBaseReq {
  public:
-  TextReq(std::string tag, std::string fields) : fields_(std::move(fields)) {
-    SetTag(std::move(tag));
+  TextReq(std::string msgTag, std::string fields) : fields_(std::move(fields)) {
+    SetTag(std::move(msgTag));
   }
   std::string Serialize() const override { return tag + " " + fields_; }
 
