@@ -26,6 +26,7 @@
 #include "platform/engine/RawAsset.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/RuntimeInstance.h"
 #include "platform/engine/Template.h"
 
 namespace engine {
@@ -344,7 +345,7 @@ class LoaderManager : public engine::Component, public LanguageSource {
     if (callback) callback(std::move(asset));
   }
 
-  static inline engine::Ref<LoaderManager> instance_;
+  static inline engine::RuntimeInstance<LoaderManager> instance_;
 
   // Row registry: row class to the name of the table that holds such rows.
   std::unordered_map<RowTypeId, std::string> mDicTableName;

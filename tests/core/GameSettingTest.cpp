@@ -9,6 +9,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/SystemInfo.h"
+#include "tests/platform/engine/EngineTestSupport.h"
 #include "tests/platform/engine/StorageFixtures.h"
 
 namespace varnos {
@@ -42,13 +43,9 @@ class GameSettingTest : public ::testing::Test {
     Prefs::UseMemory();
     SystemInfo::ResetOverrides();
     engine::Application::SetSystemLanguage("English");
-    GameSetting::qualityLevelChange.Clear();
-    GameSetting::soundEffectChange.Clear();
-    GameSetting::musicBGMChange.Clear();
-    GameSetting::soundEffectMuteChange.Clear();
-    GameSetting::BGMMuteChange.Clear();
-    GameSetting::actionDefaultLanguageChange.Clear();
   }
+  // The change events' subscribers belong to this world.
+  engine::testing::World world;
   engine::testing::LogCapture log;
 };
 

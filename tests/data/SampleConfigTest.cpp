@@ -16,6 +16,7 @@
 #include "data/ConfigTables.h"
 #include "platform/engine/Bundle.h"
 #include "platform/engine/File.h"
+#include "tests/platform/engine/EngineTestSupport.h"
 #include "tests/platform/engine/StorageFixtures.h"
 
 namespace varnos {
@@ -50,6 +51,8 @@ std::string KeyText(const Row& row) {
 class SampleConfigTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The rows' Init set the runtime's global parameters.
+    world_ = std::make_unique<engine::testing::World>();
     tables_ = std::make_unique<AllTables>();
     log_ = std::make_unique<LogCapture>();
     bundle_ = engine::Bundle::OpenFile(kBundle);
@@ -70,7 +73,7 @@ class SampleConfigTest : public ::testing::Test {
     if (bundle_) bundle_->Unload();
     bundle_.reset();
     tables_.reset();
-    GameParamData::Instance.reset();
+    world_.reset();
   }
 
   template <class Table>
@@ -78,6 +81,7 @@ class SampleConfigTest : public ::testing::Test {
     return std::get<Table>(*tables_).itemList;
   }
 
+  static inline std::unique_ptr<engine::testing::World> world_;
   static inline std::unique_ptr<AllTables> tables_;
   static inline std::unique_ptr<LogCapture> log_;
   static inline std::shared_ptr<engine::Bundle> bundle_;
