@@ -303,18 +303,4 @@ void Curve::Tick() {
   s.curveList.Compact();
 }
 
-void Curve::Reset() {
-  State& s = S();
-  for (std::size_t slot = 0; slot < s.curveList.slotCount(); ++slot)
-    if (CurveValueInfo* info = s.curveList.at(slot)) CurvePool::ReplacePool(info);
-  for (CurveValueInfo* info : s.lockAddCurve) CurvePool::ReplacePool(info);
-  s.curveList.Clear();
-  s.lockAddCurve.clear();
-  s.lockRemveCurve.clear();
-  s.lockRemveCurveAndNotif.clear();
-  s.curveLock = false;
-  s.instanceID = 0;
-  CurvePool::Clear();
-}
-
 }  // namespace varnos

@@ -109,9 +109,6 @@ class Curve {
   // Whether the id is in the active table.
   static bool IsActive(std::int64_t id) { return S().curveList.Contains(id); }
 
-  // Drops every tween without callbacks and restarts the ids at 1 (a new runtime starts so).
-  static void Reset();
-
  private:
   struct Listed {
     CurveValueInfo* info;

@@ -163,16 +163,4 @@ void TimerManager::Tick() {
   s.timerList.Compact();
 }
 
-void TimerManager::Reset() {
-  State& s = S();
-  for (std::size_t slot = 0; slot < s.timerList.slotCount(); ++slot)
-    if (ITimer* timer = s.timerList.at(slot)) TimerPool::ReplacePool(timer);
-  for (ITimer* timer : s.lockAddTimer) TimerPool::ReplacePool(timer);
-  s.timerList.Clear();
-  s.lockAddTimer.clear();
-  s.lockRemveTimer.clear();
-  s.timerLock = false;
-  s.instanceID = 0;
-}
-
 }  // namespace varnos

@@ -40,9 +40,6 @@ class TimerManager {
   static int pendingCount() { return static_cast<int>(S().lockAddTimer.size()); }
   static bool timerLocked() { return S().timerLock; }
 
-  // Drops every timer without callbacks and restarts the ids at 1 (a new runtime starts so).
-  static void Reset();
-
  private:
   struct Listed {
     ITimer* timer;

@@ -56,6 +56,6 @@ class GameParamData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(GameParamTable, GameParamData)
+VARNOS_DATA_TABLE(GameParamTable, GameParamData, id)
 
 }  // namespace varnos

@@ -34,16 +34,21 @@ template <class... Tables>
 std::tuple<Tables...> TupleOf(TableList<Tables...>);
 using AllTables = decltype(TupleOf(ConfigBundleTables{}));
 
-// The int key of a row, or nothing for the tables keyed by text.
+// The key of a row, by the member its table declares, as text.
 template <class Row>
 std::string KeyText(const Row& row) {
-  if constexpr (std::is_same_v<Row, MapData>) {
-    return row.scene;
-  } else if constexpr (std::is_same_v<Row, PropertyNameData>) {
-    return row.property;
-  } else {
-    return std::to_string(row.id);
-  }
+  std::string text;
+  ForEachTable(ConfigBundleTables{}, [&]<class Table>() {
+    if constexpr (std::is_same_v<typename Table::RowType, Row>) {
+      const auto& key = row.*Table::kKey;
+      if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
+        text = key;
+      } else {
+        text = std::to_string(key);
+      }
+    }
+  });
+  return text;
 }
 
 // Loads every table once for the whole suite, the way the loader will: from the packed bundle,
