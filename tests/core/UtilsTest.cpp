@@ -10,6 +10,7 @@
 
 #include "core/GridMap.h"
 #include "platform/engine/Random.h"
+#include "tests/platform/engine/EngineTestSupport.h"
 #include "tests/platform/engine/StorageFixtures.h"
 
 namespace varnos {
@@ -40,7 +41,8 @@ class UtilsTest : public ::testing::Test {
   void UseMap() {
     Utils::getTileMap = [this] { return &map; };
   }
-  void TearDown() override { Utils::getTileMap = nullptr; }
+  // The tile map hook is the world's own.
+  engine::testing::World world;
   FakeTileMap map;
 };
 
