@@ -134,6 +134,7 @@ BENCHMARK(BM_TimerTickFiringEveryTick);
 // Starting and ending tweens and timers once the pools are warm: callbacks small enough for
 // std::function's own storage, so any allocation would be the scheduler's.
 void BM_CurveStartAndCancel(benchmark::State& state) {
+  Clocked c;  // the scheduler is the runtime's
   float sink = 0;
   std::vector<std::int64_t> ids(kCount);
   auto round = [&] {
@@ -157,6 +158,7 @@ void BM_CurveStartAndCancel(benchmark::State& state) {
 BENCHMARK(BM_CurveStartAndCancel);
 
 void BM_TimerStartAndRemove(benchmark::State& state) {
+  Clocked c;  // the timers are the runtime's
   long long fired = 0;
   std::vector<std::int64_t> ids(kCount);
   auto round = [&] {
