@@ -6,6 +6,7 @@
 #include "net/transport/MsgRedaction.h"
 #include "platform/base/Color.h"
 #include "platform/base/Log.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos::Message {
 namespace {
@@ -24,10 +25,7 @@ std::string ErrorText(std::exception_ptr e) {
 
 }  // namespace
 
-MsgMgr& MsgMgr::Instance() {
-  static MsgMgr* instance = new MsgMgr();
-  return *instance;
-}
+MsgMgr& MsgMgr::Instance() { return engine::Runtime::Service<MsgMgr>(); }
 
 SCNetMsgEventArgs& MsgMgr::Entry(std::unique_ptr<SCNetMsgBaseAck> ack) {
   auto it = mDicMsgHandler.find(ack->GetTag());

@@ -21,6 +21,7 @@ class MsgMgr {
  public:
   static constexpr char defineSplitChar = ' ';
 
+  // The current runtime's dispatcher.
   static MsgMgr& Instance();
 
   // Registers a handler for A's tag (A's constructor sets it). A tag registered before keeps its
