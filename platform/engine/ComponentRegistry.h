@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,14 +10,23 @@ namespace engine {
 
 class Component;
 
+// Hierarchy notices a component class may override, as bits.
+enum HierarchyHook : std::uint8_t {
+  kParentChangedHook = 1,
+  kChildrenChangedHook = 2,
+  kActiveChangedHook = 4,
+  kAllHierarchyHooks = 7,
+};
+
 // What the engine knows of a component class: its names, how to make one, and which per-frame
-// callbacks it overrides (only those are scheduled).
+// callbacks and hierarchy notices it overrides (only those are scheduled or delivered).
 struct ComponentType {
   std::string name;
   std::string baseName;
   Component* (*create)() = nullptr;  // none for abstract classes
   bool hasUpdate = false;
   bool hasLateUpdate = false;
+  std::uint8_t hierarchyHooks = 0;
 };
 
 class ComponentRegistry {
