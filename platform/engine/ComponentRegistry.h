@@ -31,13 +31,17 @@ struct ComponentType {
 
 class ComponentRegistry {
  public:
-  static void Register(ComponentType type);
+  // A name taken already is refused (logged as an error; the first class keeps it), so that two
+  // classes of one name never make one another's objects.
+  static bool Register(ComponentType type);
   static const ComponentType* Find(std::string_view name);
   // A new, unattached component of the named class; nullptr when unknown or abstract.
   static Component* Create(std::string_view name);
   // Whether the named class is `base` or derives from it.
   static bool IsA(std::string_view name, std::string_view base);
   static std::vector<std::string> Names();
+  // Every name a registration was refused for, once per refusal.
+  static std::vector<std::string> RefusedNames();
 };
 
 struct ComponentRegistrar {
