@@ -74,7 +74,7 @@ class Bundle {
  private:
   struct Entry {
     std::string path;
-    AssetPath::Parts parts;
+    AssetPath::NameAndKind parts;
     std::uint64_t index;
     std::uint64_t size;
   };
