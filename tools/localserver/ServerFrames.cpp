@@ -35,32 +35,35 @@ std::vector<std::uint8_t> ServerFrames::Frame(std::span<const std::uint8_t> payl
 }
 
 std::vector<std::vector<std::uint8_t>> ServerFrames::Build(const std::vector<std::string>& lines) {
+  // Lines are grouped by their packed size before compression: packing works blank by blank, so
+  // a group packs to the sum of its lines and separators, and compressing only makes it smaller
+  // (else it goes plain).
   std::vector<std::vector<std::uint8_t>> frames;
   std::string group;
-  std::vector<std::uint8_t> groupPayload;
-  bool groupCompressed = false;
+  std::size_t groupSize = 0;
   auto flush = [&] {
-    if (!group.empty()) frames.push_back(Frame(groupPayload, groupCompressed));
+    if (group.empty()) return;
+    bool compressed = false;
+    std::vector<std::uint8_t> payload = Payload(group, compressed);
+    if (payload.size() <= kMaxPayload) {
+      frames.push_back(Frame(payload, compressed));
+    } else {
+      engine::Log::Error("localserver: a reply frame came out too long; left out");
+    }
     group.clear();
+    groupSize = 0;
   };
   for (const std::string& line : lines) {
     if (line.empty()) continue;
-    bool compressed = false;
-    std::string joined = group.empty() ? line : group + "#" + line;
-    std::vector<std::uint8_t> payload = Payload(joined, compressed);
-    if (payload.size() > kMaxPayload && !group.empty()) {
-      flush();
-      joined = line;
-      payload = Payload(joined, compressed);
-    }
-    if (payload.size() > kMaxPayload) {
+    const std::size_t size = StrRevise::Encode(line).size();
+    if (size > kMaxPayload) {
       engine::Log::Error("localserver: a reply line of " + std::to_string(line.size()) +
                          " bytes fits no frame; left out");
       continue;
     }
-    group = std::move(joined);
-    groupPayload = std::move(payload);
-    groupCompressed = compressed;
+    if (!group.empty() && groupSize + 1 + size > kMaxPayload) flush();
+    groupSize += (group.empty() ? 0 : 1) + size;
+    group += (group.empty() ? "" : "#") + line;
   }
   flush();
   return frames;

@@ -15,7 +15,7 @@ class ServerFrames {
  public:
   static constexpr std::size_t kMaxPayload = 0x7FFF;
   // Packed payloads above this size are compressed (when that makes them smaller).
-  static constexpr std::size_t kCompressAbove = 256;
+  static constexpr std::size_t kCompressAbove = 128;
   static constexpr int kLevel = 3;
 
   // As many lines per frame as fit; a line that fits no frame on its own is left out (logged).
