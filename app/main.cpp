@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/MainGame.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -23,18 +24,33 @@ constexpr int kDefaultFps = 60;
 struct Options {
   std::string dataDir;
   std::string assetsDir;
-  long frames = -1;  // -1: until quit
-  int fps = 0;       // 0: the target frame rate the game sets
+  std::string webServer;    // base address of the account web server
+  std::string assetServer;  // asset server address, without scheme
+  long frames = -1;         // -1: until quit
+  int fps = 0;              // 0: the target frame rate the game sets
 };
 
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
-      "  --data-dir DIR  folder for saved data (default $XDG_DATA_HOME/varnoskelmar)\n"
-      "  --assets DIR    packaged assets folder (default: assets beside the executable)\n"
-      "  --frames N      run N frames as fast as possible, then quit\n"
-      "  --fps N         pace frames at N per second instead of the game's target rate\n",
+      "                    [--web-server URL] [--asset-server URL]\n"
+      "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar)\n"
+      "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
+      "  --frames N          run N frames as fast as possible, then quit\n"
+      "  --fps N             pace frames at N per second instead of the game's target rate\n"
+      "  --web-server URL    account web server base address (http://host:port/)\n"
+      "  --asset-server URL  asset server address until the version check reports one\n",
       out);
+}
+
+// "http://host[:port]/..." with a trailing "/" added; empty when the text is no such address.
+std::string HttpAddress(std::string_view text) {
+  if (!text.starts_with("http://") && !text.starts_with("https://")) return {};
+  if (text.find_first_of(" \t\r\n") != std::string_view::npos) return {};
+  std::string address(text);
+  if (address.find('/', address.find("//") + 2) == std::string::npos) address += '/';
+  if (!address.ends_with('/')) address += '/';
+  return address;
 }
 
 bool ParseNumber(std::string_view text, long min, long& out) {
@@ -65,6 +81,11 @@ int Parse(int argc, char** argv, Options& o) {
       o.dataDir = value;
     } else if (arg == "--assets") {
       o.assetsDir = value;
+    } else if (arg == "--web-server" && !HttpAddress(value).empty()) {
+      o.webServer = HttpAddress(value);
+    } else if (arg == "--asset-server" && HttpAddress(value).starts_with("http://")) {
+      // The asset loader keeps the address without its scheme.
+      o.assetServer = HttpAddress(value).substr(7);
     } else if (arg == "--frames" && ParseNumber(value, 0, n)) {
       o.frames = n;
     } else if (arg == "--fps" && ParseNumber(value, 1, n) && n <= 1000) {
@@ -86,6 +107,8 @@ int main(int argc, char** argv) {
 
   if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::Application::SetPackagedAssetsPath(options.assetsDir);
+  if (!options.webServer.empty()) varnos::MainGame::SetWwwIp(options.webServer);
+  if (!options.assetServer.empty()) varnos::MainGame::SetAssetServerPath(options.assetServer);
 
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
@@ -95,7 +118,9 @@ int main(int argc, char** argv) {
 
   engine::Runtime runtime;
   engine::Log::Info("varnoskelmar: data in " + engine::Application::persistentDataPath() +
-                    ", assets in " + engine::Application::packagedAssetsPath());
+                    ", assets in " + engine::Application::packagedAssetsPath() +
+                    (options.webServer.empty() ? "" : ", web server " + options.webServer) +
+                    (options.assetServer.empty() ? "" : ", asset server " + options.assetServer));
 
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();

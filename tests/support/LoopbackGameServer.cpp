@@ -5,6 +5,7 @@
 #include "net/transport/StrRevise.h"
 #include "platform/engine/TcpListener.h"
 #include "platform/engine/TcpSocket.h"
+#include "tools/localserver/ServerFrames.h"
 #include "tools/quicklz/QuickLzCompressor.h"
 
 namespace varnos::testing {
@@ -220,13 +221,7 @@ std::vector<std::uint8_t> LoopbackGameServer::Pack(std::string_view text, Packin
 
 std::vector<std::uint8_t> LoopbackGameServer::Frame(std::span<const std::uint8_t> payload,
                                                     bool compressed) {
-  if (payload.size() > 0x7FFF) throw std::length_error("a server frame holds 32,767 bytes");
-  const auto header = static_cast<std::uint16_t>(payload.size() << 1 | (compressed ? 1 : 0));
-  std::vector<std::uint8_t> frame(payload.size() + 2);
-  frame[0] = static_cast<std::uint8_t>(header);
-  frame[1] = static_cast<std::uint8_t>(header >> 8);
-  std::copy(payload.begin(), payload.end(), frame.begin() + 2);
-  return frame;
+  return localserver::ServerFrames::Frame(payload, compressed);
 }
 
 bool LoopbackGameServer::SendLines(const std::vector<std::string>& lines, Packing packing) {
