@@ -23,8 +23,8 @@ using namespace std::chrono_literals;
 
 class LineReq : public Message::CSNetMsgBaseReq {
  public:
-  LineReq(std::string tag, std::string fields) : fields_(std::move(fields)) {
-    SetTag(std::move(tag));
+  LineReq(std::string name, std::string fields) : fields_(std::move(fields)) {
+    SetTag(std::move(name));
   }
   std::string Serialize() const override { return fields_.empty() ? tag : tag + " " + fields_; }
 
