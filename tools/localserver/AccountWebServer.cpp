@@ -30,8 +30,9 @@ AccountWebServer::AccountWebServer(Database& db, Settings settings)
           req.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
       FormFields fields = form ? FormFields::Parse(req.body) : FormFields();
       std::string answer = form ? (this->*reply)(fields) : "wrong";
-      RequestLog::Line(kName,
-                       "POST " + path + " " + fields.Describe({"password"}) + " -> " + answer);
+      // Names are masked too: with its id, a name is all a game login carries.
+      RequestLog::Line(
+          kName, "POST " + path + " " + fields.Describe({"password", "account"}) + " -> " + answer);
       res.set_content(answer, "text/plain");
     });
   };

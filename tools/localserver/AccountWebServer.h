@@ -38,6 +38,8 @@ class AccountWebServer : public HttpService {
   static constexpr std::size_t kMaxName = 64;
   static constexpr std::size_t kMaxPassword = 128;
 
+  // Stops serving before the routes' object goes.
+  ~AccountWebServer() override { Stop(); }
   AccountWebServer(Database& db, Settings settings);
 
   // The replies, without HTTP (the routes call them).

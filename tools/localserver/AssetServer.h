@@ -13,6 +13,8 @@ namespace varnos::localserver {
 // their bytes have the digest the table promises; nothing else of the folder is reachable.
 class AssetServer : public HttpService {
  public:
+  // Stops serving before the routes' object goes.
+  ~AssetServer() override { Stop(); }
   AssetServer();
 
   // Reads the table and its bundles; false (logged) when the table cannot be read. A bundle

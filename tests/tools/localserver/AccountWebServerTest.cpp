@@ -87,10 +87,10 @@ TEST_F(AccountWebServerTest, MalformedFormsAreWrongAndStoreNothing) {
   for (const Case& c : cases) EXPECT_EQ(w.Post("varnos_register.php", c.fields), "wrong") << c.what;
   EXPECT_FALSE(w.server.database().FindAccount("carol01"));
   EXPECT_EQ(w.server.database().IntegrityCheck(), "ok");
-  // One line per request, the password masked and the line break shown as "?".
-  EXPECT_TRUE(log.Contains("password=*** islogin=2"));
-  EXPECT_TRUE(log.Contains("account=bad?name"));
+  // One line per request, the password and the names masked.
+  EXPECT_TRUE(log.Contains("account=*** account=*** password=*** islogin=2"));
   EXPECT_FALSE(log.Contains("pw1234"));
+  EXPECT_FALSE(log.Contains("carol01")) << log.All();
   EXPECT_EQ(w.Register("carol01", "pw1234", 0), "1|0");
 }
 
