@@ -16,6 +16,8 @@ class CommandLine {
   struct Options {
     std::string dataDir;       // empty: the default folder
     std::string assetsDir;     // empty: the default folder
+    std::string webServer;     // account web server base address, ending in "/"
+    std::string assetServer;   // asset server address without its scheme, ending in "/"
     std::int64_t frames = -1;  // -1: until quit or stopped; 0 runs none
     int fps = 0;               // 0: the target frame rate the game sets
     bool help = false;         // --help: print Usage() and run nothing

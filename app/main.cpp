@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Folders.h"
 #include "app/StopSignal.h"
+#include "core/MainGame.h"
 #include "platform/base/Application.h"
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
 
   if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::Application::SetPackagedAssetsPath(options.assetsDir);
+  if (!options.webServer.empty()) varnos::MainGame::SetWwwIp(options.webServer);
+  if (!options.assetServer.empty()) varnos::MainGame::SetAssetServerPath(options.assetServer);
   const std::string data = engine::Application::persistentDataPath();
   if (std::string why = varnos::Folders::CheckData(data); !why.empty()) {
     return Refuse("cannot keep data in", data, why);

@@ -45,6 +45,7 @@ void AssetLoader::Reflect(engine::Fields& f) {
 void AssetLoader::Awake() {
   instance_ = engine::Ref<AssetLoader>(this);
   gameObject()->DontDestroyOnLoad();
+  if (assetSeverPath.empty()) assetSeverPath = MainGame::assetServerPath();
   InitPath();
 }
 

@@ -51,6 +51,34 @@ TEST(CommandLineTest, ParsesEveryOptionAndItsValue) {
   }
 }
 
+TEST(CommandLineTest, ServerAddressesAreCheckedAndEndInASlash) {
+  struct Case {
+    Args args;
+    std::string webServer, assetServer, error;
+  };
+  const Case cases[] = {
+      {{"--web-server", "http://127.0.0.1:8080"}, "http://127.0.0.1:8080/", "", ""},
+      {{"--web-server", "https://example.org/game/"}, "https://example.org/game/", "", ""},
+      {{"--asset-server", "http://127.0.0.1:8081/"}, "", "127.0.0.1:8081/", ""},
+      {{"--web-server", "ftp://host/"}, "", "", "--web-server needs an http:// or https://"},
+      {{"--web-server", "http://"}, "", "", "--web-server needs an http:// or https://"},
+      {{"--web-server", "http://a b/"}, "", "", "--web-server needs an http:// or https://"},
+      {{"--asset-server", "https://host/"}, "", "", "--asset-server needs an http:// address"},
+      {{"--asset-server"}, "", "", "--asset-server needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args[0]) + (c.args.size() > 1 ? " " + std::string(c.args[1]) : ""));
+    CommandLine::Result r = Parse(c.args);
+    if (c.error.empty()) {
+      ASSERT_TRUE(r.ok()) << r.error;
+      EXPECT_EQ(r.options.webServer, c.webServer);
+      EXPECT_EQ(r.options.assetServer, c.assetServer);
+    } else {
+      EXPECT_EQ(r.error.substr(0, c.error.size()), c.error);
+    }
+  }
+}
+
 TEST(CommandLineTest, EachMistakeHasItsOwnMessage) {
   struct Case {
     Args args;
