@@ -117,12 +117,14 @@ TEST(GridMapReaderTest, MissingFieldsKeepTheirDefaults) {
   EXPECT_EQ(*map->navMeshLayer, (std::vector<std::uint8_t>(4, 0)));
 
   // An empty layer element is a layer of no cells, not a missing one.
+  LogCapture log;
   auto empty = GridMapReader::ReadXMLText(
       "<Map><width>2</width><heigth>1</heigth><navMeshLayer /></Map>", "empty layer");
   ASSERT_TRUE(empty);
   ASSERT_TRUE(empty->navMeshLayer);
   empty->SetWalk(0, 0, true);
   EXPECT_FALSE(empty->CanWalk(0, 0));
+  EXPECT_EQ(log.Count(LogType::Warning), 1);  // 0 bytes for 2 cells
 }
 
 TEST(GridMapReaderTest, BadDocumentsGiveNothing) {
