@@ -303,3 +303,16 @@ std::shared_ptr<Material> RenderSystem::LoadMaterial(std::string_view path) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::shared_ptr<Material> RenderSystem::CachedMaterial(
+    std::string_view key, const std::function<std::shared_ptr<Material>()>& make) {
+  auto it = materials_.find(key);
+  if (it != materials_.end()) return it->second;
+  auto m = make();
+  materials_.emplace(std::string(key), m);
+  return m;
+}
+
+}  // namespace engine

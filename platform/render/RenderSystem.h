@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,9 @@ class RenderSystem final : public RuntimeSystem {
   int temporaryCount() const { return static_cast<int>(temporaries_.size()); }
 
   std::shared_ptr<Material> LoadMaterial(std::string_view path);
+  // The runtime's material under key, made by make on first use.
+  std::shared_ptr<Material> CachedMaterial(std::string_view key,
+                                           const std::function<std::shared_ptr<Material>()>& make);
 
   std::uint64_t frame() const { return frame_; }
 
