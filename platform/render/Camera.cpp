@@ -79,10 +79,12 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::projectionMatrix() const {
   float a = aspect();
-  if (orthographic_)
-    return Matrix4x4::Ortho(-orthographicSize_ * a, orthographicSize_ * a, -orthographicSize_,
-                            orthographicSize_, near_, far_);
-  return Matrix4x4::Perspective(fieldOfView_, a, near_, far_);
+  Matrix4x4 p = orthographic_ ? Matrix4x4::Ortho(-orthographicSize_ * a, orthographicSize_ * a,
+                                                 -orthographicSize_, orthographicSize_, near_, far_)
+                              : Matrix4x4::Perspective(fieldOfView_, a, near_, far_);
+  if (lensShift_.x == 0 && lensShift_.y == 0) return p;
+  // Moves the picture after projection: x' = x - 2 shift w, so that it holds for both kinds.
+  return Matrix4x4::Translate(Vector3(-2 * lensShift_.x, -2 * lensShift_.y, 0)) * p;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& p) const {
@@ -93,7 +95,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& p) const {
       orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * z;
   if (halfH == 0) return Vector3(0.5f, 0.5f, z);
   float halfW = halfH * aspect();
-  return Vector3(x / (2 * halfW) + 0.5f, y / (2 * halfH) + 0.5f, z);
+  return Vector3(x / (2 * halfW) + 0.5f - lensShift_.x, y / (2 * halfH) + 0.5f - lensShift_.y, z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
@@ -101,8 +103,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
   float halfH =
       orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * v.z;
   float halfW = halfH * aspect();
-  return f.position + f.right * ((v.x - 0.5f) * 2 * halfW) + f.up * ((v.y - 0.5f) * 2 * halfH) +
-         f.forward * v.z;
+  return f.position + f.right * ((v.x - 0.5f + lensShift_.x) * 2 * halfW) +
+         f.up * ((v.y - 0.5f + lensShift_.y) * 2 * halfH) + f.forward * v.z;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& p) const {
@@ -141,7 +143,7 @@ void Camera::Reflect(Fields& f) {
   f("orthographic", orthographic_)("orthographicSize", orthographicSize_);
   f("fieldOfView", fieldOfView_)("nearClipPlane", near_)("farClipPlane", far_)("depth", depth_);
   f("mainCamera", mainCamera_)("cullingMask", cullingMask_)("clearFlags", clearFlags_);
-  f("backgroundColor", backgroundColor_)("rect", rect_);
+  f("backgroundColor", backgroundColor_)("rect", rect_)("lensShift", lensShift_);
 }
 
 void Camera::Awake() { RenderSystem::Get().Add(this); }

@@ -9,6 +9,7 @@
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
 namespace engine {
@@ -66,6 +67,10 @@ class Camera final : public Component {
   int pixelHeight() const;
   // Width over height: the value set, else the pixel rect's.
   float aspect() const;
+  // Where the view sits around the camera's axis, in view sizes: (0, 0) centres it, (0.5, 0.5)
+  // puts the camera at the view's lower-left corner.
+  Vector2 lensShift() const { return lensShift_; }
+  void SetLensShift(Vector2 shift) { lensShift_ = shift; }
   void SetAspect(float a) { aspect_ = a; }
   void ResetAspect() { aspect_ = 0; }
 
@@ -108,6 +113,7 @@ class Camera final : public Component {
   Rect rect_{0, 0, 1, 1};
   RenderTexture* target_ = nullptr;
   float aspect_ = 0;
+  Vector2 lensShift_;
   std::uint64_t cameraSeq_ = 0;
 };
 

@@ -10,7 +10,6 @@
 namespace engine {
 
 void BaseSprite::Awake() {
-  if (!collection_ && collectionRef_) collection_ = collectionRef_.shared();
   mesh_ = std::make_shared<Mesh>(gameObject()->name());
   mesh_->MarkDynamic();
   gameObject()->GetOrAddComponent<MeshFilter>()->SetSharedMesh(mesh_);
@@ -192,7 +191,7 @@ void BaseSprite::CreateCollider() {
 
 void BaseSprite::Reflect(Fields& f) {
   Component::Reflect(f);
-  f("collection", collectionRef_)("spriteId", spriteId_)("color", color_)("scale", scale_);
+  f("collection", collection_)("spriteId", spriteId_)("color", color_)("scale", scale_);
   f("flipX", flipX_)("flipY", flipY_)("replaceMat", replaceMat_);
 }
 

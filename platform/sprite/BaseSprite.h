@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/AssetRef.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Color32.h"
 #include "platform/engine/Component.h"
@@ -90,7 +89,6 @@ class BaseSprite : public Component {
 
  private:
   void NormalizeId();
-  AssetRef<SpriteCollectionData> collectionRef_;  // as templates name it
   std::shared_ptr<const SpriteCollectionData> collection_;
   int spriteId_ = 0;
   Color color_ = Color::white();

@@ -31,6 +31,8 @@ int SpriteAnimation::GetClipIdByName(std::string_view name) const {
 }
 
 void SpriteAnimation::Validate(std::string_view origin) {
+  std::string_view folder = "Resources/";
+  path_ = origin.starts_with(folder) ? std::string(origin.substr(folder.size())) : std::string();
   for (auto& c : clips) {
     const char* fault = nullptr;
     if (!(c.fps > 0 && c.fps < 1000)) fault = "frame rate";
@@ -52,5 +54,24 @@ std::shared_ptr<SpriteAnimation> AssetTraits<SpriteAnimation>::Read(const AssetS
   asset->Validate(source.origin);
   return asset;
 }
+
+const FieldOps FieldTraits<std::shared_ptr<const SpriteAnimation>>::ops = [] {
+  using Ptr = std::shared_ptr<const SpriteAnimation>;
+  FieldOps o;
+  o.typeName = "SpriteAnimation";
+  o.assetPath = [](const void* p) {
+    const auto& a = *static_cast<const Ptr*>(p);
+    return a ? a->path() : std::string();
+  };
+  o.loadAsset = [](void* p, std::string_view path) {
+    auto& a = *static_cast<Ptr*>(p);
+    a = path.empty() ? nullptr : Resources::Load<SpriteAnimation>(path);
+    return path.empty() || a != nullptr;
+  };
+  o.assign = [](void* dst, const void* src) {
+    *static_cast<Ptr*>(dst) = *static_cast<const Ptr*>(src);
+  };
+  return o;
+}();
 
 }  // namespace engine

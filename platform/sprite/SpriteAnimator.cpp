@@ -10,10 +10,6 @@
 
 namespace engine {
 
-void SpriteAnimator::Awake() {
-  if (!library_ && libraryRef_) library_ = libraryRef_.shared();
-}
-
 void SpriteAnimator::Start() {
   if (playAutomatically_) Play();
 }
@@ -173,8 +169,7 @@ void SpriteAnimator::SetSprite(const SpriteAnimationFrame& frame) {
 
 void SpriteAnimator::Reflect(Fields& f) {
   Component::Reflect(f);
-  f("library", libraryRef_)("defaultClipId", defaultClipId_)("playAutomatically",
-                                                             playAutomatically_);
+  f("library", library_)("defaultClipId", defaultClipId_)("playAutomatically", playAutomatically_);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/engine/AssetRef.h"
 #include "platform/engine/Component.h"
 #include "platform/render/FrameStepper.h"
 #include "platform/sprite/SpriteAnimation.h"
@@ -67,7 +66,6 @@ class SpriteAnimator : public Component, public FrameStepper {
   // Shows a frame's sprite; by default on the BaseSprite of the object.
   virtual void SetSprite(const SpriteAnimationFrame& frame);
 
-  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -75,7 +73,6 @@ class SpriteAnimator : public Component, public FrameStepper {
  private:
   int FrameAt(long long step) const;
   void Show(int frame);
-  AssetRef<SpriteAnimation> libraryRef_;
   std::shared_ptr<const SpriteAnimation> library_;
   int defaultClipId_ = 0;
   bool playAutomatically_ = false;

@@ -74,4 +74,29 @@ std::shared_ptr<SpriteCollectionData> AssetTraits<SpriteCollectionData>::Read(
   return asset;
 }
 
+std::string SpriteCollectionData::path() const {
+  std::string_view folder = "Resources/";
+  std::string_view origin = origin_;
+  return origin.starts_with(folder) ? std::string(origin.substr(folder.size())) : std::string();
+}
+
+const FieldOps FieldTraits<std::shared_ptr<const SpriteCollectionData>>::ops = [] {
+  using Ptr = std::shared_ptr<const SpriteCollectionData>;
+  FieldOps o;
+  o.typeName = "SpriteCollectionData";
+  o.assetPath = [](const void* p) {
+    const auto& c = *static_cast<const Ptr*>(p);
+    return c ? c->path() : std::string();
+  };
+  o.loadAsset = [](void* p, std::string_view path) {
+    auto& c = *static_cast<Ptr*>(p);
+    c = path.empty() ? nullptr : Resources::Load<SpriteCollectionData>(path);
+    return path.empty() || c != nullptr;
+  };
+  o.assign = [](void* dst, const void* src) {
+    *static_cast<Ptr*>(dst) = *static_cast<const Ptr*>(src);
+  };
+  return o;
+}();
+
 }  // namespace engine

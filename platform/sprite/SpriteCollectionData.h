@@ -42,6 +42,8 @@ class SpriteCollectionData {
   // Makes every definition sound: one whose uvs do not match its positions, whose indices leave
   // the positions or whose material is out of range is logged and emptied (drawn as nothing).
   void Validate(std::string_view origin);
+  // The resource path it was loaded from ("SpriteCollection/Tiles"), else empty.
+  std::string path() const;
 
  private:
   std::string origin_;
@@ -51,6 +53,16 @@ template <>
 struct AssetTraits<SpriteCollectionData> {
   static bool Accepts(AssetKind kind) { return kind == AssetKind::Data; }
   static std::shared_ptr<SpriteCollectionData> Read(const AssetSource& source);
+};
+
+// A collection field names the collection by resource path; a copy shares the collection itself,
+// also one that was set in code.
+template <>
+struct FieldTraits<std::shared_ptr<const SpriteCollectionData>> {
+  static const FieldOps ops;
+  static FieldRef Make(std::shared_ptr<const SpriteCollectionData>& v) {
+    return {FieldKind::Asset, &v, &ops};
+  }
 };
 
 }  // namespace engine
