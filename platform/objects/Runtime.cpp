@@ -19,12 +19,12 @@ Runtime::Runtime(std::shared_ptr<Clock> clock)
 
 Runtime::~Runtime() {
   Shutdown();
+  // The systems are services: no frame runs them any more.
+  systems_.clear();
   services_.Shutdown();
   // Objects that a service made while it ended.
   Shutdown();
   routines_.Clear();
-  // After the objects: their last callbacks may still reach a system. Last made, first gone.
-  while (!systems_.empty()) systems_.pop_back();
   current_ = nullptr;
 }
 
@@ -166,8 +166,8 @@ void Runtime::Frame() {
 void Runtime::RunSystems(FramePhase phase) {
   // By index: a system may make another while it runs.
   for (std::size_t i = 0; i < systems_.size(); ++i) {
-    RuntimeSystem* system = systems_[i].system.get();
-    Guard(systems_[i].type->name(), [system, phase] { system->OnFrame(phase); });
+    RuntimeSystem* system = systems_[i].system;
+    Guard(systems_[i].name, [system, phase] { system->OnFrame(phase); });
   }
 }
 

@@ -39,8 +39,9 @@ enum class FramePhase : std::uint8_t {
   SceneSwitch,
 };
 
-// Per-runtime state of a library above the object model (rendering, audio, physics), made on
-// first use through Runtime::System<T>() and destroyed with the runtime after its objects. The
+// Per-runtime state of a library above the object model (rendering, audio, physics): a service
+// made on first use through Runtime::System<T>() and ended with the other services, after the
+// runtime's objects. The
 // frame calls OnFrame at its Physics (before Update), Animation (after routines and polls, by
 // game time) and Render (after LateUpdate) points, systems in the order they were made.
 class RuntimeSystem {
@@ -103,21 +104,19 @@ class Runtime {
   static T* FindService() {
     return current_ ? current_->services_.Find<T>() : nullptr;
   }
-  // The runtime's system of type T (a RuntimeSystem with a default constructor), made on first
-  // use. FindSystem gives nullptr when none was made.
+  // The runtime's system of type T (a RuntimeSystem with a default constructor): a service that
+  // the frame also calls at its phases, made on first use. FindSystem gives nullptr when none was
+  // made.
   template <class T>
   T& System() {
-    if (T* found = FindSystem<T>()) return *found;
-    auto made = std::make_unique<T>();
-    T* raw = made.get();
-    systems_.push_back({&typeid(T), std::move(made)});
-    return *raw;
+    if (T* found = services_.Find<T>()) return *found;
+    T& made = services_.Get<T>();
+    systems_.push_back({typeid(T).name(), &made});
+    return made;
   }
   template <class T>
   T* FindSystem() const {
-    for (const auto& s : systems_)
-      if (*s.type == typeid(T)) return static_cast<T*>(s.system.get());
-    return nullptr;
+    return services_.Find<T>();
   }
 
   RoutineScheduler& routines() { return routines_; }
@@ -219,9 +218,10 @@ class Runtime {
 
   RoutineScheduler routines_;
 
+  // The services that are frame systems, in the order they were made.
   struct SystemSlot {
-    const std::type_info* type;
-    std::unique_ptr<RuntimeSystem> system;
+    const char* name;
+    RuntimeSystem* system;
   };
   std::vector<SystemSlot> systems_;
   // Last member: objects' OnDestroy may still use services, and services end before the rest.
