@@ -6,7 +6,11 @@
 namespace engine {
 
 const Mesh* MeshRenderer::drawnMesh() const {
-  MeshFilter* filter = GetComponent<MeshFilter>();
+  MeshFilter* filter = filter_.get();
+  if (!filter) {
+    filter = GetComponent<MeshFilter>();
+    filter_ = filter;
+  }
   return filter ? filter->sharedMesh().get() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
@@ -22,22 +23,35 @@ namespace {
 // transform change notice can replace this without touching the passes.
 Bounds WorldBoundsOf(const Renderer& r) { return r.bounds(); }
 
-bool OutsideView(const Matrix4x4& viewProjection, const Bounds& b) {
-  Vector3 lo = b.min(), hi = b.max();
-  // A box is outside when all eight corners lie beyond one clip plane.
-  int outside[6] = {0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) {
-    Vector4 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
-    Vector4 c = viewProjection * p;
-    outside[0] += c.x < -c.w;
-    outside[1] += c.x > c.w;
-    outside[2] += c.y < -c.w;
-    outside[3] += c.y > c.w;
-    outside[4] += c.z < -c.w;
-    outside[5] += c.z > c.w;
+// The six clip planes of a view (w + x, w - x, w + y, w - y, w + z, w - z as rows over world
+// points): a box is outside when it lies wholly below one of them, which is where all eight of
+// its corners would fall beyond that clip plane.
+struct ClipPlanes {
+  float p[6][4];
+};
+
+ClipPlanes PlanesOf(const Matrix4x4& vp) {
+  ClipPlanes out;
+  for (int j = 0; j < 4; ++j) {
+    float x = vp(0, j), y = vp(1, j), z = vp(2, j), w = vp(3, j);
+    out.p[0][j] = w + x;
+    out.p[1][j] = w - x;
+    out.p[2][j] = w + y;
+    out.p[3][j] = w - y;
+    out.p[4][j] = w + z;
+    out.p[5][j] = w - z;
   }
-  for (int n : outside)
-    if (n == 8) return true;
+  return out;
+}
+
+bool OutsideView(const ClipPlanes& planes, const Bounds& b) {
+  const Vector3& c = b.center;
+  const Vector3& e = b.extents;
+  for (const auto& p : planes.p) {
+    float distance = p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3];
+    float reach = std::abs(p[0]) * e.x + std::abs(p[1]) * e.y + std::abs(p[2]) * e.z;
+    if (distance + reach < 0) return true;
+  }
   return false;
 }
 
@@ -56,7 +70,11 @@ void CompactList(std::vector<T*>& list, std::size_t& holes, Slot slotOf) {
 
 }  // namespace
 
-RenderSystem::RenderSystem() { SetBackend(nullptr); }
+RenderSystem::RenderSystem() {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
+  SetBackend(nullptr);
+}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -168,10 +186,10 @@ void RenderSystem::Step() {
 
 void RenderSystem::Collect(const Camera& camera) {
   items_.clear();
-  Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  ClipPlanes planes = PlanesOf(camera.projectionMatrix() * camera.worldToCameraMatrix());
   for (Renderer* r : renderers_) {
     if (!r || !camera.Culls(r->layer())) continue;
-    if (OutsideView(vp, WorldBoundsOf(*r))) continue;
+    if (OutsideView(planes, WorldBoundsOf(*r))) continue;
     const auto& mats = r->sharedMaterials();
     int queue = !mats.empty() && mats.front() ? mats.front()->renderQueue() : 2000;
     items_.push_back({r->sortingLayerIndex(), r->sortingOrder(), queue, r->renderSeq_, r});
@@ -226,8 +244,11 @@ void RenderSystem::Draw() {
   cameraOrder_.clear();
   for (Camera* c : cameras_)
     if (c && c->isActiveAndEnabled()) cameraOrder_.push_back(c);
-  std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  // By depth, then in the order they woke; std::sort, as a stable sort takes a buffer each time.
+  std::sort(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* a, const Camera* b) {
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return a->cameraSeq_ < b->cameraSeq_;
+  });
   for (Camera* c : cameraOrder_) {
     // A camera disabled by an earlier camera's hook is skipped.
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end() ||

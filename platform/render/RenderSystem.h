@@ -77,6 +77,9 @@ class RenderSystem final : public RuntimeSystem {
                                            const std::function<std::shared_ptr<Material>()>& make);
 
   std::uint64_t frame() const { return frame_; }
+  // Distinct for every render system of the process, so that caches of runtime objects kept
+  // outside it (in shared assets) can tell a later runtime's from this one's.
+  std::uint64_t serial() const { return serial_; }
 
  private:
   struct DrawItem {
@@ -114,6 +117,7 @@ class RenderSystem final : public RuntimeSystem {
   std::vector<std::unique_ptr<RenderTexture>> temporaries_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
   std::uint64_t frame_ = 0;
+  std::uint64_t serial_;
 };
 
 }  // namespace engine

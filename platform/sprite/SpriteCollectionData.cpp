@@ -34,10 +34,18 @@ int SpriteCollectionData::FirstValidDefinitionIndex() const {
 
 std::shared_ptr<Material> SpriteCollectionData::GetMaterial(int index) const {
   if (index < 0 || index >= static_cast<int>(materials.size())) return nullptr;
+  RenderSystem& render = RenderSystem::Get();
+  auto slot = static_cast<std::size_t>(index);
+  if (materialCacheOwner_ != render.serial() || materialCache_.size() != materials.size()) {
+    materialCache_.assign(materials.size(), nullptr);
+    materialCacheOwner_ = render.serial();
+  }
+  if (materialCache_[slot]) return materialCache_[slot];
   std::string key = origin_ + "#" + std::to_string(index);
-  const MaterialRecord& record = materials[static_cast<std::size_t>(index)];
-  return RenderSystem::Get().CachedMaterial(
+  const MaterialRecord& record = materials[slot];
+  materialCache_[slot] = render.CachedMaterial(
       key, [&] { return record.Make(name + " material " + std::to_string(index)); });
+  return materialCache_[slot];
 }
 
 void SpriteCollectionData::Validate(std::string_view origin) {

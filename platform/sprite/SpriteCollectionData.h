@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ class SpriteCollectionData {
 
  private:
   std::string origin_;
+  // The current runtime's materials by index, so that a sprite changing frames finds its
+  // material without a lookup that allocates.
+  mutable std::vector<std::shared_ptr<Material>> materialCache_;
+  mutable std::uint64_t materialCacheOwner_ = 0;
 };
 
 template <>

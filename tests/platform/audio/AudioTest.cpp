@@ -10,6 +10,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
+#include "platform/objects/Template.h"
 #include "platform/objects/Time.h"
 #include "tests/support/base/AssetFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
@@ -254,6 +255,21 @@ TEST_F(AudioWorld, ABackEndPlugsInAndTakesOverWhatSounds) {
   EXPECT_EQ(c->updates, 3);
   s->Stop();
   EXPECT_EQ(c->ends, 1);
+}
+
+TEST_F(AudioWorld, TemplatesNameClipsByPath) {
+  auto t = Template::Parse(R"({"name": "Speaker", "components": [{"type": "AudioSource",
+      "fields": {"clip": "Music/theme", "volume": 0.5, "loop": true}}]})",
+                           "speaker");
+  ASSERT_NE(t, nullptr);
+  auto* s = t->Instantiate()->GetComponent<AudioSource>();
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(s->clip(), nullptr);
+  EXPECT_EQ(s->clip()->name(), "theme");
+  EXPECT_TRUE(s->loop());
+  s->Play();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"start theme 50 loop"}));
+  EXPECT_TRUE(w.errors.empty());
 }
 
 TEST_F(AudioWorld, ClonesKeepTheirClip) {

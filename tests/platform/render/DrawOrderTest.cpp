@@ -108,6 +108,75 @@ TEST(DrawOrder, CamerasByDepthWithTheirCullingMasksAndViews) {
   (void)a;
 }
 
+TEST(DrawOrder, CamerasOfOneDepthDrawInTheOrderTheyWoke) {
+  testing::World w;
+  Camera* b = OrthoCamera("b", 2);
+  Camera* a = OrthoCamera("a", 2);
+  Camera* c = OrthoCamera("c", 2);
+  Camera* first = OrthoCamera("first", 1);
+  w.Step();
+  auto cams = RenderSystem::Get().recording()->cameras();
+  ASSERT_EQ(cams.size(), 4u);
+  EXPECT_EQ(cams[0].camera, first);
+  EXPECT_EQ(cams[1].camera, b);
+  EXPECT_EQ(cams[2].camera, a);
+  EXPECT_EQ(cams[3].camera, c);
+}
+
+// A box is drawn while any part of it is inside the view, for both projections.
+TEST(DrawOrder, BoxesAtTheEdgesOfTheView) {
+  struct Case {
+    const char* what;
+    bool orthographic;
+    Vector3 at;
+    bool drawn;
+  };
+  // Orthographic: half height 5, half width 5 * 1280 / 720 = 8.89. Perspective (60 degrees,
+  // 10 away): half height at z = 0 is 5.77.
+  const Case cases[] = {
+      {"ortho inside", true, {0, 0, 0}, true},
+      {"ortho across the right edge", true, {9.3f, 0, 0}, true},
+      {"ortho past the right edge", true, {9.5f, 0, 0}, false},
+      {"ortho across the top", true, {0, 5.4f, 0}, true},
+      {"ortho past the top", true, {0, 5.6f, 0}, false},
+      {"ortho behind the camera", true, {0, 0, -20}, false},
+      {"perspective across the top", false, {0, 6.2f, 0}, true},
+      {"perspective past the top", false, {0, 6.4f, 0}, false},
+      {"perspective far inside", false, {0, 50, 200}, true},
+      {"perspective behind the camera", false, {0, 0, -11}, false},
+  };
+  for (const Case& c : cases) {
+    testing::World w;
+    Camera* cam = OrthoCamera("cam", 0);
+    cam->SetOrthographic(c.orthographic);
+    MeshAt(c.what, c.at, 0);
+    w.Step();
+    const auto* rec = RenderSystem::Get().recording()->Find(cam);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->draws.size(), c.drawn ? 1u : 0u) << c.what;
+  }
+}
+
+TEST(DrawOrder, AMeshRendererFollowsItsFilterAndMesh) {
+  testing::World w;
+  Camera* cam = OrthoCamera("cam", 0);
+  MeshRenderer* r = MeshAt("r", {20, 0, 0}, 0);  // its quad is outside the view
+  auto wide = std::make_shared<Mesh>("wide");
+  wide->SetVertices({{-30, -1, 0}, {30, -1, 0}, {-30, 1, 0}, {30, 1, 0}});
+  wide->SetTriangles({0, 2, 1, 1, 2, 3});
+  auto drawn = [&] {
+    w.Step();
+    return RenderSystem::Get().recording()->Find(cam)->draws.size();
+  };
+  EXPECT_EQ(drawn(), 0u);
+  r->GetComponent<MeshFilter>()->SetSharedMesh(wide);
+  EXPECT_EQ(drawn(), 1u);
+  Object::DestroyImmediate(r->GetComponent<MeshFilter>());
+  EXPECT_EQ(r->localBounds().size(), Vector3());
+  r->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(wide);
+  EXPECT_EQ(drawn(), 1u);
+}
+
 TEST(DrawOrder, DisabledRenderersCamerasAndInactiveObjectsAreNotDrawn) {
   testing::World w;
   Camera* cam = OrthoCamera("cam", 0);

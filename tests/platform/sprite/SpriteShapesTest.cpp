@@ -304,5 +304,28 @@ TEST_F(SpriteShapes, ClonesKeepCollectionsAndLibrariesSetInCode) {
   EXPECT_NE(a->Library(), nullptr);
 }
 
+TEST(SpriteCollectionMaterials, OnePerRuntimeAndPerMaterialSlot) {
+  testing::TempAssets assets;
+  assets.Write("Resources/SpriteCollection/Two.json", R"({"name": "Two", "materials": [
+    {"shader": "Sprite/BlendVertexColor"}, {"shader": "Sprite/BlendVertexColor"}]})");
+  std::shared_ptr<Material> first;
+  std::shared_ptr<const SpriteCollectionData> c;
+  {
+    testing::World w;
+    c = SpriteCollectionData::Find("Two");
+    ASSERT_NE(c, nullptr);
+    first = c->GetMaterial(0);
+    EXPECT_EQ(c->GetMaterial(0), first);
+    EXPECT_NE(c->GetMaterial(1), first);
+    EXPECT_EQ(c->GetMaterial(2), nullptr);
+  }
+  testing::World later;
+  // The collection outlived its runtime: the next runtime makes its own materials.
+  auto again = c->GetMaterial(0);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(c->GetMaterial(0), again);
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "tests/support/base/StorageFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
 #include "tools/pack/Packer.h"
+#include "tools/samplegen/SampleContent.h"
 
 namespace varnos::tools {
 namespace {
@@ -144,6 +145,8 @@ TEST(ShippedContentTest, BuiltAssetsLoadCompletely) {
   LogCapture log;
   Packer packer;
   ASSERT_TRUE(packer.Pack(fs::path(VARNOS_SOURCE_DIR) / "content", fresh.path() / "assets"));
+  // The build adds the generated samples after packing.
+  ASSERT_TRUE(varnos::tools::SampleContent().Write(fresh.path() / "assets/Resources"));
   EXPECT_EQ(Tree(built), Tree(fresh.path() / "assets")) << "the build's assets are out of date";
 
   engine::testing::World world;
