@@ -314,6 +314,8 @@ TEST(RuntimeNetworkManagerTest, EndsWithItsRuntime) {
         [&echoes](EchoAck& a) { echoes.push_back(a.value); });
     net.ConncetToServer(LoopbackGameServer::host, server.port());
     ASSERT_TRUE(engine::testing::RunUntil([&] { return net.Connected(); }, [&] { net.Update(); }));
+    // The client may see the connection before the server has taken it.
+    ASSERT_TRUE(server.WaitForConnections(1));
     ASSERT_TRUE(server.SendLines({"sEcho 9"}));
     ASSERT_TRUE(engine::testing::RunUntil([&] { return !echoes.empty(); }, [&] { net.Update(); }));
   }
