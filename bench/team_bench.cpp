@@ -93,7 +93,7 @@ struct World {
     loader->LoadIntConfig<varnos::PartnerTable>(partners, &varnos::PartnerData::id,
                                                 varnos::LoaderManager::kInit);
     for (PropertyType t : AllTypes())
-      varnos::GameUtils::combatValueParam[t] = 2500 + static_cast<int>(t);
+      (*varnos::GameUtils::combatValueParam)[t] = 2500 + static_cast<int>(t);
 
     registry = varnos::GameDataManager::NewManager();
     registry->InitGameData();
@@ -210,11 +210,11 @@ void BM_FormationCombatValue(benchmark::State& state) {
 void BM_PlainWeightedSum(benchmark::State& state) {
   World& w = TheWorld();
   std::vector<std::int32_t> weights;
-  for (auto [type, weight] : varnos::GameUtils::combatValueParam) weights.push_back(weight);
+  for (auto [type, weight] : *varnos::GameUtils::combatValueParam) weights.push_back(weight);
   std::vector<std::vector<std::int32_t>> values;
   for (const auto& p : w.team->GetFormationPartner(false)) {
     std::vector<std::int32_t> v;
-    for (auto [type, weight] : varnos::GameUtils::combatValueParam)
+    for (auto [type, weight] : *varnos::GameUtils::combatValueParam)
       v.push_back(p->GetProperty(type));
     values.push_back(v);
   }

@@ -52,7 +52,7 @@ void ActorInfo::EnterChallengeHp(bool entering) {
 
 std::int32_t ActorInfo::GetCombatValue() const {
   std::int32_t sum = 0;
-  for (const auto& [type, weight] : GameUtils::combatValueParam)
+  for (const auto& [type, weight] : GameUtils::Read(GameUtils::combatValueParam))
     sum = Wrap(std::int64_t{sum} + Wrap(std::int64_t{weight} * GetProperty(type)) / 10000);
   for (const auto& [configId, ability] : mDicAbility)
     if (ability->isLearned()) sum = Wrap(std::int64_t{sum} + ability->pingFen());

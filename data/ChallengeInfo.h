@@ -6,6 +6,7 @@
 
 #include "data/ClallengeType.h"
 #include "data/QuestRows.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
@@ -13,8 +14,8 @@ namespace varnos {
 class ChallengeInfo {
  public:
   // The master challenge the player last entered while its award was set (the challenge
-  // window's).
-  static inline std::int32_t lastRefightLevel = 0;
+  // window's), 0 in a new runtime.
+  static inline engine::PerRuntime<std::int32_t> lastRefightLevel;
 
   // The record of the row, or nullptr (logged) when the row is missing.
   static std::shared_ptr<ChallengeInfo> NewChallengeInfo(std::int32_t id);

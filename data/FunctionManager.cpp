@@ -5,7 +5,7 @@
 namespace varnos {
 
 FunctionManager::~FunctionManager() {
-  if (instance_ == this) instance_ = nullptr;
+  if (FunctionManager** live = instance_.find(); live && *live == this) *live = nullptr;
 }
 
 bool FunctionManager::IsOpenFun(FuncType type) const {

@@ -2,6 +2,7 @@
 
 #include "data/FuncType.h"
 #include "data/IGameData.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
@@ -11,7 +12,10 @@ class FunctionManager : public IGameData {
  public:
   static constexpr const char* kFullName = "FunctionManager";
 
-  static FunctionManager* Instance() { return instance_; }
+  static FunctionManager* Instance() {
+    FunctionManager* const* found = instance_.find();
+    return found ? *found : nullptr;
+  }
 
   ~FunctionManager() override;
   void Init() override { instance_ = this; }
@@ -21,7 +25,8 @@ class FunctionManager : public IGameData {
   bool IsOpenFun(FuncType type) const;
 
  private:
-  static inline FunctionManager* instance_ = nullptr;
+  // The current runtime's live instance.
+  static inline engine::PerRuntime<FunctionManager*> instance_;
 };
 
 }  // namespace varnos

@@ -8,6 +8,7 @@
 #include "data/IGameRequests.h"
 #include "data/TeamManager.h"
 #include "platform/base/Log.h"
+#include "platform/objects/Runtime.h"
 #include "platform/objects/Time.h"
 
 namespace varnos {
@@ -28,22 +29,23 @@ bool Guarded(const std::string& what, const std::string& name, F&& step) {
   return false;
 }
 
-std::vector<std::pair<int, std::pair<std::string, GameDataManager::Factory>>> Defaults() {
-  return {
-      {1, {TeamManager::kFullName, [] { return std::make_shared<TeamManager>(); }}},
-      {12, {FunctionManager::kFullName, [] { return std::make_shared<FunctionManager>(); }}},
-  };
+// Runs a hook of the current runtime when one is installed.
+template <class R>
+void RunHook(const engine::PerRuntime<std::function<R()>>& hook) {
+  const std::function<R()>* f = hook.find();
+  if (f && *f) (*f)();
 }
 
 }  // namespace
 
+GameDataManager::RegistrationList::RegistrationList() {
+  list.push_back({1, TeamManager::kFullName, [] { return std::make_shared<TeamManager>(); }});
+  list.push_back(
+      {12, FunctionManager::kFullName, [] { return std::make_shared<FunctionManager>(); }});
+}
+
 std::vector<GameDataManager::Registration>& GameDataManager::Registrations() {
-  static std::vector<Registration> list = [] {
-    std::vector<Registration> l;
-    for (auto& [order, entry] : Defaults()) l.push_back({order, entry.first, entry.second});
-    return l;
-  }();
-  return list;
+  return engine::Runtime::Service<RegistrationList>().list;
 }
 
 void GameDataManager::RegisterGameData(int order, std::string fullName, Factory factory) {
@@ -55,15 +57,12 @@ void GameDataManager::RegisterGameData(int order, std::string fullName, Factory 
   list.insert(at, std::move(entry));
 }
 
-void GameDataManager::ResetRegistrations() {
-  auto& list = Registrations();
-  list.clear();
-  for (auto& [order, entry] : Defaults()) list.push_back({order, entry.first, entry.second});
-}
+void GameDataManager::ResetRegistrations() { Registrations() = RegistrationList().list; }
 
 GameDataManager* GameDataManager::NewManager() {
-  instance_ = std::make_unique<GameDataManager>();
-  return instance_.get();
+  std::unique_ptr<GameDataManager>& slot = *instance_;
+  slot = std::make_unique<GameDataManager>();
+  return slot.get();
 }
 
 void GameDataManager::InitGameData() {
@@ -90,8 +89,8 @@ void GameDataManager::ClearGameData() {
 }
 
 void GameDataManager::Tick() {
-  if (guideUpdate) Guarded("tick", "GuideManager", guideUpdate);
-  if (adsUpdate) Guarded("tick", "AdsManager", adsUpdate);
+  Guarded("tick", "GuideManager", [] { RunHook(guideUpdate); });
+  Guarded("tick", "AdsManager", [] { RunHook(adsUpdate); });
   if (engine::Time::time() - mSaveTime >= kSavePeriod || mbTrySave) SaveData();
 }
 
@@ -101,9 +100,9 @@ bool GameDataManager::SaveData() {
   mbTrySave = false;
 
   try {
-    if (saveTileMap) saveTileMap();
-    if (saveCurScene) saveCurScene();
-    if (saveCurPurchase) saveCurPurchase();
+    RunHook(saveTileMap);
+    RunHook(saveCurScene);
+    RunHook(saveCurPurchase);
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
     return false;
@@ -118,8 +117,10 @@ bool GameDataManager::SaveData() {
     engine::Log::Error("GameDataManager SaveData: the commit failed, no cLocalSave");
     return false;
   }
-  if (IGameRequests* requests = IGameRequests::current())
-    requests->SendLocalSave(curSceneHashIndex ? curSceneHashIndex() : 0);
+  if (IGameRequests* requests = IGameRequests::current()) {
+    const std::function<std::int64_t()>* counter = curSceneHashIndex.find();
+    requests->SendLocalSave(counter && *counter ? (*counter)() : 0);
+  }
   return true;
 }
 

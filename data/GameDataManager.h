@@ -8,6 +8,7 @@
 
 #include "core/OrderedMap.h"
 #include "data/IGameData.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
@@ -28,24 +29,30 @@ class GameDataManager {
   using Factory = std::function<std::shared_ptr<IGameData>()>;
   static constexpr float kSavePeriod = 120.0f;
 
-  // Joins the registration list (a later registration of the same name replaces it).
+  // Joins the current runtime's registration list (a later registration of the same name
+  // replaces it). Every runtime starts with the data layer's own.
   static void RegisterGameData(int order, std::string fullName, Factory factory);
-  // Drops every registration but the data layer's own (tests).
+  // Drops every registration but the data layer's own.
   static void ResetRegistrations();
 
-  // Installed by the managers that own the save's records; a failure throws with its reason.
-  static inline std::function<void()> saveTileMap;
-  static inline std::function<void()> saveCurScene;
-  static inline std::function<void()> saveCurPurchase;
+  // Installed (for the current runtime) by the managers that own the save's records; a failure
+  // throws with its reason.
+  static inline engine::PerRuntime<std::function<void()>> saveTileMap;
+  static inline engine::PerRuntime<std::function<void()>> saveCurScene;
+  static inline engine::PerRuntime<std::function<void()>> saveCurPurchase;
   // The current scene's save counter, sent with "cLocalSave".
-  static inline std::function<std::int64_t()> curSceneHashIndex;
+  static inline engine::PerRuntime<std::function<std::int64_t()>> curSceneHashIndex;
   // The guide's and the advert manager's periodic steps, while those managers exist.
-  static inline std::function<void()> guideUpdate;
-  static inline std::function<void()> adsUpdate;
+  static inline engine::PerRuntime<std::function<void()>> guideUpdate;
+  static inline engine::PerRuntime<std::function<void()>> adsUpdate;
 
-  // Creates the registry and makes it the instance.
+  // Creates the current runtime's registry (ending the one before) and makes it the instance;
+  // it ends with the runtime.
   static GameDataManager* NewManager();
-  static GameDataManager* Instance() { return instance_.get(); }
+  static GameDataManager* Instance() {
+    const std::unique_ptr<GameDataManager>* found = instance_.find();
+    return found ? found->get() : nullptr;
+  }
 
   bool canSave = false;
   float mSaveTime = 0;
@@ -76,9 +83,14 @@ class GameDataManager {
     std::string fullName;
     Factory factory;
   };
+  // The current runtime's list, made with the data layer's own registrations.
+  struct RegistrationList {
+    RegistrationList();
+    std::vector<Registration> list;
+  };
   static std::vector<Registration>& Registrations();
 
-  static inline std::unique_ptr<GameDataManager> instance_;
+  static inline engine::PerRuntime<std::unique_ptr<GameDataManager>> instance_;
   OrderedMap<std::string, std::shared_ptr<IGameData>> mListGameData;
 };
 

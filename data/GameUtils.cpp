@@ -93,8 +93,10 @@ const engine::Color GameUtils::minMapMaskColor = engine::Color(0, 0, 0);
 const engine::Color GameUtils::maxMapMaskColor = engine::Color(0.84f, 0.67f, 0.45f);
 
 void GameUtils::Init() {
-  combatValueParam.clear();
-  showPropertyList.clear();
+  std::vector<PropertyType>& shown = *showPropertyList;
+  std::map<PropertyType, std::int32_t>& weights = *combatValueParam;
+  shown.clear();
+  weights.clear();
   if (LoaderManager* loader = LoaderManager::Instance()) {
     if (auto rows = loader->GetAllStringConfigData<PropertyNameData>()) {
       for (const auto& row : *rows) {
@@ -105,59 +107,52 @@ void GameUtils::Init() {
                              " names no PropertyType");
           continue;
         }
-        if (row->show > 0) showPropertyList.push_back(*type);
-        if (row->combatValue > 0) combatValueParam[*type] = row->combatValue;
+        if (row->show > 0) shown.push_back(*type);
+        if (row->combatValue > 0) weights[*type] = row->combatValue;
       }
     }
     if (auto maps = loader->GetAllStringConfigData<MapData>()) {
-      for (const auto& map : *maps) mDicMap[map->id] = map->scene;
+      for (const auto& map : *maps) (*mDicMap)[map->id] = map->scene;
     }
   }
-  mDicRateProperType = {{PropertyType::MaxHp, PropertyType::MaxHpRate},
-                        {PropertyType::MaxMp, PropertyType::MaxMpRate},
-                        {PropertyType::PhysicalAttack, PropertyType::PhysicalAttackRate},
-                        {PropertyType::PhysicalDefense, PropertyType::PhysicalDefenseRate},
-                        {PropertyType::FireAttack, PropertyType::FireAttackRate},
-                        {PropertyType::FireDefense, PropertyType::FireDefenseRate},
-                        {PropertyType::ThunderAttack, PropertyType::ThunderAttackRate},
-                        {PropertyType::ThunderDefense, PropertyType::ThunderDefenseRate},
-                        {PropertyType::PoisonAttack, PropertyType::PoisonAttackRate},
-                        {PropertyType::PoisonDefense, PropertyType::PoisonDefenseRate},
-                        {PropertyType::IceAttack, PropertyType::IceAttackRate},
-                        {PropertyType::IceDefense, PropertyType::IceDefenseRate}};
+  mDicRateProperType = std::map<PropertyType, PropertyType>{
+      {PropertyType::MaxHp, PropertyType::MaxHpRate},
+      {PropertyType::MaxMp, PropertyType::MaxMpRate},
+      {PropertyType::PhysicalAttack, PropertyType::PhysicalAttackRate},
+      {PropertyType::PhysicalDefense, PropertyType::PhysicalDefenseRate},
+      {PropertyType::FireAttack, PropertyType::FireAttackRate},
+      {PropertyType::FireDefense, PropertyType::FireDefenseRate},
+      {PropertyType::ThunderAttack, PropertyType::ThunderAttackRate},
+      {PropertyType::ThunderDefense, PropertyType::ThunderDefenseRate},
+      {PropertyType::PoisonAttack, PropertyType::PoisonAttackRate},
+      {PropertyType::PoisonDefense, PropertyType::PoisonDefenseRate},
+      {PropertyType::IceAttack, PropertyType::IceAttackRate},
+      {PropertyType::IceDefense, PropertyType::IceDefenseRate}};
   detailOpStr = TextList(3);
   bagOpStr = TextList(4);
   romeNumberStr = TextList(22);
-  talkBurstDamage.clear();
+  talkBurstDamage->clear();
   if (GameParamData::Instance)
     talkBurstDamage = SharesUtil::GetIntListByComma(GameParamData::Instance->talkBurstDamage);
-}
-
-void GameUtils::Reset() {
-  showPropertyList.clear();
-  combatValueParam.clear();
-  mDicRateProperType.clear();
-  mDicMap.clear();
-  detailOpStr.clear();
-  bagOpStr.clear();
-  romeNumberStr.clear();
-  talkBurstDamage.clear();
 }
 
 // --- properties and combat value --------------------------------------------------------------
 
 std::int32_t GameUtils::GetCombatValue(const AttributeProtectSet& set) {
   std::int32_t sum = 0;
-  for (const auto& [type, weight] : combatValueParam)
+  for (const auto& [type, weight] : Read(combatValueParam))
     sum = Add(sum, Div(Mul(weight, set.GetAttributeValue(type)), 10000));
   return sum;
 }
 
-bool GameUtils::hasRateWinAttribute(PropertyType type) { return mDicRateProperType.contains(type); }
+bool GameUtils::hasRateWinAttribute(PropertyType type) {
+  return Read(mDicRateProperType).contains(type);
+}
 
 PropertyType GameUtils::GetRateWinAttribute(PropertyType type) {
-  auto it = mDicRateProperType.find(type);
-  return it == mDicRateProperType.end() ? PropertyType::None : it->second;
+  const auto& rates = Read(mDicRateProperType);
+  auto it = rates.find(type);
+  return it == rates.end() ? PropertyType::None : it->second;
 }
 
 std::shared_ptr<const AttributeProtectSet> GameUtils::GetPropertyAttributeSet(std::int32_t id,
@@ -277,19 +272,22 @@ std::string GameUtils::GetMobName(std::int32_t configID) {
 std::string GameUtils::GetChapterTypeName(int difficulty) { return Text(difficulty + 199); }
 
 std::string GameUtils::GetRomeNumber(int n) {
-  if (n < 1 || n > static_cast<int>(romeNumberStr.size())) return "";
-  return romeNumberStr[static_cast<std::size_t>(n - 1)];
+  const auto& numbers = Read(romeNumberStr);
+  if (n < 1 || n > static_cast<int>(numbers.size())) return "";
+  return numbers[static_cast<std::size_t>(n - 1)];
 }
 
 std::optional<std::string> GameUtils::GetSceneByConfigID(std::int32_t id) {
-  auto it = mDicMap.find(id);
-  if (it == mDicMap.end()) return std::nullopt;
+  const auto& scenes = Read(mDicMap);
+  auto it = scenes.find(id);
+  if (it == scenes.end()) return std::nullopt;
   return it->second;
 }
 
 std::int32_t GameUtils::GetTalkBurstDamage(int index) {
-  if (index < 0 || index >= static_cast<int>(talkBurstDamage.size())) return 100;
-  return talkBurstDamage[static_cast<std::size_t>(index)];
+  const auto& ratios = Read(talkBurstDamage);
+  if (index < 0 || index >= static_cast<int>(ratios.size())) return 100;
+  return ratios[static_cast<std::size_t>(index)];
 }
 
 bool GameUtils::IsMaskWord(std::string_view name) {

@@ -20,6 +20,7 @@
 #include "data/PropertyName.h"
 #include "data/PropertyType.h"
 #include "platform/base/Color.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
@@ -49,21 +50,26 @@ class GameUtils {
   static const engine::Color minMapMaskColor;
   static const engine::Color maxMapMaskColor;
 
-  // Tables filled by Init.
-  static inline std::vector<PropertyType> showPropertyList;
-  static inline std::map<PropertyType, std::int32_t> combatValueParam;
-  static inline std::map<PropertyType, PropertyType> mDicRateProperType;
-  static inline std::unordered_map<std::int32_t, std::string> mDicMap;
-  static inline std::vector<std::string> detailOpStr;
-  static inline std::vector<std::string> bagOpStr;
-  static inline std::vector<std::string> romeNumberStr;
-  static inline std::vector<std::int32_t> talkBurstDamage;
+  // Tables filled by Init, the current runtime's (a new runtime starts with them empty).
+  static inline engine::PerRuntime<std::vector<PropertyType>> showPropertyList;
+  static inline engine::PerRuntime<std::map<PropertyType, std::int32_t>> combatValueParam;
+  static inline engine::PerRuntime<std::map<PropertyType, PropertyType>> mDicRateProperType;
+  static inline engine::PerRuntime<std::unordered_map<std::int32_t, std::string>> mDicMap;
+  static inline engine::PerRuntime<std::vector<std::string>> detailOpStr;
+  static inline engine::PerRuntime<std::vector<std::string>> bagOpStr;
+  static inline engine::PerRuntime<std::vector<std::string>> romeNumberStr;
+  static inline engine::PerRuntime<std::vector<std::int32_t>> talkBurstDamage;
+  // A table as it stands, for reading: empty before Init and without a runtime.
+  template <class T>
+  static const T& Read(const engine::PerRuntime<T>& table) {
+    static const T empty{};
+    const T* found = table.find();
+    return found ? *found : empty;
+  }
 
   // Fills the tables from the property-name and map tables, the language texts and the global
   // parameters. A property-name row that names no PropertyType is logged and skipped.
   static void Init();
-  // Empties every table (tests, a new run).
-  static void Reset();
 
   // --- properties and combat value ------------------------------------------------------------
   static std::int32_t GetCombatValue(const AttributeProtectSet& set);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/objects/PerRuntime.h"
+
 namespace varnos {
 
 // Item counts of the bag as the task records read them. The bag implements it; without one
@@ -14,14 +16,19 @@ class IBagCounts {
   virtual ~IBagCounts() = default;
   virtual std::int32_t GetItemCount(std::int32_t configId, std::int32_t bagPlace) const = 0;
 
-  static const IBagCounts* current() { return current_; }
+  // The current runtime's one, or nullptr.
+  static const IBagCounts* current() {
+    const IBagCounts* const* found = current_.find();
+    return found ? *found : nullptr;
+  }
   static void SetCurrent(const IBagCounts* bag) { current_ = bag; }
   static std::int32_t BagCount(std::int32_t configId) {
-    return current_ ? current_->GetItemCount(configId, kBag) : 0;
+    const IBagCounts* bag = current();
+    return bag ? bag->GetItemCount(configId, kBag) : 0;
   }
 
  private:
-  static inline const IBagCounts* current_ = nullptr;
+  static inline engine::PerRuntime<const IBagCounts*> current_;
 };
 
 }  // namespace varnos

@@ -4,13 +4,16 @@
 #include <functional>
 #include <memory>
 
+#include "platform/objects/PerRuntime.h"
+
 namespace varnos {
 
 class AttributeProtectSet;
 class PartnerInfo;
 
 // What a partner record reads of the equipment it wears. The items layer implements it and
-// installs the factory that makes one for each partner; without a factory partners wear nothing.
+// installs the factory that makes one for each partner (for the current runtime); without a
+// factory partners wear nothing.
 class IEquipSuitCtrl {
  public:
   virtual ~IEquipSuitCtrl() = default;
@@ -21,7 +24,8 @@ class IEquipSuitCtrl {
   // A weapon is worn in the weapon slot and is not broken.
   virtual bool HasWorkingWeapon() const = 0;
 
-  static inline std::function<std::unique_ptr<IEquipSuitCtrl>(PartnerInfo& wearer)> factory;
+  using Factory = std::function<std::unique_ptr<IEquipSuitCtrl>(PartnerInfo& wearer)>;
+  static inline engine::PerRuntime<Factory> factory;
 };
 
 }  // namespace varnos

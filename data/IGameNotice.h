@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/objects/PerRuntime.h"
+
 namespace varnos {
 
 class GameEventInfo;
@@ -21,11 +23,15 @@ class IGameNotice {
   // The confirmation notice of that id, whose confirm button runs `confirm` (no cancel action).
   virtual void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm) = 0;
 
-  static IGameNotice* current() { return current_; }
+  // The current runtime's one, or nullptr.
+  static IGameNotice* current() {
+    IGameNotice* const* found = current_.find();
+    return found ? *found : nullptr;
+  }
   static void SetCurrent(IGameNotice* notice) { current_ = notice; }
 
  private:
-  static inline IGameNotice* current_ = nullptr;
+  static inline engine::PerRuntime<IGameNotice*> current_;
 };
 
 }  // namespace varnos

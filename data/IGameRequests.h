@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "platform/objects/PerRuntime.h"
+
 namespace varnos {
 
 // The game requests the data layer sends: the networking layer implements it over the game
-// connection and installs itself as the current sender; without one the requests are dropped,
-// as they are without a connection. Main thread only.
+// connection, and the runtime's network manager installs its sender as the current one when it
+// is made; without one the requests are dropped, as they are without a connection. Main thread
+// only.
 class IGameRequests {
  public:
   virtual ~IGameRequests() = default;
@@ -17,11 +20,15 @@ class IGameRequests {
   // "cTeamOver", the tag alone.
   virtual void SendTeamOver() = 0;
 
-  static IGameRequests* current() { return current_; }
+  // The current runtime's one, or nullptr.
+  static IGameRequests* current() {
+    IGameRequests* const* found = current_.find();
+    return found ? *found : nullptr;
+  }
   static void SetCurrent(IGameRequests* sender) { current_ = sender; }
 
  private:
-  static inline IGameRequests* current_ = nullptr;
+  static inline engine::PerRuntime<IGameRequests*> current_;
 };
 
 }  // namespace varnos

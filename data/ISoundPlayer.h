@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/objects/PerRuntime.h"
+
 namespace varnos {
 
 // Sound effects as the data layer plays them; the audio layer implements it and installs itself
@@ -11,11 +13,15 @@ class ISoundPlayer {
   virtual ~ISoundPlayer() = default;
   virtual void PlaySound(std::string_view clipName, bool loop) = 0;
 
-  static ISoundPlayer* current() { return current_; }
+  // The current runtime's one, or nullptr.
+  static ISoundPlayer* current() {
+    ISoundPlayer* const* found = current_.find();
+    return found ? *found : nullptr;
+  }
   static void SetCurrent(ISoundPlayer* player) { current_ = player; }
 
  private:
-  static inline ISoundPlayer* current_ = nullptr;
+  static inline engine::PerRuntime<ISoundPlayer*> current_;
 };
 
 }  // namespace varnos

@@ -4,6 +4,8 @@
 
 #include "core/StageParam.h"
 
+#include "platform/objects/PerRuntime.h"
+
 namespace varnos {
 
 // The map stage's change to another map, as the team state requests it when the server confirms
@@ -13,11 +15,15 @@ class IStageChanger {
   virtual ~IStageChanger() = default;
   virtual void ChangeStage(std::string_view sceneName, const StageParam& param) = 0;
 
-  static IStageChanger* current() { return current_; }
+  // The current runtime's one, or nullptr.
+  static IStageChanger* current() {
+    IStageChanger* const* found = current_.find();
+    return found ? *found : nullptr;
+  }
   static void SetCurrent(IStageChanger* changer) { current_ = changer; }
 
  private:
-  static inline IStageChanger* current_ = nullptr;
+  static inline engine::PerRuntime<IStageChanger*> current_;
 };
 
 }  // namespace varnos

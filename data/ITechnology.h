@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/objects/PerRuntime.h"
+
 namespace varnos {
 
 // The bonuses of learned technologies that the team state and the shared rules read. The
@@ -14,16 +16,24 @@ class ITechnology {
   // The fishing-time reduction in milliseconds.
   virtual std::int32_t GetTechnologyFishTime() const = 0;
 
-  static const ITechnology* current() { return current_; }
+  // The current runtime's one, or nullptr.
+  static const ITechnology* current() {
+    const ITechnology* const* found = current_.find();
+    return found ? *found : nullptr;
+  }
   static void SetCurrent(const ITechnology* technology) { current_ = technology; }
 
   static std::int32_t NumById(std::int32_t technologyId) {
-    return current_ ? current_->GetTechnologyNumById(technologyId) : 0;
+    const ITechnology* technology = current();
+    return technology ? technology->GetTechnologyNumById(technologyId) : 0;
   }
-  static std::int32_t FishTime() { return current_ ? current_->GetTechnologyFishTime() : 0; }
+  static std::int32_t FishTime() {
+    const ITechnology* technology = current();
+    return technology ? technology->GetTechnologyFishTime() : 0;
+  }
 
  private:
-  static inline const ITechnology* current_ = nullptr;
+  static inline engine::PerRuntime<const ITechnology*> current_;
 };
 
 }  // namespace varnos

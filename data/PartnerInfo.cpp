@@ -58,7 +58,8 @@ std::shared_ptr<PartnerInfo> PartnerInfo::NewPartnerInfo(std::int64_t id, std::i
 PartnerInfo::PartnerInfo(std::shared_ptr<const PartnerData> row) : mPartnerData(std::move(row)) {}
 
 void PartnerInfo::OnInit() {
-  if (IEquipSuitCtrl::factory) mEquipSuitCtrl = IEquipSuitCtrl::factory(*this);
+  const IEquipSuitCtrl::Factory* factory = IEquipSuitCtrl::factory.find();
+  if (factory && *factory) mEquipSuitCtrl = (*factory)(*this);
   UpdateAwakeCount();
   mAttributeFrameAction.mianAction.Clear();
   mAttributeFrameAction.mianAction += {this, &PartnerInfo::OnUpdateShowProperty};
@@ -121,7 +122,7 @@ void PartnerInfo::OnPropertyChange() {
 
 void PartnerInfo::OnUpdateShowProperty(FrameAction&) {
   if (!mTeamInfo) return;
-  for (PropertyType type : GameUtils::showPropertyList) {
+  for (PropertyType type : GameUtils::Read(GameUtils::showPropertyList)) {
     std::int32_t old = mLastAttributeSet.GetAttributeValue(type);
     std::int32_t now = GetProperty(type);
     if (old == now) continue;

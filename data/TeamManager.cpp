@@ -37,7 +37,7 @@ std::shared_ptr<const MapData> MapRow(const std::optional<std::string>& scene) {
 }  // namespace
 
 TeamManager::~TeamManager() {
-  if (instance_ == this) instance_ = nullptr;
+  if (TeamManager** live = instance_.find(); live && *live == this) *live = nullptr;
 }
 
 // --- lifecycle ----------------------------------------------------------------------------------

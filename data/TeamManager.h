@@ -40,6 +40,7 @@
 #include "data/TeamBuffType.h"
 #include "data/TeamInfo.h"
 #include "data/TitleInfo.h"
+#include "platform/objects/PerRuntime.h"
 
 // A team attribute with a getter `name()` and a setter `set_name(value)` over its key.
 #define VARNOS_TEAM_ATTRIBUTE(name, key)                                                \
@@ -58,7 +59,10 @@ class TeamManager : public TeamInfo, public IGameData {
   static constexpr const char* kFullName = "TeamManager";
 
   // The live instance (set by Init), or nullptr.
-  static TeamManager* Instance() { return instance_; }
+  static TeamManager* Instance() {
+    TeamManager* const* found = instance_.find();
+    return found ? *found : nullptr;
+  }
 
   TeamManager() = default;
   ~TeamManager() override;
@@ -298,7 +302,8 @@ class TeamManager : public TeamInfo, public IGameData {
   void SetTaskMarkers(const TaskInfo& task);
   void SetMarker(std::int32_t npcId, TaskChoiceType marker) { mDicTaskShowInfo[npcId] = marker; }
 
-  static inline TeamManager* instance_ = nullptr;
+  // The current runtime's live instance.
+  static inline engine::PerRuntime<TeamManager*> instance_;
 
   OrderedMap<std::int32_t, std::shared_ptr<GameEventInfo>> mDicGameEvent;
   OrderedMap<std::int32_t, std::shared_ptr<CombinInfo>> mDicCombinInfo;

@@ -16,14 +16,20 @@ std::int32_t Wrap(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 }  // namespace
 
 NetworkManager& NetworkManager::Instance() {
+  if (NetworkManager* made = engine::Runtime::FindService<NetworkManager>()) return *made;
   // The dispatcher is made first, so that it outlives the manager that feeds it.
   Message::MsgMgr::Instance();
-  return engine::Runtime::Service<NetworkManager>();
+  NetworkManager& made = engine::Runtime::Service<NetworkManager>();
+  IGameRequests::SetCurrent(&made.requests_);
+  return made;
 }
 
 NetworkManager::NetworkManager(Message::MsgMgr* dispatcher) : dispatcher_(dispatcher) {}
 
-NetworkManager::~NetworkManager() { Shutdown(); }
+NetworkManager::~NetworkManager() {
+  Shutdown();
+  if (IGameRequests::current() == &requests_) IGameRequests::SetCurrent(nullptr);
+}
 
 void NetworkManager::Shutdown() {
   // Joins the pipe's threads while the event queue they report to still exists; what they

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "net/transport/CSNetMsgBaseReq.h"
+#include "net/transport/GameRequests.h"
 #include "net/transport/NetworkType.h"
 #include "net/transport/TcpPipe.h"
 #include "platform/base/Delegate.h"
@@ -36,6 +37,7 @@ class NetworkManager {
   enum class NetWorkUpdateType { CheckLogin_Disconnect = 0 };
 
   // The current runtime's manager; it ends with the runtime, its pipe's threads joined first.
+  // When it is made, its request sender becomes the data layer's current IGameRequests.
   static NetworkManager& Instance();
 
   // Received lines go to the dispatcher given, or to Message::MsgMgr::Instance().
@@ -98,6 +100,9 @@ class NetworkManager {
   // The pipe's event callback: queues the event. Any thread.
   void NetworkNotif(NetworkType _networktype);
 
+  // The data layer's requests, sent through this manager.
+  GameRequests& requests() { return requests_; }
+
   void UpdateCheckEvent(NetWorkUpdateType type, bool add);
   const std::string& GetLoginKey() const { return m_KeyInfo; }
   void SecurityPrefetch(std::string_view) {}
@@ -121,6 +126,7 @@ class NetworkManager {
   bool mbCheckLoginDisconnect = false;
   std::string m_KeyInfo;
   std::int32_t checkKey_ = kDefaultCheckKey;
+  GameRequests requests_{*this};
 };
 
 }  // namespace varnos

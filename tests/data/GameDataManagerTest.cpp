@@ -16,7 +16,7 @@ namespace varnos::testing {
 namespace {
 
 // The registry over the real save store, with a stand-in for the scene manager's record and
-// the other two records' owners.
+// the other two records' owners. The registry, its hooks and registrations end with the world.
 class GameDataManagerTest : public SaveTest {
  protected:
   void SetUp() override {
@@ -42,19 +42,6 @@ class GameDataManagerTest : public SaveTest {
       GameDataBase::ProtobufSave("IapManager", NFMsg::Purchase(), GameDataBase::purchaseCanClear);
     };
     GameDataManager::curSceneHashIndex = [this] { return scene.hashindex(); };
-  }
-  void TearDown() override {
-    GameDataManager::saveCurScene = nullptr;
-    GameDataManager::saveTileMap = nullptr;
-    GameDataManager::saveCurPurchase = nullptr;
-    GameDataManager::curSceneHashIndex = nullptr;
-    GameDataManager::guideUpdate = nullptr;
-    GameDataManager::adsUpdate = nullptr;
-    GameDataManager::ResetRegistrations();
-    if (registry) registry->ClearGameData();
-    IGameRequests::SetCurrent(nullptr);
-    engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
-    SaveTest::TearDown();
   }
   void Advance(double seconds) { world->Step(seconds); }
 
@@ -225,6 +212,7 @@ TEST_F(GameDataManagerTest, ATeamStateSavedAndReadBackGivesTheSameHitPoints) {
   Restart();
   loader = engine::GameObject::Create("root")->AddComponent<LoaderManager>();
   loadTables();
+  registry = GameDataManager::NewManager();
   registry->InitGameData();
   TeamManager* again = TeamManager::Instance();
   ASSERT_NE(again, nullptr);

@@ -25,8 +25,8 @@ class Book : public ITallyBook {
 class GameUtilsTest : public TeamTest {};
 
 TEST_F(GameUtilsTest, CombatValueTruncatesEachTermBeforeTheSum) {
-  GameUtils::combatValueParam = {{PropertyType::MaxHp, 5000},
-                                 {PropertyType::PhysicalAttack, 15000}};
+  *GameUtils::combatValueParam = {{PropertyType::MaxHp, 5000},
+                                  {PropertyType::PhysicalAttack, 15000}};
   AttributeProtectSet set;
   set.SetAttributeValue(static_cast<int>(PropertyType::MaxHp), 3);
   set.SetAttributeValue(static_cast<int>(PropertyType::PhysicalAttack), 1);
@@ -44,9 +44,9 @@ TEST_F(GameUtilsTest, InitSkipsAPropertyNameRowThatNamesNoType) {
   shown.show = 1;
   Load<PropertyNameTable>({good, bad, shown});
   GameUtils::Init();
-  EXPECT_EQ(GameUtils::combatValueParam,
+  EXPECT_EQ(*GameUtils::combatValueParam,
             (std::map<PropertyType, std::int32_t>{{PropertyType::MaxHp, 5000}}));
-  EXPECT_EQ(GameUtils::showPropertyList, std::vector<PropertyType>{PropertyType::Critical});
+  EXPECT_EQ(*GameUtils::showPropertyList, std::vector<PropertyType>{PropertyType::Critical});
   EXPECT_EQ(log.Count(engine::LogType::Error, "NoSuchProperty"), 1u);
   EXPECT_EQ(GameUtils::GetRateWinAttribute(PropertyType::IceDefense), PropertyType::IceDefenseRate);
   EXPECT_EQ(GameUtils::GetRateWinAttribute(PropertyType::Critical), PropertyType::None);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/EventGenerator.h"
 #include "core/LanguageManager.h"
 #include "data/ConfigTables.h"
 #include "data/GameDataManager.h"
@@ -103,7 +102,7 @@ class FakeBag : public IBagCounts {
 };
 
 // A loader to hand rows to, the language texts, the neighbours' fakes installed and a live team
-// state; every process-wide service is put back afterwards.
+// state, in a world of its own (which ends every service and table of the test with it).
 class TeamTest : public ::testing::Test {
  protected:
   TeamTest() {
@@ -123,20 +122,6 @@ class TeamTest : public ::testing::Test {
     param->braveTaskWaitTime = 300;
     params = param;
     GameParamData::Instance = param;
-    GameUtils::Reset();
-  }
-  ~TeamTest() override {
-    team.reset();
-    GameUtils::Reset();
-    GameParamData::Instance.reset();
-    IGameRequests::SetCurrent(nullptr);
-    IGameNotice::SetCurrent(nullptr);
-    ISoundPlayer::SetCurrent(nullptr);
-    IStageChanger::SetCurrent(nullptr);
-    ITechnology::SetCurrent(nullptr);
-    IBagCounts::SetCurrent(nullptr);
-    EventGenerator::Release();
-    LanguageManager::Instance().SetSource(nullptr);
   }
 
   // Files rows under their id (or, for the text-keyed tables, their text key).
@@ -209,9 +194,7 @@ class TeamTest : public ::testing::Test {
     return m;
   }
 
-  engine::testing::World world;
-  LogCapture log;
-  LoaderManager* loader = nullptr;
+  // The fakes outlive the world that points at them.
   FakeTexts texts;
   FakeRequests requests;
   FakeNotice notice;
@@ -219,6 +202,9 @@ class TeamTest : public ::testing::Test {
   FakeStage stage;
   FakeTechnology technology;
   FakeBag bag;
+  engine::testing::World world;
+  LogCapture log;
+  LoaderManager* loader = nullptr;
   std::shared_ptr<const GameParamData> params;
   std::unique_ptr<TeamManager> team;
 };
