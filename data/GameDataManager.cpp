@@ -83,8 +83,10 @@ void GameDataManager::InitGameData() {
 }
 
 void GameDataManager::ClearGameData() {
-  for (const auto& [name, manager] : mListGameData)
-    Guarded("Clear", name, [&] { manager->Clear(); });
+  for (const auto& entry : mListGameData) {
+    const auto& manager = entry.second;
+    Guarded("Clear", entry.first, [&] { manager->Clear(); });
+  }
   mListGameData.Clear();
 }
 

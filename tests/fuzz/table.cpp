@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   loader->ClearTable();
   loader->ClearLanguage();
-  loader->LoadIntConfig<FuzzTable>(Read<FuzzTable>(text, &FuzzRow::id), &FuzzRow::id,
+  loader->LoadIntConfig<FuzzTable>(Read<FuzzTable>(text, FuzzTable::kKey), FuzzTable::kKey,
                                    LoaderManager::kInit);
   loader->LoadStringConfig<FuzzTable>(Read<FuzzTable>(text, &FuzzRow::name), &FuzzRow::name);
   loader->LoadLanguage<FuzzTable>(TableReader::Read<FuzzTable>(text, "fuzz", -1), &FuzzRow::id);
