@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include "data/AssetLoader.h"
 #include "data/ConfigTables.h"
 #include "data/LoaderManager.h"
+#include "data/TableReader.h"
 #include "data/VersionNumInfo.h"
 #include "platform/base/Application.h"
 #include "platform/base/Clock.h"
@@ -37,9 +40,28 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kTargetBytes = 22'000'000;
 constexpr std::int32_t kIdStride = 10'000;  // above every sample id
 
+// Each table's key member and whether it is a text, from the table declarations.
+struct KeyMember {
+  std::string name;
+  bool text = false;
+};
+std::map<std::string, KeyMember> KeyMembers() {
+  std::map<std::string, KeyMember> keys;
+  varnos::ForEachTable(varnos::ConfigBundleTables{}, [&keys]<class Table>() {
+    using Row = typename Table::RowType;
+    const auto& schema = varnos::TableReader::Schema::Of<Row>();
+    const int index = varnos::TableReader::IndexOf(Table::kKey);
+    using Key = std::decay_t<decltype(std::declval<Row&>().*Table::kKey)>;
+    keys[std::string(Table::kTableName)] = {schema.name(static_cast<std::size_t>(index)),
+                                            std::is_same_v<Key, std::string>};
+  });
+  return keys;
+}
+
 // The 72 table texts: each sample table's rows repeated, every copy under keys of its own.
 std::map<std::string, std::string> Generate() {
   namespace fs = std::filesystem;
+  const std::map<std::string, KeyMember> keys = KeyMembers();
   const fs::path folder = fs::path(VARNOS_SOURCE_DIR) / "content/bundles/config/configpackage";
   std::map<std::string, nlohmann::json> samples;
   std::size_t sampleBytes = 0;
@@ -54,15 +76,18 @@ std::map<std::string, std::string> Generate() {
   for (auto& [name, rows] : samples) {
     std::string out = "{\"itemList\": [\n";
     bool first = true;
+    auto found = keys.find(name);
+    const KeyMember key = found == keys.end() ? KeyMember{} : found->second;
     for (int k = 0; k < copies; ++k) {
       for (nlohmann::json row : rows) {
-        if (row.contains("id") && row["id"].is_number_integer())
-          row["id"] = k * kIdStride + row["id"].get<std::int32_t>();
-        const char* textKey = name == "MapTable"            ? "scene"
-                              : name == "PropertyNameTable" ? "property"
-                                                            : nullptr;
-        if (k > 0 && textKey)
-          row[textKey] = row[textKey].get<std::string>() + "_" + std::to_string(k);
+        if (!key.name.empty() && row.contains(key.name)) {
+          nlohmann::json& value = row[key.name];
+          if (key.text && k > 0) {
+            value = value.get<std::string>() + "_" + std::to_string(k);
+          } else if (!key.text && value.is_number_integer()) {
+            value = k * kIdStride + value.get<std::int32_t>();
+          }
+        }
         out += first ? "  " : ",\n  ";
         out += row.dump();
         first = false;

@@ -83,7 +83,6 @@ void RunTicks(benchmark::State& state, Clocked& c, Tick tick) {
 
 void BM_CurveTickFloatTweens(benchmark::State& state) {
   Clocked c;
-  varnos::Curve::Reset();
   std::vector<float> values(kCount);
   for (int i = 0; i < kCount; ++i) {
     float* slot = &values[i];
@@ -92,13 +91,11 @@ void BM_CurveTickFloatTweens(benchmark::State& state) {
   }
   RunTicks(state, c, [] { varnos::Curve::Tick(); });
   benchmark::DoNotOptimize(values.data());
-  varnos::Curve::Reset();
 }
 BENCHMARK(BM_CurveTickFloatTweens);
 
 void BM_CurveTickVectorTweensBound(benchmark::State& state) {
   Clocked c;
-  varnos::Curve::Reset();
   engine::GameObject* go = engine::GameObject::Create("bound");
   std::vector<engine::Vector3> values(kCount);
   for (int i = 0; i < kCount; ++i) {
@@ -109,25 +106,21 @@ void BM_CurveTickVectorTweensBound(benchmark::State& state) {
   }
   RunTicks(state, c, [] { varnos::Curve::Tick(); });
   benchmark::DoNotOptimize(values.data());
-  varnos::Curve::Reset();
 }
 BENCHMARK(BM_CurveTickVectorTweensBound);
 
 void BM_TimerTickWaiting(benchmark::State& state) {
   Clocked c;
-  varnos::TimerManager::Reset();
   long long fired = 0;
   for (int i = 0; i < kCount; ++i)
     varnos::TimerManager::StartTimer(1e6f, varnos::TimeMode::Loop, [&fired] { ++fired; });
   RunTicks(state, c, [] { varnos::TimerManager::Tick(); });
   benchmark::DoNotOptimize(fired);
-  varnos::TimerManager::Reset();
 }
 BENCHMARK(BM_TimerTickWaiting);
 
 void BM_TimerTickFiringEveryTick(benchmark::State& state) {
   Clocked c;
-  varnos::TimerManager::Reset();
   long long fired = 0;
   for (int i = 0; i < kCount / 2; ++i) {
     varnos::TimerManager::StartTimer(0.0f, varnos::TimeMode::Loop, [&fired] { ++fired; });
@@ -135,14 +128,13 @@ void BM_TimerTickFiringEveryTick(benchmark::State& state) {
   }
   RunTicks(state, c, [] { varnos::TimerManager::Tick(); });
   benchmark::DoNotOptimize(fired);
-  varnos::TimerManager::Reset();
 }
 BENCHMARK(BM_TimerTickFiringEveryTick);
 
 // Starting and ending tweens and timers once the pools are warm: callbacks small enough for
 // std::function's own storage, so any allocation would be the scheduler's.
 void BM_CurveStartAndCancel(benchmark::State& state) {
-  varnos::Curve::Reset();
+  Clocked c;  // the scheduler is the runtime's
   float sink = 0;
   std::vector<std::int64_t> ids(kCount);
   auto round = [&] {
@@ -162,12 +154,11 @@ void BM_CurveStartAndCancel(benchmark::State& state) {
   }
   Report(state, allocations);
   benchmark::DoNotOptimize(sink);
-  varnos::Curve::Reset();
 }
 BENCHMARK(BM_CurveStartAndCancel);
 
 void BM_TimerStartAndRemove(benchmark::State& state) {
-  varnos::TimerManager::Reset();
+  Clocked c;  // the timers are the runtime's
   long long fired = 0;
   std::vector<std::int64_t> ids(kCount);
   auto round = [&] {
@@ -185,7 +176,6 @@ void BM_TimerStartAndRemove(benchmark::State& state) {
   }
   Report(state, allocations);
   benchmark::DoNotOptimize(fired);
-  varnos::TimerManager::Reset();
 }
 BENCHMARK(BM_TimerStartAndRemove);
 

@@ -6,7 +6,13 @@
 
 namespace varnos {
 
-std::int64_t Curve::GenerInstanceID() { return ++instanceID; }
+// Made first, so the pool outlives the active table.
+Curve::State::State() { CurvePool::GetCount(); }
+
+std::int64_t Curve::GenerInstanceID() {
+  State& s = S();
+  return ++s.instanceID;
+}
 
 // ---- typed overloads: build the adapter and hand over ----
 
@@ -162,21 +168,22 @@ void Curve::StartCurveImp(engine::GameObject* go, std::int64_t id, std::string_v
 void Curve::Start(engine::GameObject* go, bool bound, std::int64_t id, std::string_view curveName,
                   Ease::Type type, float duration, CurveValueAdapter adapter, EndCallback end,
                   float delay) {
-  CurveValueInfo* info = curveList.Find(id);
+  State& s = S();
+  CurveValueInfo* info = s.curveList.Find(id);
   if (!info) {
     // Outside a tick a start goes straight into the table, so an older start of the same id
     // that still waits must not replace it at the next merge.
-    if (!curveLock) DropPending(id);
+    if (!s.curveLock) DropPending(id);
     info = CurvePool::GetCurveValueInfo();
     info->id = id;
     if (bound) {
       info->hasGameObj = true;
       info->go = engine::Ref<engine::GameObject>(go);
     }
-    if (curveLock) {
-      lockAddCurve.push_back(info);
+    if (s.curveLock) {
+      s.lockAddCurve.push_back(info);
     } else {
-      curveList.Set(id, info);
+      s.curveList.Set(id, info);
     }
   }
   info->SetFloatAnimationDelegate(std::move(adapter));
@@ -185,11 +192,12 @@ void Curve::Start(engine::GameObject* go, bool bound, std::int64_t id, std::stri
 }
 
 bool Curve::DropPending(std::int64_t id) {
+  State& s = S();
   bool dropped = false;
-  for (std::size_t i = 0; i < lockAddCurve.size();) {
-    CurveValueInfo* info = lockAddCurve[i];
+  for (std::size_t i = 0; i < s.lockAddCurve.size();) {
+    CurveValueInfo* info = s.lockAddCurve[i];
     if (info->id == id) {
-      lockAddCurve.erase(lockAddCurve.begin() + static_cast<std::ptrdiff_t>(i));
+      s.lockAddCurve.erase(s.lockAddCurve.begin() + static_cast<std::ptrdiff_t>(i));
       CurvePool::ReplacePool(info);
       dropped = true;
     } else {
@@ -200,22 +208,28 @@ bool Curve::DropPending(std::int64_t id) {
 }
 
 void Curve::RemoverCurve(std::int64_t id) {
-  if (!lockAddCurve.empty()) DropPending(id);
-  CurveValueInfo* info = curveList.Find(id);
+  // Without a runtime, or before its first tween, there is nothing to cancel.
+  State* found = engine::Runtime::FindService<State>();
+  if (!found) return;
+  State& s = *found;
+  if (!s.lockAddCurve.empty()) DropPending(id);
+  CurveValueInfo* info = s.curveList.Find(id);
   if (!info) return;
-  if (curveLock) {
+  if (s.curveLock) {
     if (!info->cancelQueued_) {
       info->cancelQueued_ = true;
-      lockRemveCurve.push_back({info, info->poolGeneration()});
+      s.lockRemveCurve.push_back({info, info->poolGeneration()});
     }
     return;
   }
-  curveList.Erase(id);
+  s.curveList.Erase(id);
   CurvePool::ReplacePool(info);
 }
 
 void Curve::RemoverCurveQuiet(std::int64_t id) {
-  if (CurveValueInfo* info = curveList.Find(id)) {
+  State* s = engine::Runtime::FindService<State>();
+  if (!s) return;
+  if (CurveValueInfo* info = s->curveList.Find(id)) {
     info->SetFloatAnimationDelegate(CurveValueAdapter());
     info->endAnimationDelegate = nullptr;
   }
@@ -227,23 +241,25 @@ void Curve::RemoverCurve(const std::vector<std::int64_t>& ids) {
 }
 
 bool Curve::StillActive(const Listed& entry) {
+  State& s = S();
   return entry.info->poolGeneration() == entry.generation &&
-         curveList.Find(entry.info->id) == entry.info;
+         s.curveList.Find(entry.info->id) == entry.info;
 }
 
 void Curve::Tick() {
+  State& s = S();
   // 1. Admit the starts made during the last walk; a later start of an id replaces an earlier.
-  for (CurveValueInfo* info : lockAddCurve) {
-    CurveValueInfo* replaced = curveList.Set(info->id, info);
+  for (CurveValueInfo* info : s.lockAddCurve) {
+    CurveValueInfo* replaced = s.curveList.Set(info->id, info);
     if (replaced && replaced != info) CurvePool::ReplacePool(replaced);
   }
-  lockAddCurve.clear();
+  s.lockAddCurve.clear();
 
   // 2. Step every tween once.
-  if (!curveList.empty()) {
-    curveLock = true;
-    for (std::size_t slot = 0; slot < curveList.slotCount(); ++slot) {
-      CurveValueInfo* info = curveList.at(slot);
+  if (!s.curveList.empty()) {
+    s.curveLock = true;
+    for (std::size_t slot = 0; slot < s.curveList.slotCount(); ++slot) {
+      CurveValueInfo* info = s.curveList.at(slot);
       if (!info) continue;
       bool objectGone =
           info->hasGameObj && (!info->go || info->go->destroyed() || !info->go->activeSelf());
@@ -251,30 +267,30 @@ void Curve::Tick() {
       if (objectGone || !info->hasCurveData()) {
         if (!info->cancelQueued_) {
           info->cancelQueued_ = true;
-          lockRemveCurve.push_back({info, info->poolGeneration()});
+          s.lockRemveCurve.push_back({info, info->poolGeneration()});
         }
         continue;
       }
       info->Step();
-      if (info->IsTimeUp()) lockRemveCurveAndNotif.push_back({info, info->poolGeneration()});
+      if (info->IsTimeUp()) s.lockRemveCurveAndNotif.push_back({info, info->poolGeneration()});
     }
-    curveLock = false;
+    s.curveLock = false;
   }
 
   // 3. Cancelled and orphaned tweens leave without their end callback.
-  for (const Listed& entry : lockRemveCurve) {
+  for (const Listed& entry : s.lockRemveCurve) {
     if (!StillActive(entry)) continue;
-    curveList.Erase(entry.info->id);
+    s.curveList.Erase(entry.info->id);
     CurvePool::ReplacePool(entry.info);
   }
-  lockRemveCurve.clear();
+  s.lockRemveCurve.clear();
 
   // 4. Finished tweens leave, then get their end callback. The lock is released, so an end
   // callback may start a tween under the same id at once.
-  for (std::size_t i = 0; i < lockRemveCurveAndNotif.size(); ++i) {
-    Listed entry = lockRemveCurveAndNotif[i];
+  for (std::size_t i = 0; i < s.lockRemveCurveAndNotif.size(); ++i) {
+    Listed entry = s.lockRemveCurveAndNotif[i];
     if (!StillActive(entry)) continue;
-    curveList.Erase(entry.info->id);
+    s.curveList.Erase(entry.info->id);
     struct GiveBack {
       CurveValueInfo* info;
       ~GiveBack() { CurvePool::ReplacePool(info); }
@@ -283,21 +299,8 @@ void Curve::Tick() {
     entry.info->endAnimationDelegate = nullptr;
     if (end) end();
   }
-  lockRemveCurveAndNotif.clear();
-  curveList.Compact();
-}
-
-void Curve::Reset() {
-  for (std::size_t slot = 0; slot < curveList.slotCount(); ++slot)
-    if (CurveValueInfo* info = curveList.at(slot)) CurvePool::ReplacePool(info);
-  for (CurveValueInfo* info : lockAddCurve) CurvePool::ReplacePool(info);
-  curveList.Clear();
-  lockAddCurve.clear();
-  lockRemveCurve.clear();
-  lockRemveCurveAndNotif.clear();
-  curveLock = false;
-  instanceID = 0;
-  CurvePool::Clear();
+  s.lockRemveCurveAndNotif.clear();
+  s.curveList.Compact();
 }
 
 }  // namespace varnos

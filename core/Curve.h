@@ -10,10 +10,11 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 
-// The process-wide tween scheduler. A tween animates a float, vector or colour over a duration
+// The current runtime's tween scheduler. A tween animates a float, vector or colour over a duration
 // of game time after a delay, shaped by an easing type or a named curve asset; it reports its
 // value every tick and calls its end callback once when it has run its course. A tween bound to
 // an object ends silently once the object is destroyed or switched off itself. Main thread only;
@@ -104,12 +105,9 @@ class Curve {
 
   static void Tick();
 
-  static int nowCurveCount() { return static_cast<int>(curveList.size()); }
+  static int nowCurveCount() { return static_cast<int>(S().curveList.size()); }
   // Whether the id is in the active table.
-  static bool IsActive(std::int64_t id) { return curveList.Contains(id); }
-
-  // Drops every tween without callbacks and restarts the ids at 1: for tests and shutdown.
-  static void Reset();
+  static bool IsActive(std::int64_t id) { return S().curveList.Contains(id); }
 
  private:
   struct Listed {
@@ -130,12 +128,17 @@ class Curve {
   // The listed record still is the one active under its id, in the use it was listed for.
   static bool StillActive(const Listed& entry);
 
-  static inline std::int64_t instanceID = 0;
-  static inline IdRegistry<CurveValueInfo> curveList;
-  static inline bool curveLock = false;
-  static inline std::vector<CurveValueInfo*> lockAddCurve;
-  static inline std::vector<Listed> lockRemveCurve;
-  static inline std::vector<Listed> lockRemveCurveAndNotif;
+  // The runtime's service; the tween records belong to the curve pool, made before it.
+  struct State {
+    State();
+    std::int64_t instanceID = 0;
+    IdRegistry<CurveValueInfo> curveList;
+    bool curveLock = false;
+    std::vector<CurveValueInfo*> lockAddCurve;
+    std::vector<Listed> lockRemveCurve;
+    std::vector<Listed> lockRemveCurveAndNotif;
+  };
+  static State& S() { return engine::Runtime::Service<State>(); }
 };
 
 }  // namespace varnos

@@ -6,28 +6,31 @@
 namespace varnos {
 
 CurveValueInfo* CurvePool::GetCurveValueInfo() {
-  if (!curvePool.empty()) {
-    CurveValueInfo* info = curvePool.pop_front();
+  State& s = S();
+  if (!s.curvePool.empty()) {
+    CurveValueInfo* info = s.curvePool.pop_front();
     info->pooled_ = false;
     return info;
   }
-  records_.push_back(std::make_unique<CurveValueInfo>());
-  return records_.back().get();
+  s.records_.push_back(std::make_unique<CurveValueInfo>());
+  return s.records_.back().get();
 }
 
 void CurvePool::ReplacePool(CurveValueInfo* info) {
+  State& s = S();
   if (!info || info->pooled_) return;
   info->ResetData();
   info->cancelQueued_ = false;
   ++info->poolGeneration_;
   info->pooled_ = true;
-  curvePool.push_back(info);
+  s.curvePool.push_back(info);
 }
 
 RingQueue<std::shared_ptr<TimebasedCurveInfo>>& CurvePool::QueueOf(std::string_view name) {
-  auto it = mDicTimebasedCurve.find(name);
-  if (it == mDicTimebasedCurve.end())
-    it = mDicTimebasedCurve
+  State& s = S();
+  auto it = s.mDicTimebasedCurve.find(name);
+  if (it == s.mDicTimebasedCurve.end())
+    it = s.mDicTimebasedCurve
              .emplace(std::string(name), RingQueue<std::shared_ptr<TimebasedCurveInfo>>{})
              .first;
   return it->second;
@@ -39,8 +42,8 @@ std::shared_ptr<TimebasedCurveInfo> CurvePool::GetTimebasedCurve(std::string_vie
   if (name.empty()) return std::make_shared<TimebasedCurveInfo>();
   std::string path = "Curves/" + std::string(name);
   std::shared_ptr<TimebasedCurveInfo> data;
-  if (loader) {
-    data = loader(path);
+  if (const Loader* load = loader.find(); load && *load) {
+    data = (*load)(path);
   } else if (auto asset = engine::Resources::Load<TimebasedCurveInfo>(path)) {
     data = std::make_shared<TimebasedCurveInfo>(*asset);  // the pool's own copy of shared data
   }
@@ -54,14 +57,21 @@ void CurvePool::ReplaceTimebasedCurve(std::string_view name,
   QueueOf(name).push_back(std::move(data));
 }
 
-int CurvePool::GetCount() { return static_cast<int>(curvePool.size()); }
+int CurvePool::GetCount() {
+  State& s = S();
+  return static_cast<int>(s.curvePool.size());
+}
 
 int CurvePool::GetTimebasedCurveInfoCount() {
+  State& s = S();
   std::size_t n = 0;
-  for (const auto& [name, queue] : mDicTimebasedCurve) n += queue.size();
+  for (const auto& [name, queue] : s.mDicTimebasedCurve) n += queue.size();
   return static_cast<int>(n);
 }
 
-void CurvePool::Clear() { mDicTimebasedCurve.clear(); }
+void CurvePool::Clear() {
+  State& s = S();
+  s.mDicTimebasedCurve.clear();
+}
 
 }  // namespace varnos

@@ -10,16 +10,19 @@
 #include "core/CurveValueInfo.h"
 #include "core/RingQueue.h"
 #include "core/TimebasedCurveInfo.h"
+#include "platform/objects/PerRuntime.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 
-// Recycles tween records and curve data. Named curve data comes from the asset loader.
+// Recycles tween records and curve data: a service of the current runtime. Named curve data
+// comes from the asset loader.
 class CurvePool {
  public:
   // Loads the curve asset at a resource path ("Curves/" + name); nullptr when there is none.
-  // Without one, the resources are read; tests set their own.
+  // Without one, the resources are read; tests set their own (for the current runtime).
   using Loader = std::function<std::shared_ptr<TimebasedCurveInfo>(std::string_view path)>;
-  static inline Loader loader;
+  static inline engine::PerRuntime<Loader> loader;
 
   static CurveValueInfo* GetCurveValueInfo();
   static void ReplacePool(CurveValueInfo* info);
@@ -46,10 +49,13 @@ class CurvePool {
 
   static RingQueue<std::shared_ptr<TimebasedCurveInfo>>& QueueOf(std::string_view name);
 
-  // Every record ever made; records are never freed while the program runs.
-  static inline std::vector<std::unique_ptr<CurveValueInfo>> records_;
-  static inline RingQueue<CurveValueInfo*> curvePool;
-  static inline CurveQueues mDicTimebasedCurve;
+  struct State {
+    // Every record made in this runtime; records are freed only when it ends.
+    std::vector<std::unique_ptr<CurveValueInfo>> records_;
+    RingQueue<CurveValueInfo*> curvePool;
+    CurveQueues mDicTimebasedCurve;
+  };
+  static State& S() { return engine::Runtime::Service<State>(); }
 };
 
 }  // namespace varnos

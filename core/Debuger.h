@@ -25,6 +25,10 @@ class Debuger {
   static void SetDebugerMask(std::int32_t mask) {
     debugerMask_.store(mask, std::memory_order_relaxed);
   }
+  // Whether reports of the layer reach the log; callers ask first when the message costs work.
+  static bool IsLogged(int layer) {
+    return (static_cast<std::uint32_t>(debugerMask()) >> (static_cast<unsigned>(layer) & 31u)) & 1u;
+  }
   static void Log(std::string_view message, int layer = 0);
   // The message in the colour's rich-text tags, with two blanks on either side.
   static void Log(std::string_view message, const engine::Color& colour, int layer = 0);
@@ -50,10 +54,6 @@ class Debuger {
   static std::string pathName();
 
  private:
-  static bool IsLogged(int layer) {
-    return (static_cast<std::uint32_t>(debugerMask()) >> (static_cast<unsigned>(layer) & 31u)) & 1u;
-  }
-
   static inline std::atomic<std::int32_t> debugerMask_{kDefaultMask};
 };
 

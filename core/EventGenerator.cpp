@@ -1,10 +1,11 @@
 #include "core/EventGenerator.h"
 
+#include "platform/objects/Runtime.h"
+
 namespace varnos {
 
 SGFireEventSet& EventGenerator::BindGenerator() {
-  static SGFireEventSet fireEvent;
-  return fireEvent;
+  return engine::Runtime::Service<SGFireEventSet>();
 }
 
 }  // namespace varnos

@@ -7,7 +7,7 @@
 
 namespace varnos {
 
-// The process-wide event bus: one handler table, made on first use. Main thread only.
+// The event bus: one handler table per runtime, made on first use. Main thread only.
 class EventGenerator {
  public:
   static bool FireEvent(GeneratorType type) { return BindGenerator().FireEvent(type); }

@@ -18,7 +18,7 @@ class Event {
   static constexpr std::int32_t USER_FIELD = 1000;
 
   Event() = default;
-  explicit Event(std::int32_t id) : id(id) {}
+  explicit Event(std::int32_t eventId) : id(eventId) {}
   virtual ~Event() = default;
 
   std::int32_t id = UNKNOWN;

@@ -11,21 +11,26 @@
 namespace varnos {
 
 GameObjectPool& GameObjectPool::Instance() {
-  if (!mInstance) mInstance.reset(new GameObjectPool());
-  return *mInstance;
+  Holder& holder = engine::Runtime::Service<Holder>();
+  if (!holder.mInstance) holder.mInstance.reset(new GameObjectPool());
+  return *holder.mInstance;
 }
 
 void GameObjectPool::DestroyInstance() {
-  if (!mInstance) return;
-  if (engine::GameObject* root = mInstance->cacheRoot(); root && engine::Runtime::Current())
+  if (Holder* holder = engine::Runtime::FindService<Holder>()) holder->mInstance.reset();
+}
+
+GameObjectPool::~GameObjectPool() {
+  // The holder with the parked objects goes with the pool (at the runtime's end it is gone
+  // already, with every other object).
+  if (engine::GameObject* root = cacheRoot(); root && engine::Runtime::Current())
     engine::Object::DestroyImmediate(root);
-  mInstance.reset();
 }
 
 engine::GameObject* GameObjectPool::OnCreateObject(std::string_view path) {
   engine::GameObject* object = nullptr;
-  if (loader) {
-    object = loader(path);
+  if (const Loader* load = loader.find(); load && *load) {
+    object = (*load)(path);
   } else if (auto asset = engine::Resources::Load<engine::Template>(path)) {
     object = asset->Instantiate();
   }

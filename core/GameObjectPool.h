@@ -6,6 +6,7 @@
 
 #include "core/ObjectPool.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
@@ -13,14 +14,17 @@ namespace varnos {
 class GameObjectPool final : public ObjectPool<engine::GameObject> {
  public:
   // Makes a new instance of the resource at a path, or nullptr when there is none. Without one,
-  // the template at that resource path is instantiated; tests set their own.
+  // the template at that resource path is instantiated; tests set their own (for the current
+  // runtime).
   using Loader = std::function<engine::GameObject*(std::string_view path)>;
-  static inline Loader loader;
+  static inline engine::PerRuntime<Loader> loader;
 
-  // The single pool, made on first use.
+  // The current runtime's pool, made on first use; it ends with the runtime.
   static GameObjectPool& Instance();
-  // Drops the pool (and its holder with the parked objects): for tests and shutdown.
+  // Drops the current runtime's pool (and its holder with the parked objects) before the
+  // runtime ends.
   static void DestroyInstance();
+  ~GameObjectPool() override;
 
  protected:
   engine::GameObject* OnCreateObject(std::string_view path) override;
@@ -30,7 +34,10 @@ class GameObjectPool final : public ObjectPool<engine::GameObject> {
 
  private:
   GameObjectPool() : ObjectPool("GameObjectPool") {}
-  static inline std::unique_ptr<GameObjectPool> mInstance;
+  // The pool is the service; the handle lets DestroyInstance end it before the runtime does.
+  struct Holder {
+    std::unique_ptr<GameObjectPool> mInstance;
+  };
 };
 
 }  // namespace varnos

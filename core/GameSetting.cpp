@@ -23,7 +23,7 @@ float ReadVolume(const char* key) {
   return Prefs::GetFloat(key, kDefaultVolume);
 }
 
-void WriteVolume(const char* key, float volume, engine::Action<float>& changed) {
+void WriteVolume(const char* key, float volume, const engine::RuntimeAction<float>& changed) {
   float old = ReadVolume(key);
   Prefs::SetFloat(key, volume);
   if (old != volume) changed(volume);
@@ -34,7 +34,7 @@ bool ReadMute(const char* key) {
   return Prefs::GetInt(key, 0) == 1;
 }
 
-void WriteMute(const char* key, bool mute, engine::Action<bool>& changed) {
+void WriteMute(const char* key, bool mute, const engine::RuntimeAction<bool>& changed) {
   bool old = ReadMute(key);
   Prefs::SetInt(key, mute ? 1 : 0);
   if (old != mute) changed(mute);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/LanguageType.h"
-#include "platform/base/Delegate.h"
+#include "platform/objects/RuntimeAction.h"
 
 namespace varnos {
 
@@ -21,15 +21,16 @@ class GameSetting {
   static constexpr const char* gameMainVersionKey = "VarnoskelmarMainVersion";
   static constexpr const char* gameSubVersionKey = "VarnoskelmarSubVersion";
 
-  // Raised with the new value, only when a write changes the stored one.
-  static inline engine::Action<int> qualityLevelChange;
-  static inline engine::Action<float> soundEffectChange;
-  static inline engine::Action<float> musicBGMChange;
-  static inline engine::Action<bool> soundEffectMuteChange;
-  static inline engine::Action<bool> BGMMuteChange;
+  // Raised with the new value, only when a write changes the stored one. The subscribers
+  // belong to the current runtime.
+  static inline const engine::RuntimeAction<int> qualityLevelChange;
+  static inline const engine::RuntimeAction<float> soundEffectChange;
+  static inline const engine::RuntimeAction<float> musicBGMChange;
+  static inline const engine::RuntimeAction<bool> soundEffectMuteChange;
+  static inline const engine::RuntimeAction<bool> BGMMuteChange;
   // Never raised.
-  static inline engine::Action<> opDirectionTypeChange;
-  static inline engine::Action<LanguageType> actionDefaultLanguageChange;
+  static inline const engine::RuntimeAction<> opDirectionTypeChange;
+  static inline const engine::RuntimeAction<LanguageType> actionDefaultLanguageChange;
 
   // Sent to the web server as "paltform".
   static constexpr int clientPaltform = 1;

@@ -25,17 +25,20 @@ float Elapsed() { return engine::Time::realtimeSinceStartup() - GameTime::sTemSe
 }  // namespace
 
 void GameTime::SetCurrentServerTime(std::int64_t milliseconds) {
-  sCurrentServerMilliTime_ = milliseconds;
-  sCurrentServerTime_ = milliseconds / 1000;
-  sTemServerTime_ = engine::Time::realtimeSinceStartup();
+  State& s = S();
+  s.sCurrentServerMilliTime_ = milliseconds;
+  s.sCurrentServerTime_ = milliseconds / 1000;
+  s.sTemServerTime_ = engine::Time::realtimeSinceStartup();
 }
 
 std::int64_t GameTime::CurrentTime() {
-  return WrappingAdd(sCurrentServerTime_, static_cast<std::int64_t>(Elapsed()));
+  State& s = S();
+  return WrappingAdd(s.sCurrentServerTime_, static_cast<std::int64_t>(Elapsed()));
 }
 
 std::int64_t GameTime::CurrentMilliTime() {
-  return WrappingAdd(sCurrentServerMilliTime_, static_cast<std::int64_t>(Elapsed() * 1000.0f));
+  State& s = S();
+  return WrappingAdd(s.sCurrentServerMilliTime_, static_cast<std::int64_t>(Elapsed() * 1000.0f));
 }
 
 GameTime::DateTime GameTime::ServerDataTime() { return GetCurDataTime(CurrentTime()); }
@@ -55,13 +58,14 @@ float GameTime::time() { return engine::Time::realtimeSinceStartup(); }
 float GameTime::fixDeltaTime() { return engine::Time::deltaTime(); }
 
 void GameTime::StopGame(bool stop) {
-  if (stop == gameStop_) return;
-  gameStop_ = stop;
+  State& s = S();
+  if (stop == s.gameStop_) return;
+  s.gameStop_ = stop;
   if (stop) {
-    mTimeScale_ = engine::Time::timeScale();
+    s.mTimeScale_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0.0f);
   } else {
-    engine::Time::SetTimeScale(mTimeScale_);
+    engine::Time::SetTimeScale(s.mTimeScale_);
   }
 }
 

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/objects/Runtime.h"
+
 namespace varnos {
 
 // The game server's clock: the time received at login, advanced by the real time passed since.
 // Dates count from 1970-01-01 00:00:00 without time-zone conversion (they read as the server's
-// UTC); std::chrono::year_month_day and hh_mm_ss take them apart. Main thread only.
+// UTC); std::chrono::year_month_day and hh_mm_ss take them apart. The clock belongs to the
+// current runtime. Main thread only.
 class GameTime {
  public:
   using DateTime = std::chrono::sys_seconds;
@@ -29,18 +32,21 @@ class GameTime {
 
   // Stops the game through the engine's time scale, and resumes with the scale that held before.
   static void StopGame(bool stop);
-  static bool gameStop() { return gameStop_; }
+  static bool gameStop() { return S().gameStop_; }
 
-  static std::int64_t sCurrentServerTime() { return sCurrentServerTime_; }
-  static std::int64_t sCurrentServerMilliTime() { return sCurrentServerMilliTime_; }
-  static float sTemServerTime() { return sTemServerTime_; }
+  static std::int64_t sCurrentServerTime() { return S().sCurrentServerTime_; }
+  static std::int64_t sCurrentServerMilliTime() { return S().sCurrentServerMilliTime_; }
+  static float sTemServerTime() { return S().sTemServerTime_; }
 
  private:
-  static inline float mTimeScale_ = 1.0f;
-  static inline bool gameStop_ = false;
-  static inline std::int64_t sCurrentServerTime_ = 0;
-  static inline std::int64_t sCurrentServerMilliTime_ = 0;
-  static inline float sTemServerTime_ = 0.0f;
+  struct State {
+    float mTimeScale_ = 1.0f;
+    bool gameStop_ = false;
+    std::int64_t sCurrentServerTime_ = 0;
+    std::int64_t sCurrentServerMilliTime_ = 0;
+    float sTemServerTime_ = 0.0f;
+  };
+  static State& S() { return engine::Runtime::Service<State>(); }
 };
 
 }  // namespace varnos

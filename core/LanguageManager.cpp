@@ -3,13 +3,11 @@
 #include "core/Debuger.h"
 #include "core/Format.h"
 #include "core/FormatError.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 
-LanguageManager& LanguageManager::Instance() {
-  static LanguageManager instance;
-  return instance;
-}
+LanguageManager& LanguageManager::Instance() { return engine::Runtime::Service<LanguageManager>(); }
 
 std::string LanguageManager::GetLanguage(std::int32_t id, std::span<const FormatArg> args) const {
   if (id == 0) return {};

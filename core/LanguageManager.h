@@ -11,15 +11,20 @@
 #include "core/LanguageSource.h"
 #include "core/LanguageType.h"
 
+namespace engine {
+class Services;
+}
+
 namespace varnos {
 
 // Turns language ids into texts. The texts are the language rows of the configuration loader,
-// reached through the LanguageSource it registers; without one every id is missing. Main
-// thread only.
+// reached through the LanguageSource it registers; without one every id is missing. One per
+// runtime. Main thread only.
 class LanguageManager {
  public:
   static constexpr const char* kMissingText = "can not find the language id = ";
 
+  // The current runtime's manager.
   static LanguageManager& Instance();
 
   void Init() {}
@@ -64,6 +69,7 @@ class LanguageManager {
   std::string GetEquipQualityName(int quality) const;
 
  private:
+  friend class engine::Services;
   LanguageManager() = default;
   const std::string* Find(std::int32_t id) const {
     return source_ ? source_->FindLanguageText(id) : nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/base/Des.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/RuntimeInstance.h"
 
 namespace varnos {
 
@@ -79,7 +80,7 @@ class MainGame : public engine::Component {
  private:
   static void BuildCryptic();
 
-  static inline engine::Ref<MainGame> instance_;
+  static inline engine::RuntimeInstance<MainGame> instance_;
   static inline std::string wwwIp_;
   static inline std::string mEdsKey;
   static inline engine::Des::Block mCrypticKey{};

@@ -10,8 +10,9 @@
 
 namespace varnos {
 
-// Recycles the nodes of action trees per run-time class, first in first out. A node taken out
-// belongs to its taker (a tree) until it is given back.
+// Recycles the nodes of action trees per run-time class, first in first out; the waiting nodes
+// belong to the current runtime. A node taken out belongs to its taker (a tree) until it is
+// given back.
 class NodePool {
  public:
   // A waiting node of exactly class T (reset), or a new one.

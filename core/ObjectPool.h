@@ -27,7 +27,7 @@ class ObjectPool : public ObjectPoolBase {
  public:
   class PoolNode {
    public:
-    explicit PoolNode(std::string path) : path(std::move(path)) {}
+    explicit PoolNode(std::string nodePath) : path(std::move(nodePath)) {}
 
     const std::string path;
     std::int32_t rate = 0;

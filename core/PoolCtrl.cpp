@@ -11,11 +11,12 @@ ObjectPoolBase::ObjectPoolBase(std::string poolName) : poolName_(std::move(poolN
 ObjectPoolBase::~ObjectPoolBase() { PoolCtrl::UnregisterPool(this); }
 
 PoolCtrl::Entry* PoolCtrl::Find(const engine::Object* object) {
+  State& s = S();
   if (!object) return nullptr;
-  auto it = poolRecord.find(object->GetInstanceID());
-  if (it == poolRecord.end()) return nullptr;
+  auto it = s.poolRecord.find(object->GetInstanceID());
+  if (it == s.poolRecord.end()) return nullptr;
   if (it->second.object.get() != object) {
-    poolRecord.erase(it);
+    s.poolRecord.erase(it);
     return nullptr;
   }
   return &it->second;
@@ -27,56 +28,58 @@ const PoolRecord* PoolCtrl::FindRecord(const engine::Object* object) {
 }
 
 void PoolCtrl::DropDeadRecords() {
-  for (auto it = poolRecord.begin(); it != poolRecord.end();) {
+  State& s = S();
+  for (auto it = s.poolRecord.begin(); it != s.poolRecord.end();) {
     if (!it->second.object) {
-      it = poolRecord.erase(it);
+      it = s.poolRecord.erase(it);
     } else {
       ++it;
     }
   }
-  sweepAt_ = poolRecord.size() * 2 + 1024;
+  s.sweepAt_ = s.poolRecord.size() * 2 + 1024;
 }
 
 void PoolCtrl::RecordPool(engine::Object* object, std::string_view poolType,
                           std::string_view path) {
+  State& s = S();
   if (!object || Find(object)) return;
   // Objects destroyed while handed out leave records behind; clear them out now and then.
-  if (poolRecord.size() >= sweepAt_) DropDeadRecords();
-  poolRecord[object->GetInstanceID()] = Entry{engine::Ref<engine::Object>(object),
-                                              PoolRecord{std::string(poolType), std::string(path)}};
+  if (s.poolRecord.size() >= s.sweepAt_) DropDeadRecords();
+  s.poolRecord[object->GetInstanceID()] = Entry{
+      engine::Ref<engine::Object>(object), PoolRecord{std::string(poolType), std::string(path)}};
 }
 
 void PoolCtrl::Revert(engine::Object* object) {
+  State& s = S();
   if (!object || object->destroyed()) return;
   Entry* e = Find(object);
   if (!e) return;
   PoolRecord record = std::move(e->record);
-  poolRecord.erase(object->GetInstanceID());
+  s.poolRecord.erase(object->GetInstanceID());
   if (record.poolType.empty()) return;
   ObjectPoolBase* pool = FindPool(record.poolType);
   if (!pool) return;
   pool->RevertEngineObject(record.path, object, true);
 }
 
-std::unordered_map<std::string, ObjectPoolBase*>& PoolCtrl::Pools() {
-  static auto* pools = new std::unordered_map<std::string, ObjectPoolBase*>();
-  return *pools;
-}
-
-void PoolCtrl::RegisterPool(ObjectPoolBase* pool) { Pools()[pool->poolName()] = pool; }
+void PoolCtrl::RegisterPool(ObjectPoolBase* pool) { S().pools[pool->poolName()] = pool; }
 
 void PoolCtrl::UnregisterPool(ObjectPoolBase* pool) {
-  auto& pools = Pools();
-  auto it = pools.find(pool->poolName());
-  if (it != pools.end() && it->second == pool) pools.erase(it);
+  // A pool that outlives its runtime has nothing left to leave.
+  State* s = engine::Runtime::FindService<State>();
+  if (!s) return;
+  auto it = s->pools.find(pool->poolName());
+  if (it != s->pools.end() && it->second == pool) s->pools.erase(it);
 }
 
 ObjectPoolBase* PoolCtrl::FindPool(std::string_view poolName) {
-  auto& pools = Pools();
+  auto& pools = S().pools;
   auto it = pools.find(std::string(poolName));
   return it == pools.end() ? nullptr : it->second;
 }
 
-void PoolCtrl::Clear() { poolRecord.clear(); }
+void PoolCtrl::Clear() {
+  if (State* s = engine::Runtime::FindService<State>()) s->poolRecord.clear();
+}
 
 }  // namespace varnos

@@ -7,6 +7,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/objects/Object.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 
@@ -18,7 +19,8 @@ struct PoolRecord {
 };
 
 // Remembers which pool and path every handed-out object came from, so that any code can give
-// an object back without knowing its pool.
+// an object back without knowing its pool. The records and the pools by name belong to the
+// current runtime.
 class PoolCtrl {
  public:
   // An object that is already recorded keeps its first record.
@@ -43,12 +45,14 @@ class PoolCtrl {
   static Entry* Find(const engine::Object* object);
   static void DropDeadRecords();
 
-  // Keyed by instance id, never reused while the program runs; the weak handle tells a record
-  // of a destroyed object from a live one.
-  static inline std::unordered_map<std::int32_t, Entry> poolRecord;
-  static inline std::size_t sweepAt_ = 1024;
-  // Never destroyed: pools that live in static storage unregister at exit.
-  static std::unordered_map<std::string, ObjectPoolBase*>& Pools();
+  struct State {
+    // Keyed by instance id, never reused while the program runs; the weak handle tells a
+    // record of a destroyed object from a live one.
+    std::unordered_map<std::int32_t, Entry> poolRecord;
+    std::size_t sweepAt_ = 1024;
+    std::unordered_map<std::string, ObjectPoolBase*> pools;
+  };
+  static State& S() { return engine::Runtime::Service<State>(); }
 };
 
 }  // namespace varnos

@@ -9,11 +9,18 @@
 
 namespace varnos {
 
-std::int64_t TimerManager::GenerInstanceID() { return ++instanceID; }
+// Made first, so the pool outlives the timers' table.
+TimerManager::State::State() { TimerPool::FreeCount(ITimer::Kind::Timer); }
+
+std::int64_t TimerManager::GenerInstanceID() {
+  State& s = S();
+  return ++s.instanceID;
+}
 
 ITimer* TimerManager::Start(std::int64_t id, ITimer::Kind kind, bool& refused) {
+  State& s = S();
   refused = false;
-  if (ITimer* timer = timerList.Find(id)) {
+  if (ITimer* timer = s.timerList.Find(id)) {
     if (timer->kind() != kind) {
       engine::Log::Error("TimerManager: id " + std::to_string(id) + " is a " +
                          (timer->kind() == ITimer::Kind::Timer ? "timer" : "framer") +
@@ -26,14 +33,14 @@ ITimer* TimerManager::Start(std::int64_t id, ITimer::Kind kind, bool& refused) {
   }
   // Outside a tick the start registers at once, so an older start of the id that still waits
   // must not replace it at the next merge.
-  if (!timerLock) DropPending(id);
+  if (!s.timerLock) DropPending(id);
   ITimer* timer = kind == ITimer::Kind::Timer ? static_cast<ITimer*>(TimerPool::GetTimer())
                                               : static_cast<ITimer*>(TimerPool::GetFramer());
   timer->SetId(id);
-  if (timerLock) {
-    lockAddTimer.push_back(timer);
+  if (s.timerLock) {
+    s.lockAddTimer.push_back(timer);
   } else {
-    timerList.Set(id, timer);
+    s.timerList.Set(id, timer);
   }
   return timer;
 }
@@ -66,10 +73,11 @@ std::int64_t TimerManager::StartFramer(std::int64_t id, std::int32_t frameCount,
 }
 
 void TimerManager::DropPending(std::int64_t id) {
-  for (std::size_t i = 0; i < lockAddTimer.size();) {
-    ITimer* timer = lockAddTimer[i];
+  State& s = S();
+  for (std::size_t i = 0; i < s.lockAddTimer.size();) {
+    ITimer* timer = s.lockAddTimer[i];
     if (timer->id() == id) {
-      lockAddTimer.erase(lockAddTimer.begin() + static_cast<std::ptrdiff_t>(i));
+      s.lockAddTimer.erase(s.lockAddTimer.begin() + static_cast<std::ptrdiff_t>(i));
       TimerPool::ReplacePool(timer);
     } else {
       ++i;
@@ -78,26 +86,33 @@ void TimerManager::DropPending(std::int64_t id) {
 }
 
 void TimerManager::QueueRemoval(ITimer* timer, bool requested) {
+  State& s = S();
   if (requested) timer->removeRequested_ = true;
   if (timer->removeQueued_) return;
   timer->removeQueued_ = true;
-  lockRemveTimer.push_back({timer, timer->poolGeneration_});
+  s.lockRemveTimer.push_back({timer, timer->poolGeneration_});
 }
 
 void TimerManager::Remover(std::int64_t id) {
-  if (!lockAddTimer.empty()) DropPending(id);
-  ITimer* timer = timerList.Find(id);
+  // Without a runtime, or before its first timer, there is nothing to remove.
+  State* found = engine::Runtime::FindService<State>();
+  if (!found) return;
+  State& s = *found;
+  if (!s.lockAddTimer.empty()) DropPending(id);
+  ITimer* timer = s.timerList.Find(id);
   if (!timer) return;
-  if (timerLock) {
+  if (s.timerLock) {
     QueueRemoval(timer, true);
     return;
   }
-  timerList.Erase(id);
+  s.timerList.Erase(id);
   TimerPool::ReplacePool(timer);
 }
 
 void TimerManager::RemoverQuiet(std::int64_t id) {
-  if (ITimer* timer = timerList.Find(id)) timer->SetCallback(nullptr);
+  State* s = engine::Runtime::FindService<State>();
+  if (!s) return;
+  if (ITimer* timer = s->timerList.Find(id)) timer->SetCallback(nullptr);
   Remover(id);
 }
 
@@ -106,19 +121,20 @@ void TimerManager::Removers(const std::vector<std::int64_t>& ids) {
 }
 
 void TimerManager::Tick() {
+  State& s = S();
   // 1. Merge the starts made since the last walk; a later start of an id replaces an earlier.
-  for (ITimer* timer : lockAddTimer) {
-    ITimer* replaced = timerList.Set(timer->id(), timer);
+  for (ITimer* timer : s.lockAddTimer) {
+    ITimer* replaced = s.timerList.Set(timer->id(), timer);
     if (replaced && replaced != timer) TimerPool::ReplacePool(replaced);
   }
-  lockAddTimer.clear();
+  s.lockAddTimer.clear();
 
   // 2. Walk. A failing callback leaves Tick here with the lock still set: until the next tick
   // starts and removals stay queued.
-  if (!timerList.empty()) {
-    timerLock = true;
-    for (std::size_t slot = 0; slot < timerList.slotCount(); ++slot) {
-      ITimer* timer = timerList.at(slot);
+  if (!s.timerList.empty()) {
+    s.timerLock = true;
+    for (std::size_t slot = 0; slot < s.timerList.slotCount(); ++slot) {
+      ITimer* timer = s.timerList.at(slot);
       if (!timer) continue;
       if (timer->stop()) QueueRemoval(timer, false);
       timer->Tick();
@@ -128,34 +144,23 @@ void TimerManager::Tick() {
         timer->NotifComplete();
       }
     }
-    timerLock = false;
+    s.timerLock = false;
   }
 
   // 3. Remove. A timer restarted after it timed out (from its own callback, say) has a new run
   // and stays; one whose removal was asked for goes, restarted or not.
-  for (const Listed& entry : lockRemveTimer) {
+  for (const Listed& entry : s.lockRemveTimer) {
     ITimer* timer = entry.timer;
     if (timer->poolGeneration_ != entry.generation) continue;
     timer->removeQueued_ = false;
-    if (timerList.Find(timer->id()) != timer) continue;
+    if (s.timerList.Find(timer->id()) != timer) continue;
     if (timer->removeRequested_ || timer->isTimeout() || timer->stop()) {
-      timerList.Erase(timer->id());
+      s.timerList.Erase(timer->id());
       TimerPool::ReplacePool(timer);
     }
   }
-  lockRemveTimer.clear();
-  timerList.Compact();
-}
-
-void TimerManager::Reset() {
-  for (std::size_t slot = 0; slot < timerList.slotCount(); ++slot)
-    if (ITimer* timer = timerList.at(slot)) TimerPool::ReplacePool(timer);
-  for (ITimer* timer : lockAddTimer) TimerPool::ReplacePool(timer);
-  timerList.Clear();
-  lockAddTimer.clear();
-  lockRemveTimer.clear();
-  timerLock = false;
-  instanceID = 0;
+  s.lockRemveTimer.clear();
+  s.timerList.Compact();
 }
 
 }  // namespace varnos

@@ -5,11 +5,12 @@
 
 #include "core/ITimer.h"
 #include "core/IdRegistry.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 
-// The process-wide service of delayed and repeating callbacks: timers count seconds of game
-// time, framers count frames. Every timer has a 64-bit id under which it can be restarted or
+// The current runtime's service of delayed and repeating callbacks: timers count seconds of
+// game time, framers count frames. Every timer has a 64-bit id under which it can be restarted or
 // removed. The root object calls Tick once per frame and every callback runs inside it. Main
 // thread only.
 class TimerManager {
@@ -34,13 +35,10 @@ class TimerManager {
 
   static void Tick();
 
-  static bool IsRegistered(std::int64_t id) { return timerList.Contains(id); }
-  static int timerCount() { return static_cast<int>(timerList.size()); }
-  static int pendingCount() { return static_cast<int>(lockAddTimer.size()); }
-  static bool timerLocked() { return timerLock; }
-
-  // Drops every timer without callbacks and restarts the ids at 1: for tests and shutdown.
-  static void Reset();
+  static bool IsRegistered(std::int64_t id) { return S().timerList.Contains(id); }
+  static int timerCount() { return static_cast<int>(S().timerList.size()); }
+  static int pendingCount() { return static_cast<int>(S().lockAddTimer.size()); }
+  static bool timerLocked() { return S().timerLock; }
 
  private:
   struct Listed {
@@ -52,11 +50,16 @@ class TimerManager {
   static void DropPending(std::int64_t id);
   static void QueueRemoval(ITimer* timer, bool requested);
 
-  static inline std::int64_t instanceID = 0;
-  static inline IdRegistry<ITimer> timerList;
-  static inline std::vector<ITimer*> lockAddTimer;
-  static inline std::vector<Listed> lockRemveTimer;
-  static inline bool timerLock = false;
+  // The runtime's service; the timer objects belong to the timer pool, made before it.
+  struct State {
+    State();
+    std::int64_t instanceID = 0;
+    IdRegistry<ITimer> timerList;
+    std::vector<ITimer*> lockAddTimer;
+    std::vector<Listed> lockRemveTimer;
+    bool timerLock = false;
+  };
+  static State& S() { return engine::Runtime::Service<State>(); }
 };
 
 }  // namespace varnos

@@ -7,11 +7,12 @@
 #include "core/ITimer.h"
 #include "core/RingQueue.h"
 #include "core/Timer.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 
-// Free lists of timer objects per kind, used first in, first out. Objects are never freed
-// while the program runs.
+// Free lists of timer objects per kind, used first in, first out: a service of the current
+// runtime. Objects are freed only when the runtime ends.
 class TimerPool {
  public:
   static Timer* GetTimer();
@@ -23,8 +24,11 @@ class TimerPool {
  private:
   static ITimer* Take(ITimer::Kind kind);
 
-  static inline std::vector<std::unique_ptr<ITimer>> all_;
-  static inline RingQueue<ITimer*> sceneObjPools[2];
+  struct State {
+    std::vector<std::unique_ptr<ITimer>> all_;
+    RingQueue<ITimer*> sceneObjPools[2];
+  };
+  static State& S() { return engine::Runtime::Service<State>(); }
 };
 
 }  // namespace varnos

@@ -17,7 +17,10 @@ using engine::Vector3;
 int Wrap(std::int64_t value) { return static_cast<int>(static_cast<std::int32_t>(value)); }
 int Abs(std::int64_t value) { return Wrap(value < 0 ? -value : value); }
 
-ITileMap* TileMap() { return Utils::getTileMap ? Utils::getTileMap() : nullptr; }
+ITileMap* TileMap() {
+  const std::function<ITileMap*()>* get = Utils::getTileMap.find();
+  return get && *get ? (*get)() : nullptr;
+}
 
 bool IsFacing(MoveDirection d) {
   int v = static_cast<int>(d);

@@ -15,6 +15,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
@@ -24,9 +25,9 @@ namespace varnos {
 // Integer arithmetic wraps at 32 bits like the game's rules, never overflowing.
 class Utils {
  public:
-  // The tile map of the current map stage, or nullptr; installed by the root object. Called on
-  // every use; without a tile map the conversions answer zero.
-  static inline std::function<ITileMap*()> getTileMap;
+  // The tile map of the current map stage, or nullptr; installed by the root object in the
+  // current runtime. Called on every use; without a tile map the conversions answer zero.
+  static inline engine::PerRuntime<std::function<ITileMap*()>> getTileMap;
   // Gives the text of a placeholder name.
   using FormatStrHandle = std::function<std::string(const std::string& name)>;
 

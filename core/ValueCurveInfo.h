@@ -11,10 +11,10 @@ namespace varnos {
 class ValueCurveInfo {
  public:
   ValueCurveInfo() = default;
-  ValueCurveInfo(float from, float to, Ease::Type type)
-      : from(from), to(to), useEaseCurve(true), easeCurveType(type) {}
-  ValueCurveInfo(float from, float to, engine::AnimationCurve curve)
-      : from(from), to(to), useEaseCurve(false), animationCurve(std::move(curve)) {}
+  ValueCurveInfo(float fromValue, float toValue, Ease::Type type)
+      : from(fromValue), to(toValue), useEaseCurve(true), easeCurveType(type) {}
+  ValueCurveInfo(float fromValue, float toValue, engine::AnimationCurve curve)
+      : from(fromValue), to(toValue), useEaseCurve(false), animationCurve(std::move(curve)) {}
 
   float from = 0.0f;
   float to = 0.0f;

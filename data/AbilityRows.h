@@ -185,12 +185,12 @@ class SkillPropertyData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(AbilityTable, AbilityData)
-VARNOS_DATA_TABLE(AbilityRankTable, AbilityRankData)
-VARNOS_DATA_TABLE(BuffTable, BuffData)
-VARNOS_DATA_TABLE(FireWallTable, FireWallData)
-VARNOS_DATA_TABLE(FlamethrowerTable, FlamethrowerData)
-VARNOS_DATA_TABLE(SkillTable, SkillData)
-VARNOS_DATA_TABLE(SkillPropertyTable, SkillPropertyData)
+VARNOS_DATA_TABLE(AbilityTable, AbilityData, id)
+VARNOS_DATA_TABLE(AbilityRankTable, AbilityRankData, id)
+VARNOS_DATA_TABLE(BuffTable, BuffData, id)
+VARNOS_DATA_TABLE(FireWallTable, FireWallData, id)
+VARNOS_DATA_TABLE(FlamethrowerTable, FlamethrowerData, id)
+VARNOS_DATA_TABLE(SkillTable, SkillData, skillID)
+VARNOS_DATA_TABLE(SkillPropertyTable, SkillPropertyData, id)
 
 }  // namespace varnos

@@ -15,6 +15,7 @@
 #include "platform/base/EnumInfo.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Routine.h"
+#include "platform/objects/RuntimeInstance.h"
 
 namespace engine {
 class Bundle;
@@ -186,7 +187,7 @@ class AssetLoader : public engine::Component {
   void Progress(DownloadInfo& info, float progress);
   bool Remove(std::vector<std::shared_ptr<DownloadInfo>>& list, const DownloadInfo* info);
 
-  static inline engine::Ref<AssetLoader> instance_;
+  static inline engine::RuntimeInstance<AssetLoader> instance_;
 
   std::string pathURL_;
   std::vector<std::shared_ptr<DownloadInfo>> processingDownloads_;

@@ -138,10 +138,10 @@ class EquipExPropertyData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(PropertyTable, PropertyData)
-VARNOS_DATA_TABLE(PropertyNameTable, PropertyNameData)
-VARNOS_DATA_TABLE(SpecPropertyTable, SpecPropertyData)
-VARNOS_DATA_TABLE(SlotPropertyTable, SlotPropertyData)
-VARNOS_DATA_TABLE(EquipExPropertyTable, EquipExPropertyData)
+VARNOS_DATA_TABLE(PropertyTable, PropertyData, id)
+VARNOS_DATA_TABLE(PropertyNameTable, PropertyNameData, property)
+VARNOS_DATA_TABLE(SpecPropertyTable, SpecPropertyData, id)
+VARNOS_DATA_TABLE(SlotPropertyTable, SlotPropertyData, id)
+VARNOS_DATA_TABLE(EquipExPropertyTable, EquipExPropertyData, id)
 
 }  // namespace varnos

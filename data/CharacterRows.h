@@ -233,16 +233,16 @@ class LevelRelationData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(ModelTable, ModelData)
-VARNOS_DATA_TABLE(PartnerTable, PartnerData)
-VARNOS_DATA_TABLE(PartnerLevelTable, PartnerLevelData)
-VARNOS_DATA_TABLE(PartnerAwakeTable, PartnerAwakeData)
-VARNOS_DATA_TABLE(MobTable, MobData)
-VARNOS_DATA_TABLE(NpcTable, NpcData)
-VARNOS_DATA_TABLE(SummonTable, SummonData)
-VARNOS_DATA_TABLE(PartnerQualityTable, PartnerQualityData)
-VARNOS_DATA_TABLE(PartnerFriendsTable, PartnerFriendsData)
-VARNOS_DATA_TABLE(PlayerTable, PlayerData)
-VARNOS_DATA_TABLE(LevelRelationTable, LevelRelationData)
+VARNOS_DATA_TABLE(ModelTable, ModelData, id)
+VARNOS_DATA_TABLE(PartnerTable, PartnerData, id)
+VARNOS_DATA_TABLE(PartnerLevelTable, PartnerLevelData, id)
+VARNOS_DATA_TABLE(PartnerAwakeTable, PartnerAwakeData, id)
+VARNOS_DATA_TABLE(MobTable, MobData, id)
+VARNOS_DATA_TABLE(NpcTable, NpcData, id)
+VARNOS_DATA_TABLE(SummonTable, SummonData, id)
+VARNOS_DATA_TABLE(PartnerQualityTable, PartnerQualityData, id)
+VARNOS_DATA_TABLE(PartnerFriendsTable, PartnerFriendsData, id)
+VARNOS_DATA_TABLE(PlayerTable, PlayerData, id)
+VARNOS_DATA_TABLE(LevelRelationTable, LevelRelationData, id)
 
 }  // namespace varnos

@@ -183,19 +183,19 @@ class NewGiftData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(ShopTable, ShopData)
-VARNOS_DATA_TABLE(ShopItemTable, ShopItemData)
-VARNOS_DATA_TABLE(SellTable, SellData)
-VARNOS_DATA_TABLE(SellItemTable, SellItemData)
-VARNOS_DATA_TABLE(PurchaseTable, PurchaseData)
-VARNOS_DATA_TABLE(RechargeAwardTable, RechargeAwardData)
-VARNOS_DATA_TABLE(SignTable, SignData)
-VARNOS_DATA_TABLE(MailTable, MailData)
-VARNOS_DATA_TABLE(HeadIconTable, HeadIconData)
-VARNOS_DATA_TABLE(TalkBurstTable, TalkBurstData)
-VARNOS_DATA_TABLE(MaskWordTable, MaskWordData)
-VARNOS_DATA_TABLE(MallItemTable, MallItemData)
-VARNOS_DATA_TABLE(DaySignAwardTable, DaySignAwardData)
-VARNOS_DATA_TABLE(NewGiftTable, NewGiftData)
+VARNOS_DATA_TABLE(ShopTable, ShopData, id)
+VARNOS_DATA_TABLE(ShopItemTable, ShopItemData, id)
+VARNOS_DATA_TABLE(SellTable, SellData, id)
+VARNOS_DATA_TABLE(SellItemTable, SellItemData, id)
+VARNOS_DATA_TABLE(PurchaseTable, PurchaseData, id)
+VARNOS_DATA_TABLE(RechargeAwardTable, RechargeAwardData, id)
+VARNOS_DATA_TABLE(SignTable, SignData, id)
+VARNOS_DATA_TABLE(MailTable, MailData, id)
+VARNOS_DATA_TABLE(HeadIconTable, HeadIconData, id)
+VARNOS_DATA_TABLE(TalkBurstTable, TalkBurstData, id)
+VARNOS_DATA_TABLE(MaskWordTable, MaskWordData, id)
+VARNOS_DATA_TABLE(MallItemTable, MallItemData, id)
+VARNOS_DATA_TABLE(DaySignAwardTable, DaySignAwardData, id)
+VARNOS_DATA_TABLE(NewGiftTable, NewGiftData, id)
 
 }  // namespace varnos

@@ -38,13 +38,15 @@ class DataTable : public IDataList {
 
 }  // namespace varnos
 
-// Declares a table class over its row class, with both class names as the loader finds them:
-//   VARNOS_DATA_TABLE(BagItemTable, BagItemData)
-#define VARNOS_DATA_TABLE(Table, Row)                                  \
+// Declares a table class over its row class, with both class names as the loader finds them and
+// the row member the rows are filed by (an int32 or a text):
+//   VARNOS_DATA_TABLE(BagItemTable, BagItemData, id)
+#define VARNOS_DATA_TABLE(Table, Row, key)                             \
   class Table final : public ::varnos::DataTable<Row> {                \
    public:                                                             \
     static constexpr std::string_view kTableName = #Table;             \
     static constexpr std::string_view kRowName = #Row;                 \
+    static constexpr auto kKey = &Row::key;                            \
     std::string_view TableName() const override { return kTableName; } \
     std::string_view RowName() const override { return kRowName; }     \
   };

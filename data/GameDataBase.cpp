@@ -62,8 +62,13 @@ bool RemoveTree(const std::filesystem::path& path) {
 
 }  // namespace
 
+GameDataBase::SaveOwner GameDataBase::Owner() {
+  const std::function<SaveOwner()>* source = saveOwner.find();
+  return source && *source ? (*source)() : SaveOwner{};
+}
+
 std::string GameDataBase::accountPrefix() {
-  SaveOwner owner = saveOwner ? saveOwner() : SaveOwner{};
+  SaveOwner owner = Owner();
   return engine::Application::persistentDataPath() + "/" + std::to_string(owner.accountID) + "_" +
          std::to_string(owner.serverID);
 }
@@ -80,14 +85,15 @@ std::string GameDataBase::GetHashKey(const std::string& _key, bool isNew) {
 
 void GameDataBase::ProtobufSave(const std::string& _name,
                                 const google::protobuf::Message& _protobuf, bool _canclear) {
+  State& s = S();
   std::shared_ptr<google::protobuf::Message> copy(_protobuf.New());
   copy->CopyFrom(_protobuf);
-  auto it = std::find_if(mDicSaveProtobuf.begin(), mDicSaveProtobuf.end(),
+  auto it = std::find_if(s.mDicSaveProtobuf.begin(), s.mDicSaveProtobuf.end(),
                          [&](const auto& e) { return e.first == _name; });
-  if (it != mDicSaveProtobuf.end()) {
+  if (it != s.mDicSaveProtobuf.end()) {
     it->second = SaveData{std::move(copy), _canclear};
   } else {
-    mDicSaveProtobuf.emplace_back(_name, SaveData{std::move(copy), _canclear});
+    s.mDicSaveProtobuf.emplace_back(_name, SaveData{std::move(copy), _canclear});
   }
 }
 
@@ -111,7 +117,8 @@ void GameDataBase::SettleFolder(const std::string& prefix) {
 }
 
 void GameDataBase::SettleOnce(const std::string& prefix) {
-  if (settledFolders_.insert(prefix).second) SettleFolder(prefix);
+  State& s = S();
+  if (s.settledFolders_.insert(prefix).second) SettleFolder(prefix);
 }
 
 bool GameDataBase::Renamefile(const std::string& name, bool _canClear) {
@@ -122,9 +129,10 @@ bool GameDataBase::Renamefile(const std::string& name, bool _canClear) {
 }
 
 bool GameDataBase::EndProtobuf() {
+  State& s = S();
   const std::string prefix = accountPrefix();
   SettleFolder(prefix);
-  settledFolders_.insert(prefix);
+  s.settledFolders_.insert(prefix);
   if (!WriteFlag(prefix, 0)) {
     engine::Log::Error("GameDataBase: cannot start a commit: the commit flag cannot be written");
     return false;
@@ -137,7 +145,7 @@ bool GameDataBase::EndProtobuf() {
   };
   const engine::Des::Block& key = MainGame::crypticKey();
   const engine::Des::Block& iv = MainGame::crypticIV();
-  for (auto& [name, data] : mDicSaveProtobuf) {
+  for (auto& [name, data] : s.mDicSaveProtobuf) {
     std::string bytes, error;
     if (!SaveRecord::Encode(*data.protobuf, bytes, error)) {
       engine::Log::Error("GameDataBase: " + name + "  " + error);
@@ -157,11 +165,11 @@ bool GameDataBase::EndProtobuf() {
     engine::Log::Error("GameDataBase: the commit flag cannot be written; the commit is dropped");
     return abandon();
   }
-  for (const auto& [name, data] : mDicSaveProtobuf) {
+  for (const auto& [name, data] : s.mDicSaveProtobuf) {
     if (!Renamefile(name, data.canclear))
       engine::Log::Error("GameDataBase: " + name + "  stays a temporary until the next settling");
   }
-  mDicSaveProtobuf.clear();
+  s.mDicSaveProtobuf.clear();
   return true;
 }
 
@@ -209,7 +217,7 @@ void GameDataBase::ClearChace() {
 }
 
 std::string GameDataBase::pathEncryptStr() {
-  SaveOwner owner = saveOwner ? saveOwner() : SaveOwner{};
+  SaveOwner owner = Owner();
   return std::to_string(owner.accountID) + pathEncryptText_;
 }
 
@@ -244,11 +252,6 @@ std::optional<std::string> GameDataBase::Decrypt(const std::string& text, const 
                                  MainGame::KeyBytes(key, MainGame::kCrypticIVPositions), &error);
   if (!plain) engine::Log::Error("GameDataBase: the text cannot be decrypted: " + error);
   return plain;
-}
-
-void GameDataBase::Reset() {
-  mDicSaveProtobuf.clear();
-  settledFolders_.clear();
 }
 
 }  // namespace varnos

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/objects/PerRuntime.h"
+#include "platform/objects/Runtime.h"
 
 namespace google::protobuf {
 class Message;
@@ -35,16 +37,16 @@ namespace varnos {
 // and before every commit, so one account's commit never settles another's temporaries.
 //
 // Base of the managers whose state is saved this way; the queue and the operations are
-// process-wide. Main thread only.
+// the current runtime's (a new runtime is a new run). Main thread only.
 class GameDataBase {
  public:
   // Where the save folders belong: the account and the game server of this run. The root
-  // object installs the source; without one, account 0 on server 0.
+  // object installs the source (for the current runtime); without one, account 0 on server 0.
   struct SaveOwner {
     std::int64_t accountID = 0;
     std::int32_t serverID = 0;
   };
-  static inline std::function<SaveOwner()> saveOwner;
+  static inline engine::PerRuntime<std::function<SaveOwner()>> saveOwner;
 
   static constexpr const char* kFlagFile = "SaveFlag";
   static constexpr const char* kTempPrefix = "~$";
@@ -131,9 +133,7 @@ class GameDataBase {
   static std::optional<std::string> Encrypt(const std::string& text, const std::string& key);
   static std::optional<std::string> Decrypt(const std::string& text, const std::string& key);
 
-  static std::size_t queuedCount() { return mDicSaveProtobuf.size(); }
-  // Empties the queue and forgets which folders were settled, as a new run starts (tests).
-  static void Reset();
+  static std::size_t queuedCount() { return S().mDicSaveProtobuf.size(); }
 
  private:
   static bool ReadRecord(const std::string& name, bool canClear, google::protobuf::Message& record);
@@ -141,9 +141,14 @@ class GameDataBase {
   static void SettleOnce(const std::string& prefix);
 
   std::string fullName_;
-  // In the order first queued; a replaced record keeps its place.
-  static inline std::vector<std::pair<std::string, SaveData>> mDicSaveProtobuf;
-  static inline std::set<std::string> settledFolders_;
+  struct State {
+    // In the order first queued; a replaced record keeps its place.
+    std::vector<std::pair<std::string, SaveData>> mDicSaveProtobuf;
+    std::set<std::string> settledFolders_;
+  };
+  static State& S() { return engine::Runtime::Service<State>(); }
+  static SaveOwner Owner();
+
   static inline std::string pathEncryptText_ = kPathEncryptText;
 };
 

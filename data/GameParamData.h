@@ -6,6 +6,7 @@
 
 #include "data/DataTable.h"
 #include "platform/objects/Fields.h"
+#include "platform/objects/RuntimeShared.h"
 
 namespace varnos {
 
@@ -40,9 +41,9 @@ class GameParamData {
   std::int32_t dreamlandVp = 0;
   std::int32_t dreamlandScoreMax = 0;
 
-  // The row Init last accepted, as a copy that outlives the table it came from; empty until
-  // the configuration is loaded.
-  static inline std::shared_ptr<const GameParamData> Instance;
+  // The row Init last accepted in the current runtime, as a copy that outlives the table it
+  // came from; empty until the configuration is loaded.
+  static inline engine::RuntimeShared<GameParamData> Instance;
 
   std::int32_t protectKParam = 0;
   std::int32_t protectQParam = 0;
@@ -55,6 +56,6 @@ class GameParamData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(GameParamTable, GameParamData)
+VARNOS_DATA_TABLE(GameParamTable, GameParamData, id)
 
 }  // namespace varnos

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/OrderedMap.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace engine {
 class WebRequest;
@@ -26,11 +27,15 @@ class IWebPoster {
   // dropped without a callback.
   virtual void Post(const std::string& head, const Fields& fields, Callback callback) = 0;
 
-  static IWebPoster* current() { return current_; }
+  // The current runtime's poster, or nullptr.
+  static IWebPoster* current() {
+    IWebPoster** poster = current_.find();
+    return poster ? *poster : nullptr;
+  }
   static void SetCurrent(IWebPoster* poster) { current_ = poster; }
 
  private:
-  static inline IWebPoster* current_ = nullptr;
+  static inline engine::PerRuntime<IWebPoster*> current_;
 };
 
 }  // namespace varnos

@@ -218,15 +218,15 @@ class EquipSpecDropData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(BagItemTable, BagItemData)
-VARNOS_DATA_TABLE(CombinTable, CombinData)
-VARNOS_DATA_TABLE(CombinGroupTable, CombinGroupData)
-VARNOS_DATA_TABLE(CombinLevelTable, CombinLevelData)
-VARNOS_DATA_TABLE(CombinUpTable, CombinUpData)
-VARNOS_DATA_TABLE(CombinUseProficiencyTable, CombinUseProficiencyData)
-VARNOS_DATA_TABLE(CombinMakeProficiencyTable, CombinMakeProficiencyData)
-VARNOS_DATA_TABLE(EquipSuitTable, EquipSuitData)
-VARNOS_DATA_TABLE(EquipConditionTable, EquipConditionData)
-VARNOS_DATA_TABLE(EquipSpecDropTable, EquipSpecDropData)
+VARNOS_DATA_TABLE(BagItemTable, BagItemData, id)
+VARNOS_DATA_TABLE(CombinTable, CombinData, id)
+VARNOS_DATA_TABLE(CombinGroupTable, CombinGroupData, id)
+VARNOS_DATA_TABLE(CombinLevelTable, CombinLevelData, id)
+VARNOS_DATA_TABLE(CombinUpTable, CombinUpData, id)
+VARNOS_DATA_TABLE(CombinUseProficiencyTable, CombinUseProficiencyData, id)
+VARNOS_DATA_TABLE(CombinMakeProficiencyTable, CombinMakeProficiencyData, id)
+VARNOS_DATA_TABLE(EquipSuitTable, EquipSuitData, id)
+VARNOS_DATA_TABLE(EquipConditionTable, EquipConditionData, id)
+VARNOS_DATA_TABLE(EquipSpecDropTable, EquipSpecDropData, id)
 
 }  // namespace varnos

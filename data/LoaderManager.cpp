@@ -1,12 +1,10 @@
 #include "data/LoaderManager.h"
 
 #include <cctype>
-#include <exception>
 
 #include "core/GameSetting.h"
 #include "core/LanguageManager.h"
 #include "data/AssetRequest.h"
-#include "data/ConfigTables.h"
 #include "platform/base/AssetPath.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
@@ -45,10 +43,7 @@ void LoaderManager::StartLoadConfig() {
   configRoutine_ = StartRoutine(DownLoadConfigResult());
 }
 
-void LoaderManager::ClearTable() {
-  mDicTableData.clear();
-  mDicStringTableData.clear();
-}
+void LoaderManager::ClearTable() { store_.ClearTable(); }
 
 void LoaderManager::StartLoadAsset() {
   StartLoadConfig();
@@ -117,146 +112,11 @@ void LoaderManager::OnConfigBundle(const std::shared_ptr<engine::Bundle>& bundle
     return;
   }
   configBundleResult_ = EResult::Success;
-  mConfigAsset = bundle;
-  DownLoadConfig();
-  mConfigAsset.reset();
+  DownLoadConfig(*bundle);
 }
 
-void LoaderManager::DownLoadConfig() {
-  LoadTable<PropertyTable>(&PropertyData::id, kInit);
-  LoadTable<GameEventTable>(&GameEventData::id);
-  LoadTable<ModelTable>(&ModelData::id, kInit);
-  LoadTable<MobTable>(&MobData::id, kInit);
-  LoadTable<PartnerTable>(&PartnerData::id, kInit);
-  LoadTable<PartnerLevelTable>(&PartnerLevelData::id, kInit);
-  LoadTable<PartnerAwakeTable>(&PartnerAwakeData::id, kInit);
-  LoadTable<DialogTable>(&DialogData::id, kInit);
-  LoadTable<DialogChoiceTable>(&DialogChoiceData::id);
-  LoadTable<GameDialogTable>(&GameDialogData::id, kInit);
-  LoadTable<StoryTable>(&StoryData::id);
-  LoadTable<NpcTable>(&NpcData::id, kInit);
-  LoadTable<TalkBurstTable>(&TalkBurstData::id);
-  LoadTable<PortalTable>(&PortalData::id);
-  LoadTable<RewardTable>(&RewardData::id);
-  LoadTable<RewardItemTable>(&RewardItemData::id);
-  LoadTable<BagItemTable>(&BagItemData::id, kInit);
-  LoadTable<AbilityTable>(&AbilityData::id, kInit);
-  LoadTable<AbilityRankTable>(&AbilityRankData::id, kInit);
-  LoadTable<SpecPropertyTable>(&SpecPropertyData::id, kInit);
-  LoadTable<EquipSuitTable>(&EquipSuitData::id, kInit);
-  LoadTable<EquipExPropertyTable>(&EquipExPropertyData::id, kInit);
-  LoadTable<SlotPropertyTable>(&SlotPropertyData::id, kInit);
-  LoadTable<GameParamTable>(&GameParamData::id, kInit);
-  LoadTable<BuffTable>(&BuffData::id, kInit);
-  LoadTable<ShopTable>(&ShopData::id, kInit);
-  LoadTable<ShopItemTable>(&ShopItemData::id, kInit);
-  LoadTable<SellTable>(&SellData::id);
-  LoadTable<SellItemTable>(&SellItemData::id);
-  LoadTable<MailTable>(&MailData::id);
-  LoadTable<SignTable>(&SignData::id);
-  LoadTable<LiveSkillTable>(&LiveSkillData::id, kInit);
-  LoadTable<LiveSkillLevelTable>(&LiveSkillLevelData::id, kInit);
-  LoadTable<CombinTable>(&CombinData::id, kInit);
-  LoadTable<CombinGroupTable>(&CombinGroupData::id);
-  LoadTable<CombinLevelTable>(&CombinLevelData::id, kInit);
-  LoadTable<CombinUpTable>(&CombinUpData::id, kInit);
-  LoadTable<CombinUseProficiencyTable>(&CombinUseProficiencyData::id, kInit);
-  LoadTable<CombinMakeProficiencyTable>(&CombinMakeProficiencyData::id, kInit);
-  LoadTable<EndlessTable>(&EndlessData::id, kInit);
-  LoadTable<DreamlandTable>(&DreamlandData::id, kInit);
-  LoadTable<ResourcesTable>(&ResourcesData::id, kInit);
-  LoadTable<AchievementTable>(&AchievementData::id);
-  LoadTable<AchievementTypeTable>(&AchievementTypeData::id);
-  LoadTable<HandbookTable>(&HandbookData::id);
-  LoadTable<MapGroupTable>(&MapGroupData::id);
-  LoadTable<TitleTable>(&TitleData::id, kInit);
-  LoadTable<GloryWarTable>(&GloryWarData::id);
-  LoadTable<GloryWarPointTable>(&GloryWarPointData::id);
-  LoadTable<HeadIconTable>(&HeadIconData::id);
-  LoadTable<MapTileAreaTable>(&MapTileAreaData::id, kInit);
-  LoadTable<MapTileAreaConditionTable>(&MapTileAreaConditionData::id, kInit);
-  LoadTable<GuideGroupTable>(&GuideGroupData::id);
-  LoadTable<GuideTable>(&GuideData::id);
-  LoadTable<RechargeAwardTable>(&RechargeAwardData::id);
-  LoadTable<ChallengeTable>(&ChallengeData::id, kInit);
-  LoadTable<HangUpTable>(&HangUpData::id);
-  LoadTable<ScienceTable>(&ScienceData::id, kInit);
-  LoadTable<HangUpRangeTable>(&HangUpRangeData::id);
-  LoadTable<MercenaryTable>(&MercenaryData::id);
-  LoadTable<SummonTable>(&SummonData::id, kInit);
-  LoadTable<FireWallTable>(&FireWallData::id, kInit);
-  LoadTable<FlamethrowerTable>(&FlamethrowerData::id, kInit);
-  LoadTable<BraveTaskTable>(&BraveTaskData::id);
-  LoadTable<NewbieTaskTable>(&NewbieTaskData::id);
-  LoadTable<TaskTable>(&TaskData::id);
-  LoadTable<MaskWordTable>(&MaskWordData::id);
-  LoadTable<PurchaseTable>(&PurchaseData::id);
-  LoadStringTable<MapTable>(&MapData::scene, kInit);
-  LoadStringTable<PropertyNameTable>(&PropertyNameData::property);
-  LoadTable<TreeTable>(&TreeData::id, kInit);
-  LoadTable<TreeLevelTable>(&TreeLevelData::id, kInit);
-}
-
-bool LoaderManager::RunInit(const std::function<void()>& init, const std::string& table,
-                            const std::string& key) {
-  std::string what;
-  try {
-    init();
-    return true;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-    what = "unknown failure";
-  }
-  engine::Log::Error(table + ": the row of key " + key + ": Init failed: " + what +
-                     "; row left out");
-  return false;
-}
-
-// --- lookups ------------------------------------------------------------------------------------
-
-const std::string* LoaderManager::TableNameOf(RowTypeId rowType) const {
-  auto it = mDicTableName.find(rowType);
-  return it == mDicTableName.end() ? nullptr : &it->second;
-}
-
-std::shared_ptr<const void> LoaderManager::FindRow(RowTypeId type, std::int32_t id) const {
-  const std::string* name = TableNameOf(type);
-  if (!name) return nullptr;
-  for (const IntStore* store : {&mDicTableData, &mDicLanguageData}) {
-    auto table = store->find(*name);
-    if (table == store->end()) continue;
-    if (const auto* row = table->second.Find(id))
-      return table->second.rowType() == type ? *row : nullptr;
-  }
-  return nullptr;
-}
-
-std::shared_ptr<const void> LoaderManager::FindStringRow(RowTypeId type,
-                                                         std::string_view id) const {
-  const std::string* name = TableNameOf(type);
-  if (!name) return nullptr;
-  auto table = mDicStringTableData.find(*name);
-  if (table == mDicStringTableData.end() || table->second.rowType() != type) return nullptr;
-  const auto* row = table->second.Find(id);
-  return row ? *row : nullptr;
-}
-
-const TableIndex<std::int32_t>* LoaderManager::FindIntTable(RowTypeId type) const {
-  const std::string* name = TableNameOf(type);
-  if (!name) return nullptr;
-  if (auto it = mDicTableData.find(*name); it != mDicTableData.end()) return &it->second;
-  if (auto it = mDicLanguageData.find(*name); it != mDicLanguageData.end()) return &it->second;
-  return nullptr;
-}
-
-const TableIndex<std::string>* LoaderManager::FindStringTable(RowTypeId type,
-                                                              bool& registered) const {
-  const std::string* name = TableNameOf(type);
-  registered = name != nullptr;
-  if (!name) return nullptr;
-  auto it = mDicStringTableData.find(*name);
-  return it == mDicStringTableData.end() ? nullptr : &it->second;
+void LoaderManager::DownLoadConfig(engine::Bundle& bundle) {
+  ForEachTable(ConfigBundleTables{}, [&]<class Table>() { LoadTable<Table>(bundle); });
 }
 
 // --- language texts -----------------------------------------------------------------------------
@@ -343,7 +203,7 @@ bool LoaderManager::LoadLanguageTable(std::string_view language) {
   return true;
 }
 
-void LoaderManager::ClearLanguage() { mDicLanguageData.clear(); }
+void LoaderManager::ClearLanguage() { store_.ClearLanguage(); }
 
 void LoaderManager::SetLanguageText() {
   languageText[LanguageType::Chinese] = "中文";
@@ -358,7 +218,7 @@ std::string LoaderManager::GetLanguageText(LanguageType type) const {
 }
 
 const std::string* LoaderManager::FindLanguageText(std::int32_t id) const {
-  std::shared_ptr<const void> row = FindRow(RowTypeOf<GameLanguageData>(), id);
+  std::shared_ptr<const void> row = store_.FindRow(RowTypeOf<GameLanguageData>(), id);
   // The row lives in a table that the store keeps for as long as the texts stay unchanged.
   return row ? &static_cast<const GameLanguageData*>(row.get())->data : nullptr;
 }

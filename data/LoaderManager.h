@@ -17,6 +17,8 @@
 #include "core/LanguageSource.h"
 #include "core/LanguageType.h"
 #include "data/AssetLoader.h"
+#include "data/ConfigStore.h"
+#include "data/ConfigTables.h"
 #include "data/TableIndex.h"
 #include "data/TableReader.h"
 #include "data/TileMapTable.h"
@@ -26,6 +28,7 @@
 #include "platform/objects/RawAsset.h"
 #include "platform/objects/Resources.h"
 #include "platform/objects/Routine.h"
+#include "platform/objects/RuntimeInstance.h"
 #include "platform/objects/Template.h"
 
 namespace engine {
@@ -59,7 +62,7 @@ class LoaderManager : public engine::Component, public LanguageSource {
   static constexpr const char* kLocalLanguageFolder = "LocalLanguage/";
   static constexpr const char* kUIPrefabFolder = "UIPrefab/";
 
-  // Whether the loader runs a row's Init once it is filed.
+  // Whether the loader runs a row's Init once it is filed (RowWithInit rows have one).
   static constexpr std::true_type kInit{};
 
   using EResult = AssetLoader::EResult;
@@ -86,9 +89,6 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // Display names of the selectable languages (SetLanguageText).
   std::map<LanguageType, std::string> languageText;
 
-  // The configuration bundle, held only while its tables are read.
-  std::shared_ptr<engine::Bundle> mConfigAsset;
-
   // --- configuration tables -------------------------------------------------------------------
 
   // Empties the tables, then starts DownLoadConfigResult on this component.
@@ -100,35 +100,40 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // The configuration load: the configuration bundle and the first tile-map group, then waits
   // frame by frame until both have answered.
   engine::Routine DownLoadConfigResult();
-  // Reads the 72 configuration tables from mConfigAsset, in their fixed order.
-  void DownLoadConfig();
+  // Reads the 72 configuration tables of the bundle, in their fixed order (ConfigBundleTables).
+  void DownLoadConfig(engine::Bundle& bundle);
 
-  // One table asset of mConfigAsset (named after the table class) filed by an integer or text
-  // key member, optionally running each filed row's Init. Nothing happens while no bundle is held.
+  // One table asset of the bundle (named after the table class) filed by its declared key
+  // member, each filed row's Init run when the row class has one.
+  template <class Table>
+  bool LoadTable(engine::Bundle& bundle) {
+    return LoadTable<Table>(bundle, Table::kKey,
+                            std::bool_constant<RowWithInit<typename Table::RowType>>{});
+  }
+  // The same by an integer or text key member of the caller's choice, optionally running each
+  // filed row's Init.
   template <class Table, class K, bool Init = false>
-  bool LoadTable(K Table::RowType::*_getKeyFunc, std::bool_constant<Init> _init = {}) {
-    static_assert(std::is_same_v<K, std::int32_t>, "an int-keyed table has an int32 key");
-    if (mConfigAsset)
-      LoadIntConfig<Table>(ReadTable<Table>(*mConfigAsset, _getKeyFunc), _getKeyFunc, _init);
+  bool LoadTable(engine::Bundle& bundle, K Table::RowType::*_getKeyFunc,
+                 std::bool_constant<Init> _init = {}) {
+    store_.FileTable(ReadTable<Table>(bundle, _getKeyFunc), _getKeyFunc, _init);
     return true;
   }
   template <class Table, class K, bool Init = false>
-  bool LoadStringTable(K Table::RowType::*_getKeyFunc, std::bool_constant<Init> _init = {}) {
+  bool LoadStringTable(engine::Bundle& bundle, K Table::RowType::*_getKeyFunc,
+                       std::bool_constant<Init> _init = {}) {
     static_assert(std::is_same_v<K, std::string>, "a text-keyed table has a text key");
-    if (mConfigAsset)
-      LoadStringConfig<Table>(ReadTable<Table>(*mConfigAsset, _getKeyFunc), _getKeyFunc, _init);
-    return true;
+    return LoadTable<Table>(bundle, _getKeyFunc, _init);
   }
   // Files the rows of a table read (nullptr: the table is missing, logged).
   template <class Table, bool Init = false>
   void LoadIntConfig(std::shared_ptr<Table> _tab, std::int32_t Table::RowType::*_getKeyFunc,
                      std::bool_constant<Init> _init = {}) {
-    LoadConfig(mDicTableData, std::move(_tab), _getKeyFunc, _init);
+    store_.FileTable(std::move(_tab), _getKeyFunc, _init);
   }
   template <class Table, bool Init = false>
   void LoadStringConfig(std::shared_ptr<Table> _tab, std::string Table::RowType::*_getKeyFunc,
                         std::bool_constant<Init> _init = {}) {
-    LoadConfig(mDicStringTableData, std::move(_tab), _getKeyFunc, _init);
+    store_.FileTable(std::move(_tab), _getKeyFunc, _init);
   }
 
   // The table asset of that class in a bundle, read; nullptr when it is missing (not logged) or
@@ -158,30 +163,30 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // The row of that class and id (configuration tables, then the language texts), or nullptr.
   template <class Value>
   std::shared_ptr<const Value> GetConfigData(std::int32_t _id) const {
-    return std::static_pointer_cast<const Value>(FindRow(RowTypeOf<Value>(), _id));
+    return store_.Find<Value>(_id);
   }
   // The row of that class and text key (exact, case-sensitive), or nullptr.
   template <class Value>
   std::shared_ptr<const Value> GetStringConfigData(std::string_view _id) const {
-    return std::static_pointer_cast<const Value>(FindStringRow(RowTypeOf<Value>(), _id));
+    return store_.FindString<Value>(_id);
   }
   // A new list of every row of the int-keyed (or else language) table of that class in storing
   // order; nothing when the class has no table loaded.
   template <class Value>
   std::optional<std::vector<std::shared_ptr<const Value>>> GetAllConfigData() const {
-    return Rows<Value>(FindIntTable(RowTypeOf<Value>()));
+    return store_.All<Value>();
   }
   // The same for text-keyed tables; an empty list for a registered table not loaded now.
   template <class Value>
   std::optional<std::vector<std::shared_ptr<const Value>>> GetAllStringConfigData() const {
-    bool registered = false;
-    auto rows = Rows<Value>(FindStringTable(RowTypeOf<Value>(), registered));
-    if (!rows && registered) rows.emplace();
-    return rows;
+    return store_.AllString<Value>();
   }
 
   // The table that holds rows of that class, or nullptr while none has been read.
-  const std::string* TableNameOf(RowTypeId rowType) const;
+  const std::string* TableNameOf(RowTypeId rowType) const { return store_.TableNameOf(rowType); }
+
+  // The tables and texts themselves.
+  const ConfigStore& store() const { return store_; }
 
   // --- language texts -------------------------------------------------------------------------
 
@@ -198,18 +203,7 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // id is there already are logged and left out.
   template <class Table>
   bool LoadLanguage(std::shared_ptr<Table> asset, std::int32_t Table::RowType::*_getKeyFunc) {
-    using Row = typename Table::RowType;
-    const std::string name(Table::kTableName);
-    auto it = mDicLanguageData.find(name);
-    if (it == mDicLanguageData.end()) {
-      it = mDicLanguageData.emplace(name, TableIndex<std::int32_t>(RowTypeOf<Row>())).first;
-      mDicTableName[RowTypeOf<Row>()] = name;
-    }
-    if (!asset) {
-      Debuger::LogError("LoadTable: " + name + " == NULL", 5);
-      return true;
-    }
-    FileRows(it->second, name, std::move(asset), _getKeyFunc, std::false_type{});
+    store_.FileLanguage(std::move(asset), _getKeyFunc);
     return true;
   }
   void ClearLanguage();
@@ -264,72 +258,6 @@ class LoaderManager : public engine::Component, public LanguageSource {
   void OnDestroy() override;
 
  private:
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  template <class V>
-  using ByName = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
-  using IntStore = ByName<TableIndex<std::int32_t>>;
-  using StringStore = ByName<TableIndex<std::string>>;
-
-  template <class Store, class Table, class K, bool Init>
-  void LoadConfig(Store& store, std::shared_ptr<Table> table, K Table::RowType::*key,
-                  std::bool_constant<Init> init) {
-    using Row = typename Table::RowType;
-    const std::string name(Table::kTableName);
-    if (!table) {
-      Debuger::LogError("LoadTable: " + name + " == NULL", 5);
-      return;
-    }
-    auto& index =
-        store.insert_or_assign(name, typename Store::mapped_type(RowTypeOf<Row>())).first->second;
-    mDicTableName[RowTypeOf<Row>()] = name;
-    FileRows(index, name, std::move(table), key, init);
-  }
-
-  // Files each row under its key in list order; a repeated key is logged and its row left out
-  // (not initialised). A row whose Init fails is logged and left out.
-  template <class Index, class Table, class K, bool Init>
-  static void FileRows(Index& index, const std::string& name, std::shared_ptr<Table> table,
-                       K Table::RowType::*key, std::bool_constant<Init>) {
-    using Row = typename Table::RowType;
-    std::shared_ptr<const Table> owner = table;
-    for (Row& row : table->itemList) {
-      const K& k = row.*key;
-      if (index.Find(k)) {
-        engine::Log::Error("_path = " + name + " has repetid = " + KeyText(k));
-        continue;
-      }
-      if constexpr (Init) {
-        static_assert(
-            requires { row.Init(); }, "the row class has no Init");
-        if (!RunInit([&row] { row.Init(); }, name, KeyText(k))) continue;
-      }
-      index.Add(k, std::shared_ptr<const void>(owner, &row));
-    }
-  }
-  static bool RunInit(const std::function<void()>& init, const std::string& table,
-                      const std::string& key);
-  static std::string KeyText(std::int32_t key) { return std::to_string(key); }
-  static const std::string& KeyText(const std::string& key) { return key; }
-
-  std::shared_ptr<const void> FindRow(RowTypeId type, std::int32_t id) const;
-  std::shared_ptr<const void> FindStringRow(RowTypeId type, std::string_view id) const;
-  const TableIndex<std::int32_t>* FindIntTable(RowTypeId type) const;
-  const TableIndex<std::string>* FindStringTable(RowTypeId type, bool& registered) const;
-
-  template <class Value, class Index>
-  static std::optional<std::vector<std::shared_ptr<const Value>>> Rows(const Index* index) {
-    if (!index) return std::nullopt;
-    std::vector<std::shared_ptr<const Value>> rows;
-    if (index->rowType() != RowTypeOf<Value>()) return rows;
-    rows.reserve(index->size());
-    for (const auto& row : index->rows())
-      rows.push_back(std::static_pointer_cast<const Value>(row));
-    return rows;
-  }
-
   void LoadTotalConfig();
   void OnConfigBundle(const std::shared_ptr<engine::Bundle>& bundle, EResult result,
                       const std::string& error);
@@ -344,13 +272,9 @@ class LoaderManager : public engine::Component, public LanguageSource {
     if (callback) callback(std::move(asset));
   }
 
-  static inline engine::Ref<LoaderManager> instance_;
+  static inline engine::RuntimeInstance<LoaderManager> instance_;
 
-  // Row registry: row class to the name of the table that holds such rows.
-  std::unordered_map<RowTypeId, std::string> mDicTableName;
-  IntStore mDicTableData;
-  StringStore mDicStringTableData;
-  IntStore mDicLanguageData;
+  ConfigStore store_;
 
   std::map<std::string, std::shared_ptr<const TileMapGroupData>, std::less<>> mDicTileMapGroupData;
   std::map<std::string, std::shared_ptr<engine::Bundle>, std::less<>> mDicTileMapAB;

@@ -161,15 +161,15 @@ class LevelAwardData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(MapTable, MapData)
-VARNOS_DATA_TABLE(MapGroupTable, MapGroupData)
-VARNOS_DATA_TABLE(TileMapGroupTable, TileMapGroupData)
-VARNOS_DATA_TABLE(MapTileAreaTable, MapTileAreaData)
-VARNOS_DATA_TABLE(MapTileAreaConditionTable, MapTileAreaConditionData)
-VARNOS_DATA_TABLE(PortalTable, PortalData)
-VARNOS_DATA_TABLE(DreamlandTable, DreamlandData)
-VARNOS_DATA_TABLE(EndlessTable, EndlessData)
-VARNOS_DATA_TABLE(ClimbingTowerTable, ClimbingTowerData)
-VARNOS_DATA_TABLE(LevelAwardTable, LevelAwardData)
+VARNOS_DATA_TABLE(MapTable, MapData, scene)
+VARNOS_DATA_TABLE(MapGroupTable, MapGroupData, id)
+VARNOS_DATA_TABLE(TileMapGroupTable, TileMapGroupData, id)
+VARNOS_DATA_TABLE(MapTileAreaTable, MapTileAreaData, id)
+VARNOS_DATA_TABLE(MapTileAreaConditionTable, MapTileAreaConditionData, id)
+VARNOS_DATA_TABLE(PortalTable, PortalData, id)
+VARNOS_DATA_TABLE(DreamlandTable, DreamlandData, id)
+VARNOS_DATA_TABLE(EndlessTable, EndlessData, id)
+VARNOS_DATA_TABLE(ClimbingTowerTable, ClimbingTowerData, id)
+VARNOS_DATA_TABLE(LevelAwardTable, LevelAwardData, sceneName)
 
 }  // namespace varnos

@@ -1,12 +1,14 @@
 #include "data/PreLoadObj.h"
 
 #include "platform/objects/GameObject.h"
+#include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
 std::map<std::string, engine::Ref<PreLoadObj>, std::less<>>& PreLoadObj::preloadObj() {
-  static std::map<std::string, engine::Ref<PreLoadObj>, std::less<>> holders;
-  return holders;
+  // The holders of the current runtime.
+  static engine::PerRuntime<std::map<std::string, engine::Ref<PreLoadObj>, std::less<>>> holders;
+  return *holders;
 }
 
 void PreLoadObj::Awake() {

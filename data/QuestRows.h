@@ -194,16 +194,16 @@ class TitleData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(TaskTable, TaskData)
-VARNOS_DATA_TABLE(BraveTaskTable, BraveTaskData)
-VARNOS_DATA_TABLE(NewbieTaskTable, NewbieTaskData)
-VARNOS_DATA_TABLE(GameEventTable, GameEventData)
-VARNOS_DATA_TABLE(AchievementTable, AchievementData)
-VARNOS_DATA_TABLE(AchievementTypeTable, AchievementTypeData)
-VARNOS_DATA_TABLE(ChallengeTable, ChallengeData)
-VARNOS_DATA_TABLE(GloryWarTable, GloryWarData)
-VARNOS_DATA_TABLE(GloryWarPointTable, GloryWarPointData)
-VARNOS_DATA_TABLE(HandbookTable, HandbookData)
-VARNOS_DATA_TABLE(TitleTable, TitleData)
+VARNOS_DATA_TABLE(TaskTable, TaskData, id)
+VARNOS_DATA_TABLE(BraveTaskTable, BraveTaskData, id)
+VARNOS_DATA_TABLE(NewbieTaskTable, NewbieTaskData, id)
+VARNOS_DATA_TABLE(GameEventTable, GameEventData, id)
+VARNOS_DATA_TABLE(AchievementTable, AchievementData, id)
+VARNOS_DATA_TABLE(AchievementTypeTable, AchievementTypeData, id)
+VARNOS_DATA_TABLE(ChallengeTable, ChallengeData, id)
+VARNOS_DATA_TABLE(GloryWarTable, GloryWarData, id)
+VARNOS_DATA_TABLE(GloryWarPointTable, GloryWarPointData, id)
+VARNOS_DATA_TABLE(HandbookTable, HandbookData, id)
+VARNOS_DATA_TABLE(TitleTable, TitleData, id)
 
 }  // namespace varnos

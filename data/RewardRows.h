@@ -67,8 +67,8 @@ class ResourcesData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(RewardTable, RewardData)
-VARNOS_DATA_TABLE(RewardItemTable, RewardItemData)
-VARNOS_DATA_TABLE(ResourcesTable, ResourcesData)
+VARNOS_DATA_TABLE(RewardTable, RewardData, id)
+VARNOS_DATA_TABLE(RewardItemTable, RewardItemData, id)
+VARNOS_DATA_TABLE(ResourcesTable, ResourcesData, id)
 
 }  // namespace varnos

@@ -161,15 +161,15 @@ class GameSettingData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(GameLanguageTable, GameLanguageData)
-VARNOS_DATA_TABLE(GameNoticeTable, GameNoticeData)
-VARNOS_DATA_TABLE(LoadingTipsTable, LoadingTipsData)
-VARNOS_DATA_TABLE(DialogTable, DialogData)
-VARNOS_DATA_TABLE(DialogChoiceTable, DialogChoiceData)
-VARNOS_DATA_TABLE(GameDialogTable, GameDialogData)
-VARNOS_DATA_TABLE(StoryTable, StoryData)
-VARNOS_DATA_TABLE(GuideTable, GuideData)
-VARNOS_DATA_TABLE(GuideGroupTable, GuideGroupData)
-VARNOS_DATA_TABLE(GameSettingTable, GameSettingData)
+VARNOS_DATA_TABLE(GameLanguageTable, GameLanguageData, id)
+VARNOS_DATA_TABLE(GameNoticeTable, GameNoticeData, id)
+VARNOS_DATA_TABLE(LoadingTipsTable, LoadingTipsData, id)
+VARNOS_DATA_TABLE(DialogTable, DialogData, id)
+VARNOS_DATA_TABLE(DialogChoiceTable, DialogChoiceData, id)
+VARNOS_DATA_TABLE(GameDialogTable, GameDialogData, id)
+VARNOS_DATA_TABLE(StoryTable, StoryData, id)
+VARNOS_DATA_TABLE(GuideTable, GuideData, id)
+VARNOS_DATA_TABLE(GuideGroupTable, GuideGroupData, id)
+VARNOS_DATA_TABLE(GameSettingTable, GameSettingData, id)
 
 }  // namespace varnos

@@ -151,13 +151,13 @@ class LiveSkillLevelData {
   void Reflect(engine::Fields& f);
 };
 
-VARNOS_DATA_TABLE(TreeTable, TreeData)
-VARNOS_DATA_TABLE(TreeLevelTable, TreeLevelData)
-VARNOS_DATA_TABLE(ScienceTable, ScienceData)
-VARNOS_DATA_TABLE(HangUpTable, HangUpData)
-VARNOS_DATA_TABLE(HangUpRangeTable, HangUpRangeData)
-VARNOS_DATA_TABLE(MercenaryTable, MercenaryData)
-VARNOS_DATA_TABLE(LiveSkillTable, LiveSkillData)
-VARNOS_DATA_TABLE(LiveSkillLevelTable, LiveSkillLevelData)
+VARNOS_DATA_TABLE(TreeTable, TreeData, id)
+VARNOS_DATA_TABLE(TreeLevelTable, TreeLevelData, id)
+VARNOS_DATA_TABLE(ScienceTable, ScienceData, id)
+VARNOS_DATA_TABLE(HangUpTable, HangUpData, id)
+VARNOS_DATA_TABLE(HangUpRangeTable, HangUpRangeData, id)
+VARNOS_DATA_TABLE(MercenaryTable, MercenaryData, id)
+VARNOS_DATA_TABLE(LiveSkillTable, LiveSkillData, id)
+VARNOS_DATA_TABLE(LiveSkillLevelTable, LiveSkillLevelData, id)
 
 }  // namespace varnos

@@ -6,6 +6,7 @@ namespace varnos {
 // dispatcher at start-up and applies acknowledgements to the game state. Main thread only.
 class MsgManager {
  public:
+  // The current runtime's manager.
   static MsgManager& Instance();
 
   // Registers every acknowledgement handler with Message::MsgMgr::Instance(); called once, when

@@ -6,6 +6,7 @@
 #include "net/transport/MsgRedaction.h"
 #include "platform/base/Color.h"
 #include "platform/base/Log.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos::Message {
 namespace {
@@ -24,10 +25,7 @@ std::string ErrorText(std::exception_ptr e) {
 
 }  // namespace
 
-MsgMgr& MsgMgr::Instance() {
-  static MsgMgr* instance = new MsgMgr();
-  return *instance;
-}
+MsgMgr& MsgMgr::Instance() { return engine::Runtime::Service<MsgMgr>(); }
 
 SCNetMsgEventArgs& MsgMgr::Entry(std::unique_ptr<SCNetMsgBaseAck> ack) {
   auto it = mDicMsgHandler.find(ack->GetTag());
@@ -41,6 +39,21 @@ SCNetMsgEventArgs& MsgMgr::Entry(std::unique_ptr<SCNetMsgBaseAck> ack) {
   return *mDicMsgHandler.emplace(std::move(tag), std::move(entry)).first->second;
 }
 
+bool MsgMgr::UnregisterMsgHandler(HandlerToken token) {
+  auto tag = tokenTags_.find(token);
+  if (tag == tokenTags_.end()) return false;
+  auto it = mDicMsgHandler.find(tag->second);
+  tokenTags_.erase(tag);
+  if (it == mDicMsgHandler.end()) return false;
+  engine::Action<SCNetMsgBaseAck&>& chain = it->second->handler;
+  const std::size_t before = chain.size();
+  chain.Remove(token);
+  const bool removed = chain.size() < before;
+  // The dispatch of a line holds its own share of the entry.
+  if (chain.empty()) mDicMsgHandler.erase(it);
+  return removed;
+}
+
 void MsgMgr::ProcessMsg(std::string_view strMsg) {
   try {
     DispatchMessage(strMsg);
@@ -50,8 +63,11 @@ void MsgMgr::ProcessMsg(std::string_view strMsg) {
 }
 
 void MsgMgr::DispatchMessage(std::string_view strMsg) {
-  Debuger::Log("DispatchMessage msg = " + MsgRedaction::Redact(strMsg), engine::Color::yellow(),
-               kLayerIncoming);
+  // Masking and formatting every received line is work only when the layer is on.
+  if (Debuger::IsLogged(kLayerIncoming)) {
+    Debuger::Log("DispatchMessage msg = " + MsgRedaction::Redact(strMsg), engine::Color::yellow(),
+                 kLayerIncoming);
+  }
   const std::size_t tagStart = strMsg.find_first_not_of(defineSplitChar);
   if (tagStart == std::string_view::npos) return;
   const std::size_t tagEnd = std::min(strMsg.find(defineSplitChar, tagStart), strMsg.size());

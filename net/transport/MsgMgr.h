@@ -9,6 +9,7 @@
 
 #include "net/transport/SCNetMsgBaseAck.h"
 #include "net/transport/SCNetMsgEventArgs.h"
+#include "platform/base/Delegate.h"
 
 namespace varnos::Message {
 
@@ -16,36 +17,41 @@ namespace varnos::Message {
 // and a chain of handlers. A line's tag is its first word; the acknowledgement parses the rest
 // and the chain runs. Lines of unknown tags are ignored. Main thread only.
 //
-//   MsgMgr::Instance().RegisterMsgHandler<HeartAck>(this, &MsgManager::OnHeartAck);
+//   token_ = MsgMgr::Instance().RegisterMsgHandler<HeartAck>(this, &MsgManager::OnHeartAck);
+//   ...
+//   MsgMgr::Instance().UnregisterMsgHandler(token_);
 class MsgMgr {
  public:
   static constexpr char defineSplitChar = ' ';
+  // Names one registered handler; never 0, so it reads as true.
+  using HandlerToken = engine::DelegateToken;
 
+  // The current runtime's dispatcher.
   static MsgMgr& Instance();
 
   // Registers a handler for A's tag (A's constructor sets it). A tag registered before keeps its
   // acknowledgement object; the handler joins its chain, and the repeat is logged as an error.
   template <class A>
-  requires std::derived_from<A, SCNetMsgBaseAck> && std::default_initializable<A>
-  bool RegisterMsgHandler(std::function<void(A&)> _action) {
+  requires std::derived_from<A, SCNetMsgBaseAck> && std::default_initializable<A> HandlerToken
+  RegisterMsgHandler(std::function<void(A&)> _action) {
     auto ack = std::make_unique<A>();
     SCNetMsgEventArgs& entry = Entry(std::move(ack));
-    entry.handler.Add(
+    HandlerToken token = entry.handler.Add(
         [action = std::move(_action)](SCNetMsgBaseAck& msg) { action(static_cast<A&>(msg)); });
-    return true;
+    tokenTags_.emplace(token, entry.msg->GetTag());
+    return token;
   }
+  // A member function: bound through a delegate, so that an owner that is an engine object (or
+  // any Weakable) is skipped once destroyed. Other owners unregister before they go.
   template <class A, class C>
-  bool RegisterMsgHandler(C* owner, void (C::*handler)(A&)) {
-    return RegisterMsgHandler<A>([owner, handler](A& msg) { (owner->*handler)(msg); });
+  HandlerToken RegisterMsgHandler(C* owner, void (C::*handler)(A&)) {
+    return RegisterMsgHandler<A>(
+        [bound = engine::Delegate<void(A&)>(owner, handler)](A& msg) { bound(msg); });
   }
 
-  // Removes A's whole entry; whether there was one.
-  template <class A>
-  requires std::derived_from<A, SCNetMsgBaseAck> && std::default_initializable<A>
-  bool UnregisterMsgHandler() {
-    A probe;
-    return mDicMsgHandler.erase(probe.GetTag()) > 0;
-  }
+  // Removes the one handler; the tag's entry goes with its last handler. Whether there was one.
+  // A dispatch in progress still runs the chain it started with.
+  bool UnregisterMsgHandler(HandlerToken token);
 
   // Dispatches one received line; no error escapes.
   void ProcessMsg(std::string_view strMsg);
@@ -67,6 +73,7 @@ class MsgMgr {
   // from under the running dispatch.
   std::unordered_map<std::string, std::shared_ptr<SCNetMsgEventArgs>, Hash, std::equal_to<>>
       mDicMsgHandler;
+  std::unordered_map<HandlerToken, std::string> tokenTags_;
 };
 
 }  // namespace varnos::Message

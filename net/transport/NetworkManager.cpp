@@ -4,6 +4,7 @@
 #include "net/transport/MsgMgr.h"
 #include "net/transport/MsgRedaction.h"
 #include "platform/base/Color.h"
+#include "platform/objects/Runtime.h"
 
 namespace varnos {
 namespace {
@@ -15,16 +16,21 @@ std::int32_t Wrap(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 }  // namespace
 
 NetworkManager& NetworkManager::Instance() {
-  // Never destroyed: its pipe's threads may still report while the process exits.
-  static NetworkManager* instance = new NetworkManager();
-  return *instance;
+  // The dispatcher is made first, so that it outlives the manager that feeds it.
+  Message::MsgMgr::Instance();
+  return engine::Runtime::Service<NetworkManager>();
 }
 
 NetworkManager::NetworkManager(Message::MsgMgr* dispatcher) : dispatcher_(dispatcher) {}
 
-NetworkManager::~NetworkManager() {
-  // Joins the pipe's threads while the event queue they report to still exists.
+NetworkManager::~NetworkManager() { Shutdown(); }
+
+void NetworkManager::Shutdown() {
+  // Joins the pipe's threads while the event queue they report to still exists; what they
+  // queued is dropped undelivered.
   pipe.reset();
+  std::lock_guard lock(networkmsgLock_);
+  networkmsg.clear();
 }
 
 Message::MsgMgr& NetworkManager::dispatcher() const {

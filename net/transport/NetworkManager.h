@@ -35,6 +35,7 @@ class NetworkManager {
 
   enum class NetWorkUpdateType { CheckLogin_Disconnect = 0 };
 
+  // The current runtime's manager; it ends with the runtime, its pipe's threads joined first.
   static NetworkManager& Instance();
 
   // Received lines go to the dispatcher given, or to Message::MsgMgr::Instance().
@@ -42,6 +43,10 @@ class NetworkManager {
   NetworkManager(const NetworkManager&) = delete;
   NetworkManager& operator=(const NetworkManager&) = delete;
   ~NetworkManager();
+
+  // Closes the connection and joins the pipe's threads; the runtime calls it before it
+  // destroys the manager.
+  void Shutdown();
 
   // Subscribers of the connection events; called on the main thread only.
   engine::Action<NetworkType> networkNotif;

@@ -36,8 +36,10 @@ namespace varnos {
 // ended it (the server, a failed read or write, Disconnect, destruction).
 //
 // A pipe serves one connection and is never reused. Destroying it closes the connection, cancels
-// a connect in progress (no event follows) and joins every thread.
-class TcpPipe {
+// a connect in progress (no event follows) and joins every thread. Final and without virtual
+// calls: its threads run its own code only, so nothing of it is torn down under them (tests
+// reach the frame reading through ReadFrame and a ByteSource).
+class TcpPipe final {
  public:
   static constexpr char defineWellSplitChar = '#';
   static constexpr std::chrono::milliseconds kConnectTimeout{5000};
@@ -49,7 +51,7 @@ class TcpPipe {
   TcpPipe(std::string strIP, int nPort);
   TcpPipe(const TcpPipe&) = delete;
   TcpPipe& operator=(const TcpPipe&) = delete;
-  virtual ~TcpPipe();
+  ~TcpPipe();
 
   const std::string& ip() const { return m_strIP; }
   int port() const { return m_nPort; }
@@ -71,12 +73,12 @@ class TcpPipe {
   std::optional<std::string> CheckMsg();
 
   // Any thread: stops the worker loops and closes the connection.
-  virtual void Disconnect();
-  virtual void NotifyDisconnect();
+  void Disconnect();
+  void NotifyDisconnect();
   // Blocks until one whole frame is read: its lines (none for a frame that fails to unpack);
   // nothing once the connection failed or ended.
-  virtual std::optional<std::vector<std::string>> ReadStrings();
-  virtual std::vector<std::uint8_t> encode(std::string_view str);
+  std::optional<std::vector<std::string>> ReadStrings();
+  std::vector<std::uint8_t> encode(std::string_view str);
 
   // The text of a server payload whose header flagged it compressed; nothing when it fails to
   // unpack or decode. Blocks of levels other than 1 and 3 are read as plain packed text.
@@ -102,13 +104,12 @@ class TcpPipe {
   static bool FitsFrame(std::string_view line);
   static void DisconnectNotify();
 
- protected:
-  // Classes that override ReadStrings or encode call this first in their destructor, so that no
-  // worker runs their code while they are torn down. Idempotent.
-  void Shutdown();
+  // The connected socket; nullptr before the connection. Tests break it on purpose.
   engine::TcpSocket* tcp() const { return m_tcp.load(std::memory_order_acquire); }
 
  private:
+  // Joins every thread; idempotent.
+  void Shutdown();
   void CheckConnect();
   void ThreadProcReceive();
   void ThreadSend();

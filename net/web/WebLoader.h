@@ -7,6 +7,7 @@
 #include "data/IWebPoster.h"
 #include "net/web/WebLoaderInfo.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/RuntimeInstance.h"
 
 namespace varnos {
 
@@ -41,7 +42,7 @@ class WebLoader : public engine::Component, public IWebPoster {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<WebLoader> instance_;
+  static inline engine::RuntimeInstance<WebLoader> instance_;
   std::vector<std::unique_ptr<WebLoaderInfo>> mListLoader;
   std::vector<WebLoaderInfo*> mListFinishLoader;
 };

@@ -14,7 +14,8 @@ struct Color {
   float a = 0.0f;
 
   constexpr Color() = default;
-  constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
+  constexpr Color(float newR, float newG, float newB, float newA = 1.0f)
+      : r(newR), g(newG), b(newB), a(newA) {}
   // Implicit both ways. To Color32 each channel is clamped to [0, 1], scaled by 255 and rounded.
   constexpr Color(Color32 c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
   operator Color32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }

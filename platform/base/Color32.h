@@ -12,8 +12,8 @@ struct Color32 {
   std::uint8_t a = 0;
 
   constexpr Color32() = default;
-  constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
-      : r(r), g(g), b(b), a(a) {}
+  constexpr Color32(std::uint8_t newR, std::uint8_t newG, std::uint8_t newB, std::uint8_t newA)
+      : r(newR), g(newG), b(newB), a(newA) {}
 
   // Channels are truncated towards zero, as the scripting API does; LerpUnclamped saturates
   // results outside 0..255.

@@ -15,7 +15,8 @@ struct Quaternion {
   static constexpr float kEpsilon = 1e-6f;
 
   constexpr Quaternion() = default;
-  constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+  constexpr Quaternion(float newX, float newY, float newZ, float newW)
+      : x(newX), y(newY), z(newZ), w(newW) {}
 
   static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 

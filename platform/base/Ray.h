@@ -10,7 +10,8 @@ struct Ray {
   Vector3 direction = Vector3::forward();
 
   constexpr Ray() = default;
-  Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(direction.normalized()) {}
+  Ray(Vector3 newOrigin, Vector3 newDirection)
+      : origin(newOrigin), direction(newDirection.normalized()) {}
 
   constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

@@ -12,8 +12,8 @@ struct Rect {
   float height = 0.0f;
 
   constexpr Rect() = default;
-  constexpr Rect(float x, float y, float width, float height)
-      : x(x), y(y), width(width), height(height) {}
+  constexpr Rect(float newX, float newY, float newWidth, float newHeight)
+      : x(newX), y(newY), width(newWidth), height(newHeight) {}
   constexpr Rect(Vector2 position, Vector2 size)
       : x(position.x), y(position.y), width(size.x), height(size.y) {}
 

@@ -15,7 +15,7 @@ struct Vector2 {
   static constexpr float kEpsilonNormalSqrt = 1e-15f;
 
   constexpr Vector2() = default;
-  constexpr Vector2(float x, float y) : x(x), y(y) {}
+  constexpr Vector2(float newX, float newY) : x(newX), y(newY) {}
 
   static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
   static constexpr Vector2 one() { return {1.0f, 1.0f}; }

@@ -18,8 +18,8 @@ struct Vector3 {
   static constexpr float kEpsilonNormalSqrt = 1e-15f;
 
   constexpr Vector3() = default;
-  constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
-  constexpr Vector3(float x, float y) : x(x), y(y) {}
+  constexpr Vector3(float newX, float newY, float newZ) : x(newX), y(newY), z(newZ) {}
+  constexpr Vector3(float newX, float newY) : x(newX), y(newY) {}
   // Implicit both ways, as in game scripts: z is 0 on the way in and dropped on the way out.
   constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
   constexpr operator Vector2() const { return {x, y}; }

@@ -18,8 +18,9 @@ struct Vector4 {
   static constexpr float kEpsilonNormalSqrt = 1e-15f;
 
   constexpr Vector4() = default;
-  constexpr Vector4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
-  constexpr Vector4(float x, float y, float z) : x(x), y(y), z(z) {}
+  constexpr Vector4(float newX, float newY, float newZ, float newW)
+      : x(newX), y(newY), z(newZ), w(newW) {}
+  constexpr Vector4(float newX, float newY, float newZ) : x(newX), y(newY), z(newZ) {}
   // Implicit both ways: w is 0 on the way in and dropped on the way out.
   constexpr Vector4(Vector3 v) : x(v.x), y(v.y), z(v.z) {}
   constexpr operator Vector3() const { return {x, y, z}; }

@@ -69,19 +69,19 @@ bool Resolve(const std::string& host, const std::string& service, Clock::time_po
   auto lookup = std::make_shared<Lookup>();
   try {
     std::thread([lookup, host, service] {
-      addrinfo hints{};
-      hints.ai_family = AF_UNSPEC;
-      hints.ai_socktype = SOCK_STREAM;
-      hints.ai_flags = AI_NUMERICSERV;
+      addrinfo named{};
+      named.ai_family = AF_UNSPEC;
+      named.ai_socktype = SOCK_STREAM;
+      named.ai_flags = AI_NUMERICSERV;
       addrinfo* result = nullptr;
-      int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &result);
+      int found = ::getaddrinfo(host.c_str(), service.c_str(), &named, &result);
       std::lock_guard lock(lookup->mutex);
       if (lookup->abandoned) {
-        if (rc == 0 && result) ::freeaddrinfo(result);
+        if (found == 0 && result) ::freeaddrinfo(result);
         return;
       }
-      lookup->rc = rc;
-      lookup->result = rc == 0 ? result : nullptr;
+      lookup->rc = found;
+      lookup->result = found == 0 ? result : nullptr;
       lookup->finished = true;
       lookup->done.notify_all();
     }).detach();

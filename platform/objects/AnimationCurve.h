@@ -14,9 +14,9 @@ struct Keyframe {
   float outTangent = 0.0f;
 
   constexpr Keyframe() = default;
-  constexpr Keyframe(float time, float value) : time(time), value(value) {}
-  constexpr Keyframe(float time, float value, float inTangent, float outTangent)
-      : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
+  constexpr Keyframe(float newTime, float newValue) : time(newTime), value(newValue) {}
+  constexpr Keyframe(float newTime, float newValue, float newInTangent, float newOutTangent)
+      : time(newTime), value(newValue), inTangent(newInTangent), outTangent(newOutTangent) {}
 
   void Reflect(Fields& f);
 };

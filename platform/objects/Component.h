@@ -80,6 +80,15 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // Hierarchy notices, delivered to awake components whether enabled or not, and only to
+  // classes that override them. The parent of this object or of an ancestor changed (after the
+  // move, its active state settled):
+  virtual void OnTransformParentChanged() {}
+  // A direct child was added, removed or reordered:
+  virtual void OnTransformChildrenChanged() {}
+  // activeInHierarchy of this object flipped (after OnEnable / OnDisable of its components):
+  virtual void OnActiveInHierarchyChanged() {}
+
  private:
   friend class GameObject;
   friend class Runtime;
@@ -96,6 +105,7 @@ class Component : public Object {
   bool started_ = false;
   bool hasUpdate_ = false;
   bool hasLateUpdate_ = false;
+  std::uint8_t hierarchyHooks_ = 0;
   std::int32_t startSlot_ = -1;
   std::int32_t updateSlot_ = -1;
   std::int32_t lateSlot_ = -1;
@@ -135,29 +145,41 @@ Component* (*CreatorOf())() {
     return []() -> Component* { return new T(); };
   }
 }
+
+// The hierarchy notices whose member pointers are not the base class's own.
+template <class Parent, class Children, class Active>
+constexpr std::uint8_t HooksOf() {
+  using Base = void (Component::*)();
+  return static_cast<std::uint8_t>((std::is_same_v<Parent, Base> ? 0 : kParentChangedHook) |
+                                   (std::is_same_v<Children, Base> ? 0 : kChildrenChangedHook) |
+                                   (std::is_same_v<Active, Base> ? 0 : kActiveChangedHook));
+}
 }  // namespace detail
 
 }  // namespace engine
 
 // Declares a component class: its type name and base, and registers it so that it can be
 // added by name and created from templates. Put it first in the class body.
-#define ENGINE_COMPONENT(Type, Base)                                                            \
- public:                                                                                        \
-  using EngineBase = Base;                                                                      \
-  static constexpr std::string_view StaticTypeName() { return #Type; }                          \
-  std::string_view TypeName() const override { return #Type; }                                  \
-  static ::engine::ComponentType EngineDescribeType() {                                         \
-    ::engine::ComponentType t;                                                                  \
-    t.name = #Type;                                                                             \
-    t.baseName = std::string(Base::StaticTypeName());                                           \
-    t.create = ::engine::detail::CreatorOf<Type>();                                             \
-    t.hasUpdate = !std::is_same_v<decltype(&Type::Update), void (::engine::Component::*)()>;    \
-    t.hasLateUpdate =                                                                           \
-        !std::is_same_v<decltype(&Type::LateUpdate), void (::engine::Component::*)()>;          \
-    return t;                                                                                   \
-  }                                                                                             \
-                                                                                                \
- private:                                                                                       \
-  inline static const ::engine::ComponentRegistrar engineRegistrar_{&Type::EngineDescribeType}; \
-                                                                                                \
+#define ENGINE_COMPONENT(Type, Base)                                                             \
+ public:                                                                                         \
+  using EngineBase = Base;                                                                       \
+  static constexpr std::string_view StaticTypeName() { return #Type; }                           \
+  std::string_view TypeName() const override { return #Type; }                                   \
+  static ::engine::ComponentType EngineDescribeType() {                                          \
+    ::engine::ComponentType t;                                                                   \
+    t.name = #Type;                                                                              \
+    t.baseName = std::string(Base::StaticTypeName());                                            \
+    t.create = ::engine::detail::CreatorOf<Type>();                                              \
+    t.hasUpdate = !std::is_same_v<decltype(&Type::Update), void (::engine::Component::*)()>;     \
+    t.hasLateUpdate =                                                                            \
+        !std::is_same_v<decltype(&Type::LateUpdate), void (::engine::Component::*)()>;           \
+    t.hierarchyHooks = ::engine::detail::HooksOf<decltype(&Type::OnTransformParentChanged),      \
+                                                 decltype(&Type::OnTransformChildrenChanged),    \
+                                                 decltype(&Type::OnActiveInHierarchyChanged)>(); \
+    return t;                                                                                    \
+  }                                                                                              \
+                                                                                                 \
+ private:                                                                                        \
+  inline static const ::engine::ComponentRegistrar engineRegistrar_{&Type::EngineDescribeType};  \
+                                                                                                 \
  public:

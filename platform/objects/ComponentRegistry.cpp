@@ -13,12 +13,23 @@ std::map<std::string, ComponentType, std::less<>>& Types() {
   return types;
 }
 
+std::vector<std::string>& Refused() {
+  static std::vector<std::string> refused;
+  return refused;
+}
+
 }  // namespace
 
-void ComponentRegistry::Register(ComponentType type) {
+bool ComponentRegistry::Register(ComponentType type) {
   auto& types = Types();
   std::string name = type.name;
-  types.insert_or_assign(std::move(name), std::move(type));
+  if (types.contains(name)) {
+    Log::Error("Component class '" + name + "' is registered twice; the second is ignored");
+    Refused().push_back(std::move(name));
+    return false;
+  }
+  types.emplace(std::move(name), std::move(type));
+  return true;
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
@@ -42,6 +53,8 @@ bool ComponentRegistry::IsA(std::string_view name, std::string_view base) {
   }
   return false;
 }
+
+std::vector<std::string> ComponentRegistry::RefusedNames() { return Refused(); }
 
 std::vector<std::string> ComponentRegistry::Names() {
   std::vector<std::string> out;

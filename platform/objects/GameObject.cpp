@@ -1,5 +1,6 @@
 #include "platform/objects/GameObject.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -28,7 +29,41 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     go->MakeRoot();
   }
   go->activeInHierarchy_ = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (parent) parent->gameObject()->NotifyChildrenChanged();
   return go;
+}
+
+void GameObject::CollectHooked(std::uint8_t hook, std::vector<Ref<Component>>& out) const {
+  if (!(hierarchyHooks_ & hook) || destroying_) return;
+  for (Component* c : components_)
+    if ((c->hierarchyHooks_ & hook) && c->awoken_ && !c->destroying_) out.emplace_back(c);
+}
+
+void GameObject::RunHooks(const std::vector<Ref<Component>>& hooked, std::uint8_t hook) {
+  for (const Ref<Component>& ref : hooked) {
+    Component* c = ref.get();
+    if (!c || c->destroying_) continue;
+    switch (hook) {
+      case kParentChangedHook:
+        Runtime::Guard(*c, "OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
+        break;
+      case kChildrenChangedHook:
+        Runtime::Guard(*c, "OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
+        break;
+      case kActiveChangedHook:
+        Runtime::Guard(*c, "OnActiveInHierarchyChanged", [c] { c->OnActiveInHierarchyChanged(); });
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void GameObject::NotifyChildrenChanged() {
+  if (!(hierarchyHooks_ & kChildrenChangedHook)) return;
+  std::vector<Ref<Component>> hooked;
+  CollectHooked(kChildrenChangedHook, hooked);
+  RunHooks(hooked, kChildrenChangedHook);
 }
 
 void GameObject::MakeRoot() {
@@ -69,10 +104,13 @@ Component* GameObject::Attach(Component* c, bool wake) {
       type && type->name == c->TypeName()) {
     c->hasUpdate_ = type->hasUpdate;
     c->hasLateUpdate_ = type->hasLateUpdate;
+    c->hierarchyHooks_ = type->hierarchyHooks;
   } else {
     // A class without a registration: schedule it in case it overrides the callbacks.
     c->hasUpdate_ = c->hasLateUpdate_ = true;
+    c->hierarchyHooks_ = kAllHierarchyHooks;
   }
+  hierarchyHooks_ |= c->hierarchyHooks_;
   components_.push_back(c);
   if (wake && !asleep_) Wake(c);
   return c;
@@ -104,12 +142,16 @@ void GameObject::RefreshActive() {
   };
   Transform* parent = transform_->parent_;
   settle(this, !parent || parent->gameObject()->activeInHierarchy_);
+  std::vector<Ref<Component>> hooked;
   for (const Ref<GameObject>& ref : changed) {
     GameObject* go = ref.get();
     if (!go) continue;
     std::vector<Ref<Component>> comps(go->components_.begin(), go->components_.end());
     for (const Ref<Component>& c : comps)
       if (c) c->SyncEnabled();
+    hooked.clear();
+    go->CollectHooked(kActiveChangedHook, hooked);
+    RunHooks(hooked, kActiveChangedHook);
   }
 }
 
@@ -155,7 +197,9 @@ void GameObject::DestroyTree() {
         Runtime::Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
   }
 
+  Ref<GameObject> formerParent;
   if (transform_->parent_) {
+    formerParent = Ref<GameObject>(transform_->parent_->gameObject());
     transform_->Detach();
   } else {
     UnmakeRoot();
@@ -183,6 +227,7 @@ void GameObject::DestroyTree() {
     runtime_->Bury(go);
   };
   release(this);
+  if (formerParent) formerParent->NotifyChildrenChanged();
 }
 
 GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent) {
@@ -195,9 +240,9 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
                                                                         Transform* under) {
     GameObject* dst = builder.NewObject(src->name_, under, src->activeSelf_);
     dst->layer_ = src->layer_;
-    dst->transform_->localPosition_ = src->transform_->localPosition_;
-    dst->transform_->localRotation_ = src->transform_->localRotation_;
-    dst->transform_->localScale_ = src->transform_->localScale_;
+    dst->transform_->SetLocalPosition(src->transform_->localPosition_);
+    dst->transform_->SetLocalRotation(src->transform_->localRotation_);
+    dst->transform_->SetLocalScale(src->transform_->localScale_);
     copies[src] = dst;
     copies[src->transform_] = dst->transform_;
     for (std::size_t i = 1; i < src->components_.size(); ++i) {
@@ -246,6 +291,10 @@ GameObject* ObjectBuilder::NewObject(std::string name, Transform* parent, bool a
   go->activeSelf_ = active;
   if (parent) {
     go->transform_->AttachTo(parent, -1);
+    GameObject* above = parent->gameObject();
+    if (!above->asleep_ &&
+        std::find(outerParents_.begin(), outerParents_.end(), above) == outerParents_.end())
+      outerParents_.emplace_back(above);
   } else {
     go->MakeRoot();
   }
@@ -287,6 +336,10 @@ void ObjectBuilder::Finish() {
       if (c) c->SyncEnabled();
   }
   objects_.clear();
+  std::vector<Ref<GameObject>> parents = std::move(outerParents_);
+  outerParents_.clear();
+  for (const Ref<GameObject>& p : parents)
+    if (p) p->NotifyChildrenChanged();
 }
 
 }  // namespace engine

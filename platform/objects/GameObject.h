@@ -81,6 +81,10 @@ class GameObject final : public Object {
   void DestroyComponent(Component* c);
   void MakeRoot();
   void UnmakeRoot();
+  // Awake, live components of this object that take the hierarchy notice.
+  void CollectHooked(std::uint8_t hook, std::vector<Ref<Component>>& out) const;
+  static void RunHooks(const std::vector<Ref<Component>>& hooked, std::uint8_t hook);
+  void NotifyChildrenChanged();
 
   Runtime* runtime_;
   std::string name_;
@@ -91,6 +95,7 @@ class GameObject final : public Object {
   bool asleep_ = false;
   bool surviveSceneLoad_ = false;
   int layer_ = 0;
+  std::uint8_t hierarchyHooks_ = 0;  // of every component it had, so that most are skipped
   bool isRoot_ = false;
   std::list<GameObject*>::iterator rootIt_;
 };
@@ -116,6 +121,8 @@ class ObjectBuilder {
  private:
   Component* Add(GameObject* object, Component* c);
   std::vector<Ref<GameObject>> objects_;
+  // Live objects that got a built child: told once the build is awake.
+  std::vector<Ref<GameObject>> outerParents_;
   bool finished_ = false;
 };
 

@@ -19,6 +19,9 @@ Runtime::Runtime(std::shared_ptr<Clock> clock)
 
 Runtime::~Runtime() {
   Shutdown();
+  services_.Shutdown();
+  // Objects that a service made while it ended.
+  Shutdown();
   routines_.Clear();
   current_ = nullptr;
 }

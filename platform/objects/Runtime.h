@@ -12,6 +12,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 #include "platform/objects/Object.h"
 #include "platform/objects/Routine.h"
 
@@ -37,7 +38,8 @@ enum class FramePhase : std::uint8_t {
 // The world and its frame loop. One runtime exists at a time; objects belong to it. Each Frame():
 // advance the clock, deliver the platform inbox, run pending Starts, Update (root object first),
 // resume routines, poll services (web requests), LateUpdate, end-of-frame routines, deferred
-// destroys, then a requested scene switch.
+// destroys, then a requested scene switch. The runtime owns the world's services (see Services):
+// they are made on first use and end, latest first, after the objects when the runtime ends.
 class Runtime {
  public:
   explicit Runtime(std::shared_ptr<Clock> clock = nullptr);
@@ -73,6 +75,20 @@ class Runtime {
   void Quit();
   // Destroys every object (OnDisable, OnDestroy); the destructor does it too.
   void Shutdown();
+
+  Services& services() { return services_; }
+  // The current runtime's service of that type, made on first use; a logic error when there is
+  // no runtime.
+  template <class T>
+  static T& Service() {
+    return Require().services_.Get<T>();
+  }
+  // The current runtime's service of that type, or nullptr when there is no runtime or the
+  // service has not been made.
+  template <class T>
+  static T* FindService() {
+    return current_ ? current_->services_.Find<T>() : nullptr;
+  }
 
   RoutineScheduler& routines() { return routines_; }
   // A routine that belongs to no component.
@@ -171,6 +187,8 @@ class Runtime {
   bool sceneSwitchRequested_ = false;
 
   RoutineScheduler routines_;
+  // Last member: objects' OnDestroy may still use services, and services end before the rest.
+  Services services_;
 };
 
 }  // namespace engine

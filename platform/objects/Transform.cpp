@@ -41,9 +41,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& kids = parent_->children_;
+  const int was = GetSiblingIndex();
   std::erase(kids, this);
   index = std::clamp(index, 0, static_cast<int>(kids.size()));
   kids.insert(kids.begin() + index, this);
+  if (index != was) parent_->gameObject()->NotifyChildrenChanged();
 }
 
 void Transform::Detach() {
@@ -71,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     return;
   }
   if (parent && (parent->destroyed() || go->destroyed())) return;
+  Ref<GameObject> formerParent(parent_ ? parent_->gameObject() : nullptr);
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
@@ -100,7 +103,24 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
+  // Relative to another parent now, even when the world placement stayed.
+  MarkChanged();
   go->RefreshActive();
+
+  // Every notice is gathered before any is delivered: a handler may move things again.
+  std::vector<Ref<Component>> moved, before, after;
+  std::vector<const Transform*> stack{this};
+  while (!stack.empty()) {
+    const Transform* t = stack.back();
+    stack.pop_back();
+    t->gameObject()->CollectHooked(kParentChangedHook, moved);
+    stack.insert(stack.end(), t->children_.rbegin(), t->children_.rend());
+  }
+  if (formerParent) formerParent->CollectHooked(kChildrenChangedHook, before);
+  if (parent) parent->gameObject()->CollectHooked(kChildrenChangedHook, after);
+  GameObject::RunHooks(moved, kParentChangedHook);
+  GameObject::RunHooks(before, kChildrenChangedHook);
+  GameObject::RunHooks(after, kChildrenChangedHook);
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -131,35 +151,12 @@ Transform* Transform::FindDeep(std::string_view name) const {
   return nullptr;
 }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-}
-
-Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  return Vector3::Scale(parent_->lossyScale(), localScale_);
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
-
-Vector3 Transform::TransformPoint(const Vector3& p) const {
-  Vector3 v = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-  return parent_ ? parent_->TransformPoint(v) : v;
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -170,8 +167,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
-  Vector3 r = localRotation_ * Vector3::Scale(localScale_, v);
-  return parent_ ? parent_->TransformVector(r) : r;
+  return World().matrix.MultiplyVector(v);
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
@@ -192,7 +188,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& eulers, Space space) {
   Quaternion q = Quaternion::Euler(eulers);
   if (space == Space::Self) {
-    localRotation_ = localRotation_ * q;
+    SetLocalRotation(localRotation_ * q);
   } else {
     SetRotation(q * rotation());
   }
@@ -206,6 +202,93 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 
 void Transform::Reflect(Fields& f) {
   f("localPosition", localPosition_)("localRotation", localRotation_)("localScale", localScale_);
+  // A visit may have written the fields.
+  MarkChanged();
+}
+
+namespace {
+// Exact: a change however small moves what is drawn.
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+}  // namespace
+
+void Transform::SetLocalPosition(const Vector3& p) {
+  if (Same(p, localPosition_)) return;
+  localPosition_ = p;
+  MarkChanged();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  if (Same(q, localRotation_)) return;
+  localRotation_ = q;
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+  if (Same(s, localScale_)) return;
+  localScale_ = s;
+  MarkChanged();
+}
+
+void Transform::SetHasChanged(bool changed) {
+  hasChanged_ = changed;
+  if (changed) return;
+  for (Transform* t = this; t && t->subtreeMarked_; t = t->parent_) t->subtreeMarked_ = false;
+}
+
+void Transform::MarkChanged() {
+  if (worldStale_ && subtreeMarked_) return;
+  worldStale_ = hasChanged_ = subtreeMarked_ = true;
+  if (children_.empty()) return;
+  std::vector<Transform*> stack(children_.begin(), children_.end());
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (t->worldStale_ && t->subtreeMarked_) continue;
+    t->worldStale_ = true;
+    t->hasChanged_ = true;
+    t->subtreeMarked_ = true;
+    stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+  }
+}
+
+namespace {
+// a * b for matrices whose last row is 0 0 0 1, as placements are.
+Matrix4x4 MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b) {
+  Matrix4x4 m;
+  m.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20;
+  m.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21;
+  m.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22;
+  m.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03;
+  m.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20;
+  m.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21;
+  m.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22;
+  m.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13;
+  m.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20;
+  m.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21;
+  m.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22;
+  m.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23;
+  return m;
+}
+}  // namespace
+
+void Transform::Recompute() const {
+  // Only the stale chain: a clean parent has only clean ancestors.
+  if (parent_ && parent_->worldStale_) parent_->Recompute();
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    const WorldPlacement& p = parent_->world_;
+    world_.matrix = MultiplyAffine(p.matrix, local);
+    world_.rotation = p.rotation * localRotation_;
+    world_.scale = Vector3::Scale(p.scale, localScale_);
+  } else {
+    world_.matrix = local;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  worldStale_ = false;
 }
 
 }  // namespace engine

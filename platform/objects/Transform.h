@@ -14,6 +14,12 @@ enum class Space { World, Self };
 
 // Position, rotation and scale relative to the parent, and the ordered children. Every object
 // has exactly one, made with it.
+//
+// The world placement (matrix, rotation, lossy scale) is cached: a change of the local placement
+// or of the parent marks the subtree stale, and the next read recomputes only the stale chain
+// above the one read. hasChanged is set on every change of this or an ancestor's placement (and
+// for a new object) and stays set until cleared, so systems that batch or sort can check it
+// instead of comparing placements every frame.
 class Transform final : public Component {
   ENGINE_COMPONENT(Transform, Component)
 
@@ -38,30 +44,37 @@ class Transform final : public Component {
   Transform* FindDeep(std::string_view name) const;
 
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p);
   const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quaternion& q);
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s);
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-  Vector3 position() const;
+  bool hasChanged() const { return hasChanged_; }
+  // Clearing affects this transform only; setting it too.
+  void SetHasChanged(bool changed);
+
+  Vector3 position() const {
+    const Matrix4x4& m = World().matrix;
+    return {m.m03, m.m13, m.m23};
+  }
   void SetPosition(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return World().rotation; }
   void SetRotation(const Quaternion& q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().scale; }
 
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 forward() const { return rotation() * Vector3::forward(); }
 
-  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 localToWorldMatrix() const { return World().matrix; }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
-  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 TransformPoint(const Vector3& p) const { return World().matrix.MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
   Vector3 InverseTransformDirection(const Vector3& d) const {
@@ -80,14 +93,34 @@ class Transform final : public Component {
   friend class GameObject;
   friend class ObjectBuilder;
 
+  struct WorldPlacement {
+    Matrix4x4 matrix;
+    Quaternion rotation = Quaternion::identity();
+    Vector3 scale{1, 1, 1};
+  };
+
   void Detach();
   void AttachTo(Transform* parent, int index);
+  const WorldPlacement& World() const {
+    if (worldStale_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // This transform and its subtree: placement stale, hasChanged set.
+  void MarkChanged();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_{1, 1, 1};
+  // A stale transform has only stale descendants, so a clean one has only clean ancestors.
+  mutable WorldPlacement world_;
+  mutable bool worldStale_ = true;
+  bool hasChanged_ = true;
+  // This transform and every descendant have hasChanged set: a change that finds the subtree
+  // stale and marked already has nothing left to do.
+  bool subtreeMarked_ = true;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "abilities/SequenceNode.h"
 #include "abilities/ThingNode.h"
 #include "core/NodePool.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 
@@ -61,11 +62,9 @@ std::unique_ptr<T> Leaf(const std::string& tag) {
 
 class PerformNodeTest : public ::testing::Test {
  protected:
-  PerformNodeTest() {
-    NodePool::ClearPool();
-    gLog.clear();
-  }
-  ~PerformNodeTest() override { NodePool::ClearPool(); }
+  PerformNodeTest() { gLog.clear(); }
+  // The node pool is the world's own.
+  engine::testing::World world;
 };
 
 TEST_F(PerformNodeTest, EmptyCompositesSucceedAtOnce) {

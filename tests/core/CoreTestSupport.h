@@ -3,11 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/Curve.h"
-#include "core/CurvePool.h"
-#include "core/EventGenerator.h"
-#include "core/GameObjectPool.h"
-#include "core/NodePool.h"
-#include "core/PoolCtrl.h"
 #include "core/TimerManager.h"
 #include "platform/objects/Time.h"
 #include "tests/support/objects/EngineTestSupport.h"
@@ -24,29 +19,14 @@ class RootTicker : public engine::Component {
   }
 };
 
-// A runtime on a manual clock whose root object ticks tweens and timers; the process-wide
-// services start empty and are emptied again afterwards.
+// A runtime on a manual clock whose root object ticks tweens and timers. The services are the
+// runtime's own: each world starts with fresh ones.
 class CoreWorld : public engine::testing::World {
  public:
   CoreWorld() {
-    ResetServices();
     root = engine::GameObject::Create("root");
     root->AddComponent<RootTicker>();
     runtime.SetRootObject(root);
-  }
-  ~CoreWorld() {
-    GameObjectPool::DestroyInstance();
-    ResetServices();
-  }
-
-  static void ResetServices() {
-    Curve::Reset();
-    CurvePool::loader = nullptr;
-    TimerManager::Reset();
-    EventGenerator::Release();
-    NodePool::ClearPool();
-    PoolCtrl::Clear();
-    GameObjectPool::loader = nullptr;
   }
 
   engine::GameObject* root = nullptr;

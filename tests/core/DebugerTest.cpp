@@ -50,6 +50,36 @@ TEST(DebugerTest, TheMaskSelectsLayersByTheirLowFiveBits) {
   EXPECT_EQ(log.records()[2].message, "top");
 }
 
+// Callers skip formatting on IsLogged, so it must agree with what Log lets through.
+TEST(DebugerTest, IsLoggedAgreesWithWhatReachesTheLog) {
+  struct Case {
+    std::int32_t mask;
+    int layer;
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {Debuger::kDefaultMask, 0, true},
+      {Debuger::kDefaultMask, 3, true},
+      {Debuger::kDefaultMask, 31, false},
+      {Debuger::kDefaultMask, 35, true},
+      {1 << 3, 3, true},
+      {1 << 3, 0, false},
+      {1 << 3, 35, true},
+      {0, 3, false},
+      {static_cast<std::int32_t>(0x80000000u), -1, true},
+      {static_cast<std::int32_t>(0x80000000u), 0, false},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    Debuger::SetDebugerMask(c.mask);
+    const bool said = Debuger::IsLogged(c.layer);
+    Debuger::Log("x", c.layer);
+    Debuger::SetDebugerMask(Debuger::kDefaultMask);
+    EXPECT_EQ(said, c.logged) << c.mask << " / " << c.layer;
+    EXPECT_EQ(log.records().size(), c.logged ? 1u : 0u) << c.mask << " / " << c.layer;
+  }
+}
+
 TEST(DebugerTest, ColoursAndRichText) {
   struct Case {
     engine::Color colour;

@@ -9,6 +9,7 @@
 #include "core/EventGenerator.h"
 #include "core/EventListener.h"
 #include "core/SGFireEventSet.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
@@ -46,8 +47,8 @@ class Owner : public engine::Weakable {
 
 class EventBusTest : public ::testing::Test {
  protected:
-  EventBusTest() { EventGenerator::Release(); }
-  ~EventBusTest() override { EventGenerator::Release(); }
+  // The bus is the world's own.
+  engine::testing::World world;
   SGFireEventSet& bus = EventGenerator::BindGenerator();
   std::vector<std::string> log;
 };

@@ -10,6 +10,7 @@
 #include "platform/base/QualitySettings.h"
 #include "platform/base/SystemInfo.h"
 #include "tests/support/base/StorageFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
@@ -42,13 +43,9 @@ class GameSettingTest : public ::testing::Test {
     Prefs::UseMemory();
     SystemInfo::ResetOverrides();
     engine::Application::SetSystemLanguage("English");
-    GameSetting::qualityLevelChange.Clear();
-    GameSetting::soundEffectChange.Clear();
-    GameSetting::musicBGMChange.Clear();
-    GameSetting::soundEffectMuteChange.Clear();
-    GameSetting::BGMMuteChange.Clear();
-    GameSetting::actionDefaultLanguageChange.Clear();
   }
+  // The change events' subscribers belong to this world.
+  engine::testing::World world;
   engine::testing::LogCapture log;
 };
 

@@ -67,6 +67,7 @@ TEST(GameTimeTest, ServerSecondsOutsideTheCalendarAreClamped) {
 }
 
 TEST(GameTimeTest, StoppingTwiceAndResumingOnceRestoresTheScale) {
+  engine::testing::World world;
   engine::Time::SetTimeScale(0.5f);
   GameTime::StopGame(true);
   EXPECT_TRUE(GameTime::gameStop());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
@@ -43,11 +44,10 @@ class LanguageManagerTest : public ::testing::Test {
     };
     manager.SetSource(&texts);
   }
-  ~LanguageManagerTest() override {
-    manager.SetSource(nullptr);
-    engine::Log::RemoveCallback(token_);
-  }
+  ~LanguageManagerTest() override { engine::Log::RemoveCallback(token_); }
 
+  // The manager is the world's own.
+  engine::testing::World world;
   FakeTexts texts;
   LanguageManager& manager = LanguageManager::Instance();
   std::vector<std::string> errors;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/objects/EngineTestSupport.h"
+
 namespace varnos {
 
 // Test nodes in the game's namespace, so that their names lose it.
@@ -40,8 +42,8 @@ namespace {
 
 class NodePoolTest : public ::testing::Test {
  protected:
-  NodePoolTest() { NodePool::ClearPool(); }
-  ~NodePoolTest() override { NodePool::ClearPool(); }
+  // The pool is the world's own.
+  engine::testing::World world;
 };
 
 TEST_F(NodePoolTest, NodesComeBackFirstInFirstOut) {

@@ -11,6 +11,7 @@
 #include "core/GridMap.h"
 #include "platform/base/Random.h"
 #include "tests/support/base/StorageFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
@@ -40,7 +41,8 @@ class UtilsTest : public ::testing::Test {
   void UseMap() {
     Utils::getTileMap = [this] { return &map; };
   }
-  void TearDown() override { Utils::getTileMap = nullptr; }
+  // The tile map hook is the world's own.
+  engine::testing::World world;
   FakeTileMap map;
 };
 

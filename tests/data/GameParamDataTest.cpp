@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/base/StorageFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
@@ -12,8 +13,8 @@ using engine::testing::LogCapture;
 
 class GameParamDataTest : public ::testing::Test {
  protected:
-  GameParamDataTest() { GameParamData::Instance.reset(); }
-  ~GameParamDataTest() override { GameParamData::Instance.reset(); }
+  // The instance is the world's own: each test starts without one.
+  engine::testing::World world;
 
   static GameParamData Row(std::int32_t id, std::int32_t kParam, std::int32_t qParam) {
     GameParamData row;

@@ -35,27 +35,27 @@ struct CountRow {
   }
   void Reflect(engine::Fields& f) { f("id", id)("name", name); }
 };
-VARNOS_DATA_TABLE(CountTable, CountRow)
+VARNOS_DATA_TABLE(CountTable, CountRow, id)
 
 struct SceneRow {
   std::string scene;
   std::int32_t level = 0;
   void Reflect(engine::Fields& f) { f("scene", scene)("level", level); }
 };
-VARNOS_DATA_TABLE(SceneTable, SceneRow)
+VARNOS_DATA_TABLE(SceneTable, SceneRow, scene)
 
 struct TextRow {
   std::int32_t id = 0;
   std::string data;
   void Reflect(engine::Fields& f) { f("id", id)("data", data); }
 };
-VARNOS_DATA_TABLE(TextTable, TextRow)
+VARNOS_DATA_TABLE(TextTable, TextRow, id)
 
 struct AbsentRow {
   std::int32_t id = 0;
   void Reflect(engine::Fields& f) { f("id", id); }
 };
-VARNOS_DATA_TABLE(AbsentTable, AbsentRow)
+VARNOS_DATA_TABLE(AbsentTable, AbsentRow, id)
 
 std::shared_ptr<engine::Bundle> MakeBundle(const std::map<std::string, std::string>& assets,
                                            std::string name = "test.bundle") {
@@ -80,11 +80,10 @@ class LoaderTablesTest : public ::testing::Test {
     loader = engine::GameObject::Create("root")->AddComponent<LoaderManager>();
   }
   void Load(const std::map<std::string, std::string>& assets) {
-    loader->mConfigAsset = MakeBundle(assets);
-    loader->LoadTable<CountTable>(&CountRow::id, LoaderManager::kInit);
-    loader->LoadStringTable<SceneTable>(&SceneRow::scene);
-    loader->LoadTable<AbsentTable>(&AbsentRow::id);
-    loader->mConfigAsset.reset();
+    auto bundle = MakeBundle(assets);
+    loader->LoadTable<CountTable>(*bundle, &CountRow::id, LoaderManager::kInit);
+    loader->LoadStringTable<SceneTable>(*bundle, &SceneRow::scene);
+    loader->LoadTable<AbsentTable>(*bundle, &AbsentRow::id);
   }
 
   engine::testing::World world;

@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "data/ConfigTables.h"
+#include "data/TableReader.h"
 #include "platform/objects/JsonFields.h"
 #include "tests/support/base/StorageFixtures.h"
 
@@ -132,6 +135,26 @@ TEST(RowReadTest, TheRowsThatAreInitialisedOnLoading) {
   ForEachTable(LanguagePackTables{}, []<class Table>() {
     EXPECT_FALSE(RowWithInit<typename Table::RowType>) << Table::kRowName;
   });
+}
+
+TEST(RowReadTest, EveryTableIsKeyedByAReflectedIntOrTextMember) {
+  std::set<std::string_view> textKeyed;
+  auto check = [&textKeyed]<class Table>() {
+    using Row = typename Table::RowType;
+    using Key = std::decay_t<decltype(std::declval<Row&>().*Table::kKey)>;
+    static_assert(std::is_same_v<Key, std::int32_t> || std::is_same_v<Key, std::string>);
+    // A key the row does not reflect would leave every row of the table out.
+    EXPECT_GE(TableReader::IndexOf(Table::kKey), 0) << Table::kTableName;
+    if constexpr (std::is_same_v<Key, std::string>) textKeyed.insert(Table::kTableName);
+  };
+  ForEachTable(ConfigBundleTables{}, check);
+  EXPECT_EQ(textKeyed, (std::set<std::string_view>{"MapTable", "PropertyNameTable"}));
+  textKeyed.clear();
+  ForEachTable(LanguagePackTables{}, check);
+  EXPECT_TRUE(textKeyed.empty());
+  ForEachTable(TileMapGroupTables{}, check);
+  EXPECT_EQ(textKeyed, std::set<std::string_view>{"TileMapGroupTable"});
+  ForEachTable(UnloadedTables{}, check);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/base/File.h"
 #include "platform/io/Bundle.h"
 #include "tests/support/base/StorageFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
@@ -33,16 +34,21 @@ template <class... Tables>
 std::tuple<Tables...> TupleOf(TableList<Tables...>);
 using AllTables = decltype(TupleOf(ConfigBundleTables{}));
 
-// The int key of a row, or nothing for the tables keyed by text.
+// The key of a row, by the member its table declares, as text.
 template <class Row>
 std::string KeyText(const Row& row) {
-  if constexpr (std::is_same_v<Row, MapData>) {
-    return row.scene;
-  } else if constexpr (std::is_same_v<Row, PropertyNameData>) {
-    return row.property;
-  } else {
-    return std::to_string(row.id);
-  }
+  std::string text;
+  ForEachTable(ConfigBundleTables{}, [&]<class Table>() {
+    if constexpr (std::is_same_v<typename Table::RowType, Row>) {
+      const auto& key = row.*Table::kKey;
+      if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
+        text = key;
+      } else {
+        text = std::to_string(key);
+      }
+    }
+  });
+  return text;
 }
 
 // Loads every table once for the whole suite, the way the loader will: from the packed bundle,
@@ -50,6 +56,8 @@ std::string KeyText(const Row& row) {
 class SampleConfigTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The rows' Init set the runtime's global parameters.
+    world_ = std::make_unique<engine::testing::World>();
     tables_ = std::make_unique<AllTables>();
     log_ = std::make_unique<LogCapture>();
     bundle_ = engine::Bundle::OpenFile(kBundle);
@@ -70,7 +78,7 @@ class SampleConfigTest : public ::testing::Test {
     if (bundle_) bundle_->Unload();
     bundle_.reset();
     tables_.reset();
-    GameParamData::Instance.reset();
+    world_.reset();
   }
 
   template <class Table>
@@ -78,6 +86,7 @@ class SampleConfigTest : public ::testing::Test {
     return std::get<Table>(*tables_).itemList;
   }
 
+  static inline std::unique_ptr<engine::testing::World> world_;
   static inline std::unique_ptr<AllTables> tables_;
   static inline std::unique_ptr<LogCapture> log_;
   static inline std::shared_ptr<engine::Bundle> bundle_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/MainGame.h"
@@ -13,13 +14,14 @@
 #include "platform/base/File.h"
 #include "platform/base/Prefs.h"
 #include "tests/support/base/AssetFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::testing {
 
 constexpr const char* kTestKey = "5f0c2a9e-7b14-4d3e-a6c8-91e2d4b7f035";
 
 // A data folder of its own, memory preferences and credentials, a known per-install key and
-// account 7 on server 2; the store starts empty and is emptied again.
+// account 7 on server 2, in a runtime of its own (whose store starts empty).
 class SaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,24 +29,28 @@ class SaveTest : public ::testing::Test {
     engine::CredentialStore::UseMemory();
     MainGame::ResetCache();
     MainGame::SetEdsKey(kTestKey);
-    GameDataBase::Reset();
+    world.emplace();
     SetOwner(7, 2);
   }
   void TearDown() override {
-    GameDataBase::Reset();
-    GameDataBase::saveOwner = nullptr;
+    world.reset();
     MainGame::ResetCache();
     engine::Prefs::UseMemory();
     engine::CredentialStore::UseMemory();
   }
 
   void SetOwner(std::int64_t account, std::int32_t server) {
+    owner_ = {account, server};
     GameDataBase::saveOwner = [account, server] {
       return GameDataBase::SaveOwner{account, server};
     };
   }
-  // A new run: nothing queued, no folder settled yet.
-  void Restart() { GameDataBase::Reset(); }
+  // A new run in a new runtime: nothing queued, no folder settled yet, the same owner.
+  void Restart() {
+    world.reset();
+    world.emplace();
+    SetOwner(owner_.accountID, owner_.serverID);
+  }
 
   static NFMsg::CurScene Scene(std::int64_t hashIndex, const std::string& name = "Scene1") {
     NFMsg::CurScene s;
@@ -85,6 +91,10 @@ class SaveTest : public ::testing::Test {
 
   engine::testing::TempAssets folders;
   engine::testing::LogCapture log;
+  std::optional<engine::testing::World> world;
+
+ private:
+  GameDataBase::SaveOwner owner_;
 };
 
 }  // namespace varnos::testing

@@ -41,7 +41,7 @@ struct KindsRow {
         "dir", dir)("list", list)("inner", inner);
   }
 };
-VARNOS_DATA_TABLE(KindsTable, KindsRow)
+VARNOS_DATA_TABLE(KindsTable, KindsRow, id)
 
 constexpr const char* kOrigin = "test.bundle:KindsTable";
 

@@ -50,7 +50,7 @@ struct FuzzRow {
     if (name == "throw") throw std::runtime_error("bad column");
   }
 };
-VARNOS_DATA_TABLE(FuzzTable, FuzzRow)
+VARNOS_DATA_TABLE(FuzzTable, FuzzRow, id)
 
 using varnos::LoaderManager;
 using varnos::TableReader;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/Debuger.h"
 #include "net/transport/CSNetMsgBaseReq.h"
 #include "net/transport/MsgRedaction.h"
 #include "tests/net/transport/TransportTestSupport.h"
@@ -134,40 +136,84 @@ TEST_F(MsgMgrTest, AFailingLineIsLoggedAndTheNextOneDispatched) {
 
 TEST_F(MsgMgrTest, ASecondRegistrationJoinsTheFirstChain) {
   std::vector<int> order;
-  EXPECT_TRUE(mgr.RegisterMsgHandler<HeartAck>([&](HeartAck&) { order.push_back(1); }));
-  EXPECT_TRUE(mgr.RegisterMsgHandler<HeartAck>([&](HeartAck&) { order.push_back(2); }));
+  auto first = mgr.RegisterMsgHandler<HeartAck>([&](HeartAck&) { order.push_back(1); });
+  auto second = mgr.RegisterMsgHandler<HeartAck>([&](HeartAck&) { order.push_back(2); });
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second);
+  EXPECT_NE(first, second);
   EXPECT_TRUE(logs.Contains("Register Repeat Msg = sHeart"));
   mgr.ProcessMsg("sHeart 1");
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 
-  EXPECT_TRUE(mgr.UnregisterMsgHandler<HeartAck>());
-  EXPECT_FALSE(mgr.UnregisterMsgHandler<HeartAck>());
+  // One handler goes; the other stays with the tag's entry.
+  EXPECT_TRUE(mgr.UnregisterMsgHandler(first));
+  EXPECT_FALSE(mgr.UnregisterMsgHandler(first));
   mgr.ProcessMsg("sHeart 2");
-  EXPECT_EQ(order.size(), 2u);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 2}));
+  EXPECT_TRUE(mgr.IsRegistered("sHeart"));
+
+  // With its last handler the entry goes, so registering again is no repeat.
+  EXPECT_TRUE(mgr.UnregisterMsgHandler(second));
+  EXPECT_FALSE(mgr.IsRegistered("sHeart"));
+  mgr.ProcessMsg("sHeart 3");
+  EXPECT_EQ(order.size(), 3u);
+  testing::LogCapture again;
+  mgr.RegisterMsgHandler<HeartAck>([&](HeartAck&) { order.push_back(3); });
+  EXPECT_EQ(again.Errors(), 0);
+  mgr.ProcessMsg("sHeart 4");
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 2, 3}));
+  EXPECT_FALSE(mgr.UnregisterMsgHandler(0));
+  EXPECT_FALSE(mgr.UnregisterMsgHandler(first + second + 1000));
 }
 
 TEST_F(MsgMgrTest, HandlersMayUnregisterTheirOwnTagWhileRunning) {
   int calls = 0;
-  mgr.RegisterMsgHandler<HeartAck>([&](HeartAck& a) {
+  MsgMgr::HandlerToken token = 0;
+  token = mgr.RegisterMsgHandler<HeartAck>([&](HeartAck& a) {
     ++calls;
-    mgr.UnregisterMsgHandler<HeartAck>();
-    a.parts.clear();  // the object outlives its entry until the dispatch ends
+    mgr.UnregisterMsgHandler(token);  // the tag's last handler: its entry goes
+    a.parts.clear();                  // the object outlives its entry until the dispatch ends
   });
   mgr.ProcessMsg("sHeart 1");
   mgr.ProcessMsg("sHeart 2");
   EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(mgr.IsRegistered("sHeart"));
 }
 
 struct Member {
   int beats = 0;
   void OnHeartAck(HeartAck&) { ++beats; }
 };
+// An owner whose handle tells when it is gone, as engine objects do.
+struct WeakMember : engine::Weakable {
+  int* beats = nullptr;
+  void OnHeartAck(HeartAck&) { ++*beats; }
+};
 
 TEST_F(MsgMgrTest, MemberHandlers) {
   Member m;
-  mgr.RegisterMsgHandler(&m, &Member::OnHeartAck);
+  auto token = mgr.RegisterMsgHandler(&m, &Member::OnHeartAck);
   mgr.ProcessMsg("sHeart 3");
   EXPECT_EQ(m.beats, 1);
+  EXPECT_TRUE(mgr.UnregisterMsgHandler(token));
+  mgr.ProcessMsg("sHeart 4");
+  EXPECT_EQ(m.beats, 1);
+}
+
+TEST_F(MsgMgrTest, AHandlerOfADestroyedOwnerIsSkipped) {
+  int gone = 0, kept = 0;
+  auto owner = std::make_unique<WeakMember>();
+  owner->beats = &gone;
+  WeakMember stays;
+  stays.beats = &kept;
+  mgr.RegisterMsgHandler(owner.get(), &WeakMember::OnHeartAck);
+  mgr.RegisterMsgHandler(&stays, &WeakMember::OnHeartAck);
+  mgr.ProcessMsg("sHeart 1");
+  owner.reset();
+  mgr.ProcessMsg("sHeart 2");  // no call into the freed owner
+  EXPECT_EQ(gone, 1);
+  EXPECT_EQ(kept, 2);
+  EXPECT_EQ(logs.Errors(), 1);  // the repeat registration only
 }
 
 // Payment and login lines carry receipts, keys and signatures: the logs show them masked.
@@ -186,6 +232,24 @@ TEST_F(MsgMgrTest, SecretFieldsNeverReachTheLog) {
   EXPECT_TRUE(logs.Contains("DispatchMessage msg = sTriple 1 *** ***"));
   EXPECT_TRUE(logs.Contains("sTriple x *** ***\nfield 1 is not a 32-bit integer"));
   EXPECT_TRUE(logs.Contains("DispatchMessage msg = sHeart *** ***"));
+}
+
+// With the incoming layer off a line is dispatched without being masked or logged; errors are
+// still logged, masked.
+TEST_F(MsgMgrTest, LinesAreLoggedOnlyWhileTheIncomingLayerIsOn) {
+  std::vector<std::string> seen;
+  mgr.RegisterMsgHandler<TripleAck>([&](TripleAck& a) { seen.push_back(a.c); });
+  MsgRedaction::Register("sTriple", {2});
+  Debuger::SetDebugerMask(Debuger::kDefaultMask & ~(1 << 3));
+  mgr.ProcessMsg("sTriple 1 2 secretA");
+  mgr.ProcessMsg("sTriple x 2 secretB");
+  Debuger::SetDebugerMask(Debuger::kDefaultMask);
+  EXPECT_EQ(seen, std::vector<std::string>{"secretA"});
+  EXPECT_FALSE(logs.Contains("DispatchMessage")) << logs.All();
+  EXPECT_TRUE(logs.Contains("sTriple x 2 ***\nfield 1 is not a 32-bit integer")) << logs.All();
+
+  mgr.ProcessMsg("sTriple 3 4 secretC");
+  EXPECT_TRUE(logs.Contains("DispatchMessage msg = sTriple 3 4 ***"));
 }
 
 TEST(MsgRedactionTest, MasksTheRegisteredFields) {

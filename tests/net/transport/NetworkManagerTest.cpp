@@ -11,6 +11,7 @@
 #include "tests/net/transport/TransportTestSupport.h"
 #include "tests/support/base/RunUntil.h"
 #include "tests/support/net/LoopbackGameServer.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
@@ -39,8 +40,8 @@ class HeartReq : public Message::CSNetMsgBaseReq {
 };
 class TextReq : public Message::CSNetMsgBaseReq {
  public:
-  TextReq(std::string tag, std::string fields) : fields_(std::move(fields)) {
-    SetTag(std::move(tag));
+  TextReq(std::string msgTag, std::string fields) : fields_(std::move(fields)) {
+    SetTag(std::move(msgTag));
   }
   std::string Serialize() const override { return tag + " " + fields_; }
 
@@ -291,6 +292,37 @@ TEST_F(NetworkManagerTest, RawLinesImmediateSendsAndTheByteCount) {
   std::size_t received =
       LoopbackGameServer::Frame(LoopbackGameServer::Pack("sEcho 5", {}), false).size();
   EXPECT_EQ(net.byteCount(), sent + received);
+}
+
+}  // namespace
+}  // namespace varnos
+
+namespace varnos {
+namespace {
+
+// The runtime's own manager and dispatcher: an ending world closes the connection and joins the
+// pipe's threads before the manager goes, and the next world starts unconnected.
+TEST(RuntimeNetworkManagerTest, EndsWithItsRuntime) {
+  testing::LogCapture logs;
+  LoopbackGameServer server;
+  std::vector<std::int32_t> echoes;
+  {
+    engine::testing::World world;
+    NetworkManager& net = NetworkManager::Instance();
+    EXPECT_EQ(&NetworkManager::Instance(), &net);
+    Message::MsgMgr::Instance().RegisterMsgHandler<EchoAck>(
+        [&echoes](EchoAck& a) { echoes.push_back(a.value); });
+    net.ConncetToServer(LoopbackGameServer::host, server.port());
+    ASSERT_TRUE(engine::testing::RunUntil([&] { return net.Connected(); }, [&] { net.Update(); }));
+    ASSERT_TRUE(server.SendLines({"sEcho 9"}));
+    ASSERT_TRUE(engine::testing::RunUntil([&] { return !echoes.empty(); }, [&] { net.Update(); }));
+  }
+  EXPECT_TRUE(server.WaitForClientClose(0));
+  EXPECT_EQ(echoes, std::vector<std::int32_t>{9});
+
+  engine::testing::World world;
+  EXPECT_FALSE(NetworkManager::Instance().Connected());
+  EXPECT_FALSE(Message::MsgMgr::Instance().IsRegistered("sEcho"));
 }
 
 }  // namespace

@@ -23,13 +23,6 @@ using Packing = LoopbackGameServer::Packing;
 using Bytes = std::vector<std::uint8_t>;
 using Steady = std::chrono::steady_clock;
 
-// Reaches the pipe's socket, to break its sending side.
-class ProbePipe : public TcpPipe {
- public:
-  using TcpPipe::TcpPipe;
-  engine::TcpSocket* socket() const { return tcp(); }
-};
-
 Bytes Frame(std::string_view text, Packing packing) {
   return LoopbackGameServer::Frame(LoopbackGameServer::Pack(text, packing),
                                    LoopbackGameServer::IsCompressed(packing));
@@ -37,8 +30,8 @@ Bytes Frame(std::string_view text, Packing packing) {
 
 class TcpPipeTest : public ::testing::Test {
  protected:
-  std::unique_ptr<ProbePipe> Make(int port) {
-    auto p = std::make_unique<ProbePipe>(LoopbackGameServer::host, port);
+  std::unique_ptr<TcpPipe> Make(int port) {
+    auto p = std::make_unique<TcpPipe>(LoopbackGameServer::host, port);
     p->networkNotif = [this](NetworkType t) { events.Add(t); };
     p->byteNotif = [this](std::size_t n) { bytes += n; };
     return p;
@@ -69,7 +62,7 @@ class TcpPipeTest : public ::testing::Test {
   LoopbackGameServer server;
   EventLog events;
   std::atomic<std::size_t> bytes{0};
-  std::unique_ptr<ProbePipe> pipe;
+  std::unique_ptr<TcpPipe> pipe;
 };
 
 TEST_F(TcpPipeTest, ReadsEveryKindOfServerFrame) {
@@ -225,7 +218,7 @@ TEST_F(TcpPipeTest, DroppingAConnectingPipeCancelsItWithoutAnEvent) {
 // refuse every later check value: the pipe must give the connection up and say so.
 TEST_F(TcpPipeTest, AWriteFailureIsALostConnection) {
   Open();
-  pipe->socket()->ShutdownSend();
+  pipe->tcp()->ShutdownSend();
   pipe->SendMsg("cA 1");
   ASSERT_TRUE(events.WaitFor(2, 5s));
   EXPECT_EQ(events.events(),
