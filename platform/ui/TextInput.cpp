@@ -96,6 +96,12 @@ void TextInput::OnDestroy() {
   if (selection_ == this) selection_ = nullptr;
 }
 
+void TextInput::ReflectMethods(Methods& m) {
+  Component::ReflectMethods(m);
+  m("Submit", [this] { Submit(); });
+  m("RemoveFocus", [this] { RemoveFocus(); });
+}
+
 void TextInput::Reflect(Fields& f) {
   Component::Reflect(f);
   f("label", label)("inputType", inputType)("characterLimit", characterLimit);

@@ -44,6 +44,7 @@ class TextInput : public Component, public PointerHandler {
   void OnPress(bool pressed) override;
   void OnSelect(bool selected) override;
   void Reflect(Fields& f) override;
+  void ReflectMethods(Methods& m) override;
 
  protected:
   void Start() override;

@@ -109,6 +109,14 @@ void Tweener::FinishAtOnce() {
   SetEnabled(false);
 }
 
+void Tweener::ReflectMethods(Methods& m) {
+  Component::ReflectMethods(m);
+  m("PlayForward", [this] { PlayForward(); });
+  m("PlayReverse", [this] { PlayReverse(); });
+  m("Toggle", [this] { Toggle(); });
+  m("ResetToBeginning", [this] { ResetToBeginning(); });
+}
+
 void Tweener::Reflect(Fields& f) {
   Component::Reflect(f);
   f("method", method)("style", style)("animationCurve", animationCurve);

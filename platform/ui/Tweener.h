@@ -74,6 +74,7 @@ class Tweener : public Component {
   static T* Begin(GameObject* go, float duration);
 
   void Reflect(Fields& f) override;
+  void ReflectMethods(Methods& m) override;
 
  protected:
   // Applies the eased factor to the tweened property.

@@ -68,6 +68,11 @@ void WidgetGrid::Update() {
   if (repositionNow) Reposition();
 }
 
+void WidgetGrid::ReflectMethods(Methods& m) {
+  Component::ReflectMethods(m);
+  m("Reposition", [this] { Reposition(); });
+}
+
 void WidgetGrid::Reflect(Fields& f) {
   Component::Reflect(f);
   f("arrangement", arrangement)("sorting", sorting)("pivot", pivot)("maxPerLine", maxPerLine);

@@ -33,6 +33,7 @@ class WidgetGrid : public Component {
   std::vector<Transform*> GetChildList() const;
   void Reposition();
   void Reflect(Fields& f) override;
+  void ReflectMethods(Methods& m) override;
 
  protected:
   void Start() override;

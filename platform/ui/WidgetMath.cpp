@@ -1,5 +1,6 @@
 #include "platform/ui/WidgetMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/objects/GameObject.h"
@@ -7,9 +8,18 @@
 
 namespace engine {
 
+namespace {
+// The springs step once per millisecond of the frame (at most a second), halves to even.
+int Millis(float deltaTime) {
+  return static_cast<int>(std::nearbyint(std::min(std::max(deltaTime, 0.0f), 1.0f) * 1000.0f));
+}
+}  // namespace
+
 float WidgetMath::SpringLerp(float strength, float deltaTime) {
-  if (strength <= 0 || deltaTime <= 0) return 0;
-  return 1.0f - std::exp(-strength * deltaTime);
+  float k = strength * 0.001f;
+  if (k <= 0) return 0;
+  if (k >= 1) return Millis(deltaTime) > 0 ? 1.0f : 0.0f;
+  return 1.0f - std::pow(1.0f - k, static_cast<float>(Millis(deltaTime)));
 }
 
 float WidgetMath::SpringLerp(float from, float to, float strength, float deltaTime) {
@@ -22,11 +32,11 @@ Vector3 WidgetMath::SpringLerp(const Vector3& from, const Vector3& to, float str
 }
 
 Vector3 WidgetMath::SpringDampen(Vector3& velocity, float strength, float deltaTime) {
-  if (deltaTime <= 0 || strength <= 0) return Vector3();
-  // The exact distance of an exponentially decaying velocity over the step.
-  float decay = std::exp(-strength * deltaTime);
-  Vector3 distance = velocity * ((1.0f - decay) / strength);
-  velocity = velocity * decay;
+  float f = 1.0f - strength * 0.001f;
+  if (f <= 0 || f >= 1) return Vector3();
+  float d = std::pow(f, static_cast<float>(Millis(deltaTime)));
+  Vector3 distance = velocity * (((d - 1.0f) / std::log(f)) * 0.06f);
+  velocity = velocity * d;
   return distance;
 }
 

@@ -11,6 +11,10 @@ class Transform;
 // Layout arithmetic shared by the widgets, panels and movers.
 class WidgetMath {
  public:
+  // The springs step once per millisecond of the frame (up to a second, rounded half to even):
+  // SpringLerp covers strength / 1000 of the remaining distance at each step; SpringDampen
+  // keeps (1 - strength / 1000) of the velocity at each step and returns the distance it
+  // carries, at 0.06 units per step and unit of velocity.
   // The share of the remaining distance a spring of `strength` covers in `deltaTime` seconds.
   static float SpringLerp(float strength, float deltaTime);
   static float SpringLerp(float from, float to, float strength, float deltaTime);
