@@ -48,8 +48,7 @@ inline Material* FakeMaterial(int i) {
 class UiWorld : public World {
  public:
   UiWorld() : font(std::make_shared<FixedFont>()), atlas(TestAtlas()) {
-    atlas->SetMaterial(std::shared_ptr<Material>(FakeMaterial(0), [](Material*) {}), nullptr, 0,
-                       0);
+    atlas->SetMaterial(std::shared_ptr<Material>(FakeMaterial(0), [](Material*) {}), nullptr, 0, 0);
   }
 
   WidgetPanel* Panel(const std::string& name, int depth, Transform* parent = nullptr) {
