@@ -7,6 +7,8 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/PushButton.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/WidgetTools.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiFixtures.h"
 
@@ -34,13 +36,18 @@ class Recorder : public Component, public PointerHandler {
   void OnSelect(bool s) override { events.push_back(s ? "select" : "deselect"); }
 };
 
-// Screen points are world x and y; every active widget's rectangle is hit.
+// Screen points are world x and y; the rectangle of every active widget that takes input (has
+// a pointer handler, as a collider would mark it) is hit.
 bool RectPicker(const Vector2& screen, PointerHit& hit, Ray& ray) {
   ray = Ray(Vector3(screen.x, screen.y, -10), Vector3(0, 0, 1));
   std::vector<PointerHit> hits;
   for (WidgetPanel* p : WidgetPanel::list()) {
     for (Widget* w : p->widgets()) {
       if (!w->isActiveAndEnabled()) continue;
+      bool takesInput = false;
+      for (Component* c : w->gameObject()->components())
+        if (dynamic_cast<PointerHandler*>(c)) takesInput = true;
+      if (!takesInput) continue;
       auto c = w->worldCorners();
       if (screen.x >= c[0].x && screen.x <= c[2].x && screen.y >= c[0].y && screen.y <= c[2].y)
         hits.push_back({w->gameObject(), Vector3(screen.x, screen.y, c[0].z), 10 + c[0].z});
@@ -204,6 +211,26 @@ TEST_F(PointerInputTest, ButtonsAndListenersHearTheirClicks) {
   Object::DestroyImmediate(s->gameObject());
   PointerInput::Release(0, {0, 0});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerInputTest, SliderFollowsThePressAndTheDrag) {
+  WidgetPanel* panel = world.Panel("Panel", 0);
+  AtlasSprite* back = WidgetTools::AddWidget<AtlasSprite>(panel->gameObject(), "Back");
+  back->SetAtlas(world.atlas);
+  back->SetSpriteName("box");
+  back->SetDimensions(200, 20);  // x -100..100
+  AtlasSprite* front = WidgetTools::AddWidget<AtlasSprite>(back->gameObject(), "Front");
+  EXPECT_EQ(front->depth(), back->depth() + 1);
+  EXPECT_EQ(WidgetTools::CalculateNextDepth(panel->gameObject()), front->depth() + 1);
+  auto* slider = back->gameObject()->AddComponent<Slider>();
+  slider->backgroundWidget = Ref<Widget>(back);
+  slider->foregroundWidget = Ref<Widget>(front);
+  world.Step();
+  Tap({-50, 0});
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-5);
+  Drag({-50, 0}, {50, 0}, 4);
+  EXPECT_NEAR(slider->value(), 0.75f, 1e-5);
+  EXPECT_EQ(front->drawRegion(), Vector4(0, 0, 0.75f, 1));
 }
 
 }  // namespace
