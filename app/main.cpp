@@ -1,112 +1,80 @@
 // varnoskelmar: the client's executable. Sets up the platform from the command line and runs the
 // frame loop until the game quits or the process is asked to stop.
+#include <cerrno>
 #include <chrono>
-#include <csignal>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
-#include <thread>
 
+#include "app/CommandLine.h"
+#include "app/Folders.h"
+#include "app/StopSignal.h"
+#include "core/MainGame.h"
 #include "platform/base/Application.h"
+#include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
 #include "platform/objects/Runtime.h"
 #include "platform/objects/Time.h"
 
 namespace {
 
-volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
-
 constexpr int kDefaultFps = 60;
+constexpr int kUnusableFolder = 1;
+constexpr int kBadCommandLine = 2;
 
-struct Options {
-  std::string dataDir;
-  std::string assetsDir;
-  long frames = -1;  // -1: until quit
-  int fps = 0;       // 0: the target frame rate the game sets
-};
-
-void Usage(std::FILE* out) {
-  std::fputs(
-      "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
-      "  --data-dir DIR  folder for saved data (default $XDG_DATA_HOME/varnoskelmar)\n"
-      "  --assets DIR    packaged assets folder (default: assets beside the executable)\n"
-      "  --frames N      run N frames as fast as possible, then quit\n"
-      "  --fps N         pace frames at N per second instead of the game's target rate\n",
-      out);
-}
-
-bool ParseNumber(std::string_view text, long min, long& out) {
-  char* end = nullptr;
-  std::string s(text);
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0' || v < min) return false;
-  out = v;
-  return true;
-}
-
-// Returns 0 when parsed, else the exit code.
-int Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") {
-      Usage(stdout);
-      return -1;
-    }
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "varnoskelmar: %s needs a value\n", argv[i]);
-      Usage(stderr);
-      return 2;
-    }
-    std::string_view value = argv[++i];
-    long n = 0;
-    if (arg == "--data-dir") {
-      o.dataDir = value;
-    } else if (arg == "--assets") {
-      o.assetsDir = value;
-    } else if (arg == "--frames" && ParseNumber(value, 0, n)) {
-      o.frames = n;
-    } else if (arg == "--fps" && ParseNumber(value, 1, n) && n <= 1000) {
-      o.fps = static_cast<int>(n);
-    } else {
-      std::fprintf(stderr, "varnoskelmar: bad option %s %s\n", argv[i - 1], argv[i]);
-      Usage(stderr);
-      return 2;
-    }
-  }
-  return 0;
+int Refuse(const std::string& what, const std::string& folder, const std::string& why) {
+  std::fprintf(stderr, "varnoskelmar: %s '%s': %s\n", what.c_str(), folder.c_str(), why.c_str());
+  return kUnusableFolder;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (int rc = Parse(argc, argv, options)) return rc < 0 ? 0 : rc;
+  using varnos::CommandLine;
+  CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "varnoskelmar: %s\nTry 'varnoskelmar --help'.\n", parsed.error.c_str());
+    return kBadCommandLine;
+  }
+  const CommandLine::Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(CommandLine::Usage().c_str(), stdout);
+    return 0;
+  }
+
+  varnos::StopSignal stop;
+  if (!stop.Install()) {
+    engine::Log::Warning("varnoskelmar: cannot catch stop signals: " + engine::ErrnoText(errno));
+  }
 
   if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::Application::SetPackagedAssetsPath(options.assetsDir);
-
-  struct sigaction sa {};
-  sa.sa_handler = OnSignal;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
+  if (!options.webServer.empty()) varnos::MainGame::SetWwwIp(options.webServer);
+  if (!options.assetServer.empty()) varnos::MainGame::SetAssetServerPath(options.assetServer);
+  const std::string data = engine::Application::persistentDataPath();
+  if (std::string why = varnos::Folders::CheckData(data); !why.empty()) {
+    return Refuse("cannot keep data in", data, why);
+  }
+  const std::string assets = engine::Application::packagedAssetsPath();
+  if (std::string why = varnos::Folders::CheckAssets(assets); !why.empty()) {
+    return Refuse("cannot find the assets in", assets, why);
+  }
 
   engine::Runtime runtime;
-  engine::Log::Info("varnoskelmar: data in " + engine::Application::persistentDataPath() +
-                    ", assets in " + engine::Application::packagedAssetsPath());
+  engine::Log::Info("varnoskelmar: data in " + data + ", assets in " + assets);
 
-  using Clock = std::chrono::steady_clock;
+  using Clock = varnos::StopSignal::Clock;
   auto next = Clock::now();
-  long frames = 0;
-  while (!gStop && !engine::Application::quitRequested()) {
-    runtime.Frame();
-    ++frames;
+  std::int64_t frames = 0;
+  while (!stop.requested() && !engine::Application::quitRequested()) {
     if (options.frames >= 0) {
       if (frames >= options.frames) break;
+      runtime.Frame();
+      ++frames;
       continue;
     }
+    runtime.Frame();
+    ++frames;
     int fps =
         options.fps > 0
             ? options.fps
@@ -114,7 +82,7 @@ int main(int argc, char** argv) {
     next += std::chrono::nanoseconds(1'000'000'000 / fps);
     auto now = Clock::now();
     if (next > now) {
-      std::this_thread::sleep_until(next);
+      if (stop.WaitUntil(next)) break;
     } else {
       next = now;  // behind: do not try to catch up
     }
@@ -122,6 +90,7 @@ int main(int argc, char** argv) {
 
   if (!engine::Application::quitRequested()) runtime.Quit();
   runtime.Shutdown();
-  engine::Log::Info("varnoskelmar: stopped after " + std::to_string(frames) + " frames");
+  engine::Log::Info("varnoskelmar: stopped after " + std::to_string(frames) +
+                    (frames == 1 ? " frame" : " frames"));
   return 0;
 }

@@ -13,7 +13,7 @@
 
 #include "net/transport/QuickLZ.h"
 #include "net/transport/StrRevise.h"
-#include "tests/support/QuickLzCompressor.h"
+#include "tools/quicklz/QuickLzCompressor.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ struct Mix {
       payload += (payload.empty() ? "" : "#") + l;
     }
     payloads.push_back(payload);
-    using C = varnos::testing::QuickLzCompressor;
+    using C = varnos::QuickLzCompressor;
     for (const std::string& p : payloads) {
       payloadBytes += p.size();
       packed.push_back(varnos::StrRevise::Encode(p));

@@ -3,6 +3,7 @@
 #include "core/Debuger.h"
 #include "core/Format.h"
 #include "core/FormatError.h"
+#include "platform/base/Text.h"
 #include "platform/objects/Runtime.h"
 
 namespace varnos {
@@ -26,32 +27,24 @@ std::string LanguageManager::GetLanguage(std::int32_t id, std::span<const Format
 std::optional<std::vector<std::string>> LanguageManager::GetLanguageBuf(std::int32_t id) const {
   const std::string* text = Find(id);
   if (!text) return std::nullopt;
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t bar = text->find('|', start);
-    if (bar == std::string::npos) {
-      pieces.push_back(text->substr(start));
-      return pieces;
-    }
-    pieces.push_back(text->substr(start, bar - start));
-    start = bar + 1;
-  }
+  std::vector<std::string> items;
+  for (std::string_view item : engine::Split(*text, "|")) items.emplace_back(item);
+  return items;
 }
 
 std::string LanguageManager::GetRankPageName(int rankPageType) const {
   if (rankPageType > 100) return GetLanguage(150);
-  return Piece(50, rankPageType);
+  return ListItem(50, rankPageType);
 }
 
 std::string LanguageManager::GetEquipQualityName(int quality) const {
   return GetLanguage(50, {GetQualityName(quality)});
 }
 
-std::string LanguageManager::Piece(std::int32_t listId, int index, const char* fallback) const {
-  auto pieces = GetLanguageBuf(listId);
-  if (!pieces || index < 0 || static_cast<std::size_t>(index) >= pieces->size()) return fallback;
-  return (*pieces)[static_cast<std::size_t>(index)];
+std::string LanguageManager::ListItem(std::int32_t listId, int index, const char* fallback) const {
+  auto items = GetLanguageBuf(listId);
+  if (!items || index < 0 || static_cast<std::size_t>(index) >= items->size()) return fallback;
+  return (*items)[static_cast<std::size_t>(index)];
 }
 
 }  // namespace varnos

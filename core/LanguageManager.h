@@ -41,30 +41,30 @@ class LanguageManager {
   std::string GetLanguage(std::int32_t id, std::initializer_list<FormatArg> args) const {
     return GetLanguage(id, std::span<const FormatArg>(args.begin(), args.size()));
   }
-  // The text split at every "|", empty pieces kept; nothing when there is no row (id 0 is
+  // The text split at every "|", empty items kept; nothing when there is no row (id 0 is
   // looked up like any other).
   std::optional<std::vector<std::string>> GetLanguageBuf(std::int32_t id) const;
 
-  // Named lists: the piece at the index of the list text, or the fallback ("", "??" for races)
+  // Named lists: the item at the index of the list text, or the fallback ("", "??" for races)
   // when the list is missing or the index lies outside it.
-  std::string GetQualityName(int quality) const { return Piece(23, quality); }
-  std::string GetItemTypeName(int type) const { return Piece(194, type); }
-  std::string GetPkStateName(int state) const { return Piece(131, state); }
-  std::string GetCombatPosName(int position) const { return Piece(207, position); }
-  std::string GetSkillTypeName(int groupId) const { return Piece(336, groupId); }
-  std::string GetItemSortTypeName(int sortType) const { return Piece(434, sortType); }
-  std::string GetItemSubTypeName(int subType) const { return Piece(60, subType); }
-  std::string GetWeaponTypeName(int weaponType) const { return Piece(53, weaponType); }
+  std::string GetQualityName(int quality) const { return ListItem(23, quality); }
+  std::string GetItemTypeName(int type) const { return ListItem(194, type); }
+  std::string GetPkStateName(int state) const { return ListItem(131, state); }
+  std::string GetCombatPosName(int position) const { return ListItem(207, position); }
+  std::string GetSkillTypeName(int groupId) const { return ListItem(336, groupId); }
+  std::string GetItemSortTypeName(int sortType) const { return ListItem(434, sortType); }
+  std::string GetItemSubTypeName(int subType) const { return ListItem(60, subType); }
+  std::string GetWeaponTypeName(int weaponType) const { return ListItem(53, weaponType); }
   std::string GetLanguageName(LanguageType type) const {
-    return Piece(164, static_cast<int>(type) - 1);
+    return ListItem(164, static_cast<int>(type) - 1);
   }
-  std::string GetRankName(int serverRankType) const { return Piece(49, serverRankType); }
+  std::string GetRankName(int serverRankType) const { return ListItem(49, serverRankType); }
   // Rank pages above 100 (the endless-mode ranks) all show the text of id 150.
   std::string GetRankPageName(int rankPageType) const;
   std::string GetPropertyAtkTypeName(int propertyAtkType) const {
-    return Piece(88, propertyAtkType);
+    return ListItem(88, propertyAtkType);
   }
-  std::string GetRaceName(int race) const { return Piece(108, race - 1, "??"); }
+  std::string GetRaceName(int race) const { return ListItem(108, race - 1, "??"); }
   // Text 50 filled with the quality's name.
   std::string GetEquipQualityName(int quality) const;
 
@@ -74,7 +74,7 @@ class LanguageManager {
   const std::string* Find(std::int32_t id) const {
     return source_ ? source_->FindLanguageText(id) : nullptr;
   }
-  std::string Piece(std::int32_t listId, int index, const char* fallback = "") const;
+  std::string ListItem(std::int32_t listId, int index, const char* fallback = "") const;
 
   const LanguageSource* source_ = nullptr;
 };

@@ -43,6 +43,10 @@ class MainGame : public engine::Component {
   // setting; empty until set).
   static const std::string& wwwIp() { return wwwIp_; }
   static void SetWwwIp(std::string address) { wwwIp_ = std::move(address); }
+  // The asset server's address without scheme ("host:port/"), a deployment setting the asset
+  // loader starts from; the version check replaces it with the address the web server reports.
+  static const std::string& assetServerPath() { return assetServerPath_; }
+  static void SetAssetServerPath(std::string address) { assetServerPath_ = std::move(address); }
 
   // The server command flag, from the version check's reply.
   bool serverCmd() const { return mbServerCmd; }
@@ -82,6 +86,7 @@ class MainGame : public engine::Component {
 
   static inline engine::RuntimeInstance<MainGame> instance_;
   static inline std::string wwwIp_;
+  static inline std::string assetServerPath_;
   static inline std::string mEdsKey;
   static inline engine::Des::Block mCrypticKey{};
   static inline engine::Des::Block mCrypticIV{};

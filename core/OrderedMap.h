@@ -34,7 +34,26 @@ class OrderedMap {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
+  V* Find(const K& key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
   bool Contains(const K& key) const { return index_.count(key) != 0; }
+  // Removes the key; the others keep their order.
+  bool Erase(const K& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    std::size_t at = it->second;
+    index_.erase(it);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    return true;
+  }
+  // Empties the map; keys added later start a new order.
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }

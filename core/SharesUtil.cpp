@@ -4,21 +4,13 @@
 
 #include "core/FormatError.h"
 #include "core/Parse.h"
+#include "platform/base/Text.h"
 
 namespace varnos {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of(separators, start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) fields.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return fields;
-}
+// Every split drops empty fields: an empty field is one that was left out.
+constexpr engine::EmptyFields kDropEmpty = engine::EmptyFields::Drop;
 
 std::int32_t StrictInt32(std::string_view field) {
   if (auto v = Parse::Int32(field)) return *v;
@@ -39,8 +31,8 @@ template <class K, class V, class KeyOf, class ValueOf>
 OrderedMap<K, V> Dictionary(std::string_view text, std::string_view entrySeparators,
                             std::string_view pairSeparators, KeyOf keyOf, ValueOf valueOf) {
   OrderedMap<K, V> map;
-  for (std::string_view entry : Split(text, entrySeparators)) {
-    std::vector<std::string_view> pair = Split(entry, pairSeparators);
+  for (std::string_view entry : engine::Split(text, entrySeparators, kDropEmpty)) {
+    std::vector<std::string_view> pair = engine::Split(entry, pairSeparators, kDropEmpty);
     if (pair.size() < 2) continue;
     K key = keyOf(pair[0]);
     map.Set(key, valueOf(pair[1]));
@@ -54,7 +46,7 @@ std::string Text(std::string_view field) { return std::string(field); }
 
 std::vector<std::int32_t> SharesUtil::GetIntListByComma(std::string_view text) {
   std::vector<std::int32_t> list;
-  for (std::string_view field : Split(text, defineCommaSplitChar)) {
+  for (std::string_view field : engine::Split(text, defineCommaSplitChar, kDropEmpty)) {
     if (std::optional<std::int32_t> v = Parse::Int32(field)) list.push_back(*v);
   }
   return list;
@@ -62,20 +54,21 @@ std::vector<std::int32_t> SharesUtil::GetIntListByComma(std::string_view text) {
 
 std::vector<std::string> SharesUtil::GetStringListByComma(std::string_view text) {
   std::vector<std::string> list;
-  for (std::string_view field : Split(text, defineCommaSplitChar)) list.emplace_back(field);
+  for (std::string_view field : engine::Split(text, defineCommaSplitChar, kDropEmpty))
+    list.emplace_back(field);
   return list;
 }
 
 std::vector<std::int64_t> SharesUtil::GetLongListByComma(std::string_view text) {
   std::vector<std::int64_t> list;
-  for (std::string_view field : Split(text, defineCommaSplitChar))
+  for (std::string_view field : engine::Split(text, defineCommaSplitChar, kDropEmpty))
     list.push_back(StrictInt64(field));
   return list;
 }
 
 std::vector<float> SharesUtil::GetFloatListByComma(std::string_view text) {
   std::vector<float> list;
-  for (std::string_view field : Split(text, defineCommaSplitChar))
+  for (std::string_view field : engine::Split(text, defineCommaSplitChar, kDropEmpty))
     list.push_back(StrictFloat(field));
   return list;
 }
@@ -101,7 +94,7 @@ OrderedMap<std::string, std::string> SharesUtil::GetStringDic(std::string_view t
 }
 
 engine::Vector3 SharesUtil::GetPositonByString(std::string_view text) {
-  std::vector<std::string_view> fields = Split(text, defineCommaSplitChar);
+  std::vector<std::string_view> fields = engine::Split(text, defineCommaSplitChar, kDropEmpty);
   if (fields.size() < 3) return engine::Vector3::zero();
   return {StrictFloat(fields[0]), StrictFloat(fields[1]), StrictFloat(fields[2])};
 }

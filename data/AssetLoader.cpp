@@ -45,6 +45,7 @@ void AssetLoader::Reflect(engine::Fields& f) {
 void AssetLoader::Awake() {
   instance_ = engine::Ref<AssetLoader>(this);
   gameObject()->DontDestroyOnLoad();
+  if (assetSeverPath.empty()) assetSeverPath = MainGame::assetServerPath();
   InitPath();
 }
 
@@ -145,7 +146,7 @@ void AssetLoader::StartDownload(DownloadInfo& info) {
   bool local = useLocalAsset || (version && version->islocal);
   std::string url = (local ? PackagedBundleRoot() : pathURL_) + info.shortURL;
   if (local) {
-    // Part of the installed application: read as it is.
+    // Shipped with the installed application: read as it is.
     info.www = AssetRequest::GetBundle(url, info.shortURL, {});
   } else if (enableAssetBundleLocalCache) {
     if (!version) {
@@ -280,12 +281,8 @@ namespace {
 
 std::vector<std::string> SplitTrimmed(std::string_view text) {
   std::vector<std::string> out;
-  while (true) {
-    auto comma = text.find(',');
-    out.emplace_back(engine::TrimBlanks(text.substr(0, comma)));
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
+  for (std::string_view field : engine::Split(text, ","))
+    out.emplace_back(engine::TrimBlanks(field));
   return out;
 }
 

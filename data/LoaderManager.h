@@ -225,7 +225,7 @@ class LoaderManager : public engine::Component, public LanguageSource {
   using BundleCallback =
       std::function<void(const std::shared_ptr<engine::Bundle>& bundle, EResult result)>;
 
-  // Part of the configuration load: fetches "tilemapgroup0" and files its TileMapGroupTable.
+  // Run by the configuration load: fetches "tilemapgroup0" and files its TileMapGroupTable.
   void InitMapGroup();
   void GetTileMapTable(std::string_view _tileMapName, TileMapCallback callback,
                        TileMapFailed onFailed = nullptr);

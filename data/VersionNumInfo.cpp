@@ -7,21 +7,11 @@
 
 #include "platform/base/AssetPath.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Text.h"
 #include "platform/io/Bundle.h"
 
 namespace varnos {
 namespace {
-
-std::vector<std::string_view> SplitComma(std::string_view line) {
-  std::vector<std::string_view> out;
-  while (true) {
-    auto comma = line.find(',');
-    out.push_back(line.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    line.remove_prefix(comma + 1);
-  }
-  return out;
-}
 
 bool Fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -62,7 +52,7 @@ bool VersionNumInfo::IsValidShortUrl(std::string_view shortUrl) {
 std::optional<VersionNumInfo> VersionNumInfo::Parse(std::string_view line, Fields fields,
                                                     std::string* error) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-  std::vector<std::string_view> parts = SplitComma(line);
+  std::vector<std::string_view> parts = engine::Split(line, ",");
   const auto need = static_cast<std::size_t>(fields);
   if (parts.size() < need) {
     Fail(error, "has " + std::to_string(parts.size()) + " fields, not " + std::to_string(need));

@@ -59,7 +59,7 @@ void NetworkManager::DisconnectToServer() {
   if (pipe->Connected()) pipe->Disconnect();
 }
 
-void NetworkManager::SendLine(std::string text, bool immediately) {
+void NetworkManager::SendLine(std::string text, SendPath path) {
   const std::int32_t value = CalcSerial(text);
   std::string line = std::move(text);
   line += ' ';
@@ -70,29 +70,23 @@ void NetworkManager::SendLine(std::string text, bool immediately) {
                       kLayerOutgoing);
     return;
   }
-  Debuger::Log("SendMsgToServer msg = " + MsgRedaction::Redact(line), engine::Color::cyan(),
-               kLayerOutgoing);
-  if (immediately) {
+  const bool serialised = path == SendPath::Serialised;
+  if (!serialised) {
+    Debuger::Log("SendMsgToServer msg = " + MsgRedaction::Redact(line), engine::Color::cyan(),
+                 kLayerOutgoing);
+  }
+  if (path == SendPath::Immediate) {
     pipe->SendImmediately(line);
   } else {
     pipe->SendMsg(std::move(line));
   }
-  n_MsgCount = Wrap(static_cast<std::uint32_t>(n_MsgCount) + 1u);
+  if (!serialised || n_MsgCount != 0) {
+    n_MsgCount = Wrap(static_cast<std::uint32_t>(n_MsgCount) + 1u);
+  }
 }
 
 void NetworkManager::SendMsgToServer(std::string_view msg) {
-  if (!pipe) return;
-  std::string line(msg);
-  line += ' ';
-  line += std::to_string(CalcSerial(msg));
-  if (!TcpPipe::FitsFrame(line)) {
-    Debuger::LogError("SendMsgToServer refused " + line.substr(0, line.find(' ')) +
-                          ": the packed line is longer than a frame holds",
-                      kLayerOutgoing);
-    return;
-  }
-  pipe->SendMsg(std::move(line));
-  if (n_MsgCount != 0) n_MsgCount = Wrap(static_cast<std::uint32_t>(n_MsgCount) + 1u);
+  if (pipe) SendLine(std::string(msg), SendPath::Serialised);
 }
 
 std::int32_t NetworkManager::CheckValue(std::string_view text, std::int32_t count,

@@ -67,7 +67,7 @@ class NetworkManager {
   template <class R>
   requires std::derived_from<R, Message::CSNetMsgBaseReq>
   void SendMsgToServer(const R& msgObj) {
-    if (pipe) SendLine(msgObj.Serialize(), false);
+    if (pipe) SendLine(msgObj.Serialize(), SendPath::Queued);
   }
   // An already serialised line: check value appended, no log, counted only when the count is
   // not 0.
@@ -76,7 +76,7 @@ class NetworkManager {
   template <class R>
   requires std::derived_from<R, Message::CSNetMsgBaseReq>
   void SendMsgImmediately(const R& msgObj) {
-    if (pipe) SendLine(msgObj.Serialize(), true);
+    if (pipe) SendLine(msgObj.Serialize(), SendPath::Immediate);
   }
 
   std::int32_t CalcSerial(std::string_view str) const;
@@ -103,7 +103,13 @@ class NetworkManager {
   void SecurityPrefetch(std::string_view) {}
 
  private:
-  void SendLine(std::string text, bool immediately);
+  enum class SendPath {
+    Queued,      // a request, queued on the pipe
+    Immediate,   // a request, written at once on this thread
+    Serialised,  // a line serialised by the caller: not logged, counted only past 0
+  };
+  // Appends the check value and sends the line by the path.
+  void SendLine(std::string text, SendPath path);
   Message::MsgMgr& dispatcher() const;
 
   Message::MsgMgr* dispatcher_;

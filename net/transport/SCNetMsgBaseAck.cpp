@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/Parse.h"
+#include "platform/base/Text.h"
 
 namespace varnos::Message {
 namespace {
@@ -19,12 +20,8 @@ namespace {
 
 void SCNetMsgBaseAck::Deserialize(std::string_view _info) {
   std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start < _info.size()) {
-    std::size_t end = _info.find(' ', start);
-    if (end == std::string_view::npos) end = _info.size();
-    if (end > start) parts.emplace_back(_info.substr(start, end - start));
-    start = end + 1;
+  for (std::string_view part : engine::Split(_info, " ", engine::EmptyFields::Drop)) {
+    parts.emplace_back(part);
   }
   OnDeserialize(parts);
 }

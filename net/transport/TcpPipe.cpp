@@ -321,12 +321,9 @@ std::optional<std::string> TcpPipe::decode(std::span<const std::uint8_t> payload
 
 std::vector<std::string> TcpPipe::SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(defineWellSplitChar, start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
+  for (std::string_view line :
+       engine::Split(text, std::string_view(&defineWellSplitChar, 1), engine::EmptyFields::Drop)) {
+    lines.emplace_back(line);
   }
   return lines;
 }

@@ -48,7 +48,7 @@ bool AssetPath::IsSafe(std::string_view path) {
   return true;
 }
 
-AssetPath::Parts AssetPath::Split(std::string_view path) {
+AssetPath::NameAndKind AssetPath::Split(std::string_view path) {
   std::size_t slash = path.rfind('/');
   std::size_t base = slash == std::string_view::npos ? 0 : slash + 1;
   std::size_t dot = path.find('.', base);

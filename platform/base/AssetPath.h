@@ -27,13 +27,13 @@ class AssetPath {
   // (UTF-8 names) are allowed.
   static bool IsSafe(std::string_view path);
 
-  struct Parts {
+  struct NameAndKind {
     std::string name;  // the path without the kind's extension ("UI/LoginWindow")
     AssetKind kind;
   };
   // The asset name and kind of a file path: the name is the path up to the first "." of its
   // last segment.
-  static Parts Split(std::string_view path);
+  static NameAndKind Split(std::string_view path);
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ class Bundle : public SceneSource {
  private:
   struct Entry {
     std::string path;
-    AssetPath::Parts parts;
+    AssetPath::NameAndKind parts;
     std::uint64_t index;
     std::uint64_t size;
   };

@@ -9,7 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
+
+#include "platform/base/ErrnoText.h"
 
 namespace engine {
 namespace {
@@ -21,8 +22,6 @@ constexpr std::chrono::milliseconds kSlice{10};
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
-
-std::string ErrnoText(int e) { return std::error_code(e, std::system_category()).message(); }
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/base/ErrnoText.h"
+
 namespace engine {
 namespace {
 
@@ -24,8 +26,6 @@ constexpr std::chrono::milliseconds kSlice{10};
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
-
-std::string ErrnoText(int e) { return std::error_code(e, std::system_category()).message(); }
 
 struct AddressList {
   addrinfo* head = nullptr;

@@ -47,7 +47,7 @@ std::shared_ptr<const void> Resources::LoadAny(std::string_view path, const Asse
   std::filesystem::path dir = root / relative.parent_path();
   std::string stem = relative.filename().string();
   for (const std::string& entry : File::List(dir)) {
-    AssetPath::Parts parts = AssetPath::Split(entry);
+    AssetPath::NameAndKind parts = AssetPath::Split(entry);
     if (parts.name != stem || !reader.accepts(parts.kind)) continue;
     std::filesystem::path file = dir / entry;
     if (File::IsDirectory(file)) continue;

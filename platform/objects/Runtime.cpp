@@ -23,6 +23,8 @@ Runtime::~Runtime() {
   // Objects that a service made while it ended.
   Shutdown();
   routines_.Clear();
+  // After the objects: their last callbacks may still reach a system. Last made, first gone.
+  while (!systems_.empty()) systems_.pop_back();
   current_ = nullptr;
 }
 
@@ -135,14 +137,20 @@ void Runtime::Frame() {
   DrainInbox();
   phase_ = FramePhase::Start;
   RunStarts();
+  phase_ = FramePhase::Physics;
+  RunSystems(FramePhase::Physics);
   phase_ = FramePhase::Update;
   RunUpdates(rootUpdates_, updates_, false);
   phase_ = FramePhase::Routines;
   routines_.ResumeFrame();
   phase_ = FramePhase::Poll;
   RunPolls();
+  phase_ = FramePhase::Animation;
+  RunSystems(FramePhase::Animation);
   phase_ = FramePhase::LateUpdate;
   RunUpdates(rootLates_, lates_, true);
+  phase_ = FramePhase::Render;
+  RunSystems(FramePhase::Render);
   phase_ = FramePhase::EndOfFrame;
   routines_.ResumeEndOfFrame();
   phase_ = FramePhase::Destroy;
@@ -153,6 +161,14 @@ void Runtime::Frame() {
   std::vector<Object*> dead;
   dead.swap(graveyard_);
   for (Object* o : dead) delete o;
+}
+
+void Runtime::RunSystems(FramePhase phase) {
+  // By index: a system may make another while it runs.
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    RuntimeSystem* system = systems_[i].system.get();
+    Guard(systems_[i].type->name(), [system, phase] { system->OnFrame(phase); });
+  }
 }
 
 void Runtime::AdvanceClock() {

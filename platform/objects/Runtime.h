@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Clock.h"
@@ -27,12 +28,25 @@ enum class FramePhase : std::uint8_t {
   Inbox,
   Start,
   Update,
+  Physics,
   Routines,
   Poll,
+  Animation,
   LateUpdate,
+  Render,
   EndOfFrame,
   Destroy,
   SceneSwitch,
+};
+
+// Per-runtime state of a library above the object model (rendering, audio, physics), made on
+// first use through Runtime::System<T>() and destroyed with the runtime after its objects. The
+// frame calls OnFrame at its Physics (before Update), Animation (after routines and polls, by
+// game time) and Render (after LateUpdate) points, systems in the order they were made.
+class RuntimeSystem {
+ public:
+  virtual ~RuntimeSystem() = default;
+  virtual void OnFrame(FramePhase /*phase*/) {}
 };
 
 // The world and its frame loop. One runtime exists at a time; objects belong to it. Each Frame():
@@ -88,6 +102,22 @@ class Runtime {
   template <class T>
   static T* FindService() {
     return current_ ? current_->services_.Find<T>() : nullptr;
+  }
+  // The runtime's system of type T (a RuntimeSystem with a default constructor), made on first
+  // use. FindSystem gives nullptr when none was made.
+  template <class T>
+  T& System() {
+    if (T* found = FindSystem<T>()) return *found;
+    auto made = std::make_unique<T>();
+    T* raw = made.get();
+    systems_.push_back({&typeid(T), std::move(made)});
+    return *raw;
+  }
+  template <class T>
+  T* FindSystem() const {
+    for (const auto& s : systems_)
+      if (*s.type == typeid(T)) return static_cast<T*>(s.system.get());
+    return nullptr;
   }
 
   RoutineScheduler& routines() { return routines_; }
@@ -152,6 +182,7 @@ class Runtime {
   void RunPolls();
   void RunDestroys();
   void RunSceneSwitch();
+  void RunSystems(FramePhase phase);
   void ForEachActiveComponent(const std::function<void(Component*)>& fn);
   bool IsRootComponent(const Component* c) const;
 
@@ -187,6 +218,12 @@ class Runtime {
   bool sceneSwitchRequested_ = false;
 
   RoutineScheduler routines_;
+
+  struct SystemSlot {
+    const std::type_info* type;
+    std::unique_ptr<RuntimeSystem> system;
+  };
+  std::vector<SystemSlot> systems_;
   // Last member: objects' OnDestroy may still use services, and services end before the rest.
   Services services_;
 };

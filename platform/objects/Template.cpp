@@ -88,16 +88,16 @@ class Parser {
         diag_.Error(at, "expected an object, got " + JsonText::Describe(c));
         continue;
       }
-      Template::ComponentSpec spec;
+      Template::ComponentEntry entry;
       bool ok = true;
       for (auto it = c.begin(); it != c.end(); ++it) {
         if (it.key() == "type") {
-          ok = diag_.ReadField(*it, MakeField(spec.type), at + ".type") && ok;
+          ok = diag_.ReadField(*it, MakeField(entry.type), at + ".type") && ok;
         } else if (it.key() == "enabled") {
-          diag_.ReadField(*it, MakeField(spec.enabled), at + ".enabled");
+          diag_.ReadField(*it, MakeField(entry.enabled), at + ".enabled");
         } else if (it.key() == "fields") {
           if (it->is_object() || it->is_null()) {
-            spec.fields = *it;
+            entry.fields = *it;
           } else {
             diag_.Error(at + ".fields", "expected an object, got " + JsonText::Describe(*it));
           }
@@ -106,16 +106,16 @@ class Parser {
         }
       }
       if (!ok) continue;
-      if (spec.type.empty()) {
+      if (entry.type.empty()) {
         diag_.Error(at, "a component needs its \"type\"");
-      } else if (ComponentRegistry::IsA(spec.type, "Transform")) {
+      } else if (ComponentRegistry::IsA(entry.type, "Transform")) {
         diag_.Error(at, "every object has its Transform; set it with \"transform\"");
-      } else if (const ComponentType* type = ComponentRegistry::Find(spec.type); !type) {
-        diag_.Error(at, "unknown component class '" + spec.type + "'");
+      } else if (const ComponentType* type = ComponentRegistry::Find(entry.type); !type) {
+        diag_.Error(at, "unknown component class '" + entry.type + "'");
       } else if (!type->create) {
-        diag_.Error(at, "component class '" + spec.type + "' is abstract");
+        diag_.Error(at, "component class '" + entry.type + "' is abstract");
       } else {
-        node.components.push_back(std::move(spec));
+        node.components.push_back(std::move(entry));
       }
     }
   }
@@ -185,7 +185,7 @@ std::vector<GameObject*> Template::Build(Transform* parent) const {
     return {};
   }
   struct Made {
-    const ComponentSpec* spec;
+    const ComponentEntry* entry;
     Component* component;
     std::string where;
   };
@@ -204,11 +204,11 @@ std::vector<GameObject*> Template::Build(Transform* parent) const {
           GameObject* go = builder.NewObject(node.name, under, node.active);
           go->SetLayer(node.layer);
           objects.push_back({&node, go, where});
-          for (const ComponentSpec& spec : node.components) {
-            Component* c = builder.AddComponent(go, spec.type);
+          for (const ComponentEntry& entry : node.components) {
+            Component* c = builder.AddComponent(go, entry.type);
             if (!c) continue;  // checked when parsed; registrations do not go away
-            if (!spec.enabled) c->SetEnabled(false);
-            made.push_back({&spec, c, where + " (" + spec.type + ")"});
+            if (!entry.enabled) c->SetEnabled(false);
+            made.push_back({&entry, c, where + " (" + entry.type + ")"});
           }
           for (const Node& child : node.children)
             make(child, go->transform(), where + "/" + child.name);
@@ -241,7 +241,7 @@ std::vector<GameObject*> Template::Build(Transform* parent) const {
       if (!o.node->transform.is_null())
         reader.Read(o.node->transform, *o.go->transform(), o.where + " (Transform)");
     for (const Made& m : made)
-      if (!m.spec->fields.is_null()) reader.Read(m.spec->fields, *m.component, m.where);
+      if (!m.entry->fields.is_null()) reader.Read(m.entry->fields, *m.component, m.where);
     reported_ = true;
     if (!scene_) built.front()->SetName(built.front()->name() + "(Clone)");
     builder.Finish();

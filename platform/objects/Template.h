@@ -35,7 +35,7 @@ class Template {
   static constexpr int kMaxDepth = 50;  // two JSON levels each, within JsonText::kMaxDepth
   static constexpr std::size_t kMaxObjects = 100000;
 
-  struct ComponentSpec {
+  struct ComponentEntry {
     std::string type;
     bool enabled = true;
     nlohmann::json fields;  // an object, or null
@@ -45,7 +45,7 @@ class Template {
     bool active = true;
     int layer = 0;
     nlohmann::json transform;  // Transform fields: an object, or null
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentEntry> components;
     std::vector<Node> children;
   };
 

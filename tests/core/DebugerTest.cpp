@@ -166,7 +166,7 @@ TEST_F(DebugerFileTest, SwitchingOnTwiceAppendsOnceAndOffStopsWriting) {
   engine::Log::Write(LogType::Error, "three", "s");
   EXPECT_EQ(Contents().find("three"), std::string::npos);
 
-  // A later session appends to the same file.
+  // Opening again later (as the next run would) appends to the same file.
   Debuger::OpenWrite(true);
   engine::Log::Write(LogType::Error, "four", "s");
   EXPECT_NE(Contents().find("Error:one"), std::string::npos);

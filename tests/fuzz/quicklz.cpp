@@ -1,4 +1,4 @@
-// Arbitrary bytes as a compressed server payload, and as data that the fixture's compressor packs
+// Arbitrary bytes as a compressed server payload, and as data that the tools' compressor packs
 // and the unpacker must give back unchanged.
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "net/transport/QuickLZ.h"
 #include "net/transport/TcpPipe.h"
 #include "platform/base/Log.h"
-#include "tests/support/QuickLzCompressor.h"
+#include "tools/quicklz/QuickLzCompressor.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderr(false);
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   varnos::TcpPipe::decode(input);
 
-  using varnos::testing::QuickLzCompressor;
+  using varnos::QuickLzCompressor;
   for (int level : {1, 3}) {
     std::vector<std::uint8_t> block =
         QuickLzCompressor::Compress(input, level, QuickLzCompressor::Mode::Compressed);

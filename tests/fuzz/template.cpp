@@ -19,14 +19,14 @@ namespace {
 
 ENGINE_ENUM(Mode, std::uint8_t, Off = 0, On = 1, Auto = 7)
 
-struct Part {
+struct Leaf {
   int n = 0;
   std::vector<std::string> tags;
   void Reflect(engine::Fields& f) { f("n", n)("tags", tags); }
 };
 
-class FuzzPart : public engine::Component {
-  ENGINE_COMPONENT(FuzzPart, engine::Component)
+class FuzzWidget : public engine::Component {
+  ENGINE_COMPONENT(FuzzWidget, engine::Component)
  public:
   bool b = false;
   std::int32_t i = 0;
@@ -46,10 +46,10 @@ class FuzzPart : public engine::Component {
   engine::Rect r;
   std::vector<int> list;
   std::vector<std::vector<int>> nested;
-  Part part;
-  std::vector<Part> parts;
+  Leaf leaf;
+  std::vector<Leaf> leaves;
   engine::Ref<engine::GameObject> object;
-  engine::Ref<FuzzPart> peer;
+  engine::Ref<FuzzWidget> peer;
   engine::Ref<engine::Component> any;
   engine::EventHandler handler;
   engine::AssetRef<engine::RawAsset> asset;
@@ -58,7 +58,7 @@ class FuzzPart : public engine::Component {
     Component::Reflect(fields);
     fields("b", b)("i", i)("u", u)("l", l)("ul", ul)("f", f)("d", d)("s", s)("mode", mode);
     fields("v2", v2)("v3", v3)("v4", v4)("q", q)("c", c)("c32", c32)("r", r)("list", list);
-    fields("nested", nested)("part", part)("parts", parts)("object", object)("peer", peer);
+    fields("nested", nested)("leaf", leaf)("leaves", leaves)("object", object)("peer", peer);
     fields("any", any)("handler", handler)("asset", asset);
   }
   void ReflectMethods(engine::Methods& m) override {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (scene) {
     for (engine::GameObject* go : t->InstantiateScene()) engine::Object::DestroyImmediate(go);
   } else if (engine::GameObject* go = t->Instantiate()) {
-    for (FuzzPart* p : go->GetComponentsInChildren<FuzzPart>(true)) p->handler.Invoke();
+    for (FuzzWidget* p : go->GetComponentsInChildren<FuzzWidget>(true)) p->handler.Invoke();
     engine::Object::DestroyImmediate(go);
   }
   return 0;

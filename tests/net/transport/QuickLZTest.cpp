@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/QuickLzCompressor.h"
+#include "tools/quicklz/QuickLzCompressor.h"
 
 namespace varnos {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::QuickLzCompressor;
+using varnos::QuickLzCompressor;
 
 Bytes B(std::string_view s) { return Bytes(s.begin(), s.end()); }
 Bytes Cat(std::initializer_list<Bytes> parts) {

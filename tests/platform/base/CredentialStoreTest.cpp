@@ -97,6 +97,35 @@ TEST_F(CredentialStoreTest, SecretsNeverReachTheLog) {
   EXPECT_FALSE(log.Mentions(secret));
 }
 
+// A login must survive both: a number the parser cannot hold sets the file aside (it used to
+// end the process on every start), and a file that cannot be read is never replaced.
+TEST_F(CredentialStoreTest, OutOfRangeNumbersSetTheFileAsideAndUnreadableFilesStay) {
+  const std::string stored = "{\"VarnoskelmarOnlyKey\": \"k1\", \"n\": 1e400}";
+  ASSERT_TRUE(File::WriteAtomic(file(), stored, 0600));
+  LogCapture log;
+  Reopen();
+  EXPECT_FALSE(CredentialStore::Has("VarnoskelmarOnlyKey"));
+  EXPECT_TRUE(log.Mentions("out of range"));
+  int aside = 0;
+  for (const std::string& name : File::List(dir.path())) {
+    if (!name.starts_with("credentials.json.corrupt-")) continue;
+    ++aside;
+    EXPECT_EQ(File::ReadAll(dir / name), stored);
+  }
+  EXPECT_EQ(aside, 1);
+
+  // A folder stands where the file should be (as root, permission bits would not stop a read).
+  ASSERT_TRUE(File::CreateDirectories(file()));
+  log.Clear();
+  Reopen();
+  EXPECT_FALSE(CredentialStore::Has("VarnoskelmarOnlyKey"));
+  CredentialStore::Set("VarnoskelmarServerMima", "p1");
+  EXPECT_EQ(CredentialStore::Get("VarnoskelmarServerMima"), "p1");  // for this run only
+  EXPECT_TRUE(File::IsDirectory(file()));
+  EXPECT_EQ(log.Count(LogType::Error), 2);  // unreadable, and changes not stored
+  EXPECT_FALSE(log.Mentions("p1"));
+}
+
 TEST(CredentialStoreMemoryTest, KeepsEntriesInMemoryOnly) {
   CredentialStore::UseMemory();
   CredentialStore::Set("n", "v");

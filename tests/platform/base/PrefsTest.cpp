@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +23,16 @@ namespace {
 using nlohmann::json;
 using testing::LogCapture;
 using testing::TempFolder;
+
+// True when reading the file's first byte fails.
+bool ReadFails(const char* path) {
+  int fd = ::open(path, O_RDONLY);
+  if (fd < 0) return false;
+  char byte;
+  bool failed = ::read(fd, &byte, 1) < 0;
+  ::close(fd);
+  return failed;
+}
 
 std::string FloatKey(std::size_t i) {
   std::string key = "f";
@@ -149,6 +164,10 @@ TEST_F(PrefsTest, UnusableFileIsMovedAsideWithItsBytesAndStoreStartsEmpty) {
       {"empty", ""},
       {"binary", std::string("\0\x01\xff", 3) + secret},
       {"invalid UTF-8 inside a string", "{\"k\": \"\xff\xfe" + secret + "\"}"},
+      {"a number out of double range", "{\"f\": 1e400, \"s\": \"" + secret + "\"}"},
+      {"a negative number out of range", "{\"s\": \"" + secret + "\", \"f\": -1e400}"},
+      {"larger than a store can be",
+       "{\"s\": \"" + secret + std::string(JsonObjectFile::kMaxBytes, ' ') + "\"}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,18 +189,59 @@ TEST_F(PrefsTest, UnusableFileIsMovedAsideWithItsBytesAndStoreStartsEmpty) {
   }
 }
 
-TEST_F(PrefsTest, UnreadableFileIsMovedAsideToo) {
-  ASSERT_TRUE(File::CreateDirectories(file()));  // a folder where the file should be
-  ASSERT_TRUE(File::WriteAtomic(file() / "keep", "x"));
-  LogCapture log;
-  Reopen();
-  EXPECT_FALSE(Prefs::HasKey("x"));
-  EXPECT_GE(log.Count(LogType::Error), 1);
-  auto aside = AsideFiles();
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(File::ReadAll(dir / aside[0] / "keep"), "x");
-  Prefs::SetInt("after", 1);
-  EXPECT_EQ(OnDisk(), json::parse(R"({"after": 1})"));
+// Tests run as root, where permission bits do not stop a read: the failures here are real ones
+// that root meets too (a folder or a pipe at the path, a link to a file whose read fails, a
+// path through a file).
+TEST_F(PrefsTest, WhatCannotBeReadIsReportedAndLeftAloneForTheWholeRun) {
+  struct Case {
+    const char* name;
+    std::function<bool()> make;  // puts the thing at file(); false to skip the case
+    std::filesystem::path path;  // the store's file
+  };
+  const std::filesystem::path blocker = dir / "blocker";
+  const std::vector<Case> cases = {
+      {"a folder",
+       [&] { return File::CreateDirectories(file()) && File::WriteAtomic(file() / "keep", "x"); },
+       file()},
+      // Opening a pipe for reading would wait for a writer forever.
+      {"a pipe", [&] { return ::mkfifo(file().c_str(), 0644) == 0; }, file()},
+      // A regular file whose read fails (EIO at offset 0) for every user.
+      {"a link to a file that cannot be read",
+       [&] {
+         return ReadFails("/proc/self/mem") && ::symlink("/proc/self/mem", file().c_str()) == 0;
+       },
+       file()},
+      {"a link to nothing", [&] { return ::symlink("absent.json", file().c_str()) == 0; }, file()},
+      {"a path through a file", [&] { return File::WriteAtomic(blocker, "x"); },
+       blocker / "prefs.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    std::filesystem::remove_all(file(), ec);
+    std::filesystem::remove_all(blocker, ec);
+    if (!c.make()) {
+      ADD_FAILURE() << "cannot set up the case";
+      continue;
+    }
+    const auto before = std::filesystem::symlink_status(c.path, ec).type();
+    LogCapture log;
+    Prefs::UseFile(c.path);
+    EXPECT_FALSE(Prefs::HasKey("x"));
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Mentions("leaving it as it is"));
+
+    // Changes live for the run, but nothing replaces what is there, and that is said once.
+    Prefs::SetInt("after", 1);
+    Prefs::SetInt("later", 2);
+    EXPECT_EQ(Prefs::GetInt("later"), 2);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+    EXPECT_EQ(std::filesystem::symlink_status(c.path, ec).type(), before);
+    EXPECT_TRUE(AsideFiles().empty());
+    if (c.path == file() && before == std::filesystem::file_type::directory) {
+      EXPECT_EQ(File::ReadAll(file() / "keep"), "x");
+    }
+  }
 }
 
 TEST_F(PrefsTest, EntriesOfWrongTypeAreSkippedOneByOne) {

@@ -4,43 +4,13 @@
 
 #include <stdexcept>
 
+#include "tools/form/FormFields.h"
+
 namespace engine::testing {
 namespace {
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string Decode(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
-      out += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && Hex(s[i + 1]) >= 0 && Hex(s[i + 2]) >= 0) {
-      out += static_cast<char>(Hex(s[i + 1]) * 16 + Hex(s[i + 2]));
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
 std::vector<std::pair<std::string, std::string>> ParseFields(std::string_view text) {
-  std::vector<std::pair<std::string, std::string>> out;
-  while (!text.empty()) {
-    std::size_t amp = text.find('&');
-    std::string_view item = text.substr(0, amp);
-    text = amp == std::string_view::npos ? std::string_view{} : text.substr(amp + 1);
-    if (item.empty()) continue;
-    std::size_t eq = item.find('=');
-    out.emplace_back(Decode(item.substr(0, eq)),
-                     eq == std::string_view::npos ? std::string() : Decode(item.substr(eq + 1)));
-  }
-  return out;
+  return varnos::localserver::FormFields::Parse(text).fields();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "net/transport/StrRevise.h"
 #include "platform/io/TcpListener.h"
 #include "platform/io/TcpSocket.h"
-#include "tests/support/QuickLzCompressor.h"
+#include "tools/quicklz/QuickLzCompressor.h"
 
 namespace varnos::testing {
 namespace {

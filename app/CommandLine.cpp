@@ -1,0 +1,134 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace varnos {
+namespace {
+
+constexpr std::string_view kOptionsWithValue[] = {"--data-dir", "--assets",     "--frames",
+                                                  "--fps",      "--web-server", "--asset-server"};
+
+bool TakesValue(std::string_view word) {
+  for (std::string_view o : kOptionsWithValue) {
+    if (word == o) return true;
+  }
+  return false;
+}
+
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t min, std::int64_t max) {
+  std::int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::string NumberError(std::string_view option, std::int64_t min, std::int64_t max,
+                        std::string_view value) {
+  return std::string(option) + " needs a whole number from " + std::to_string(min) + " to " +
+         std::to_string(max) + ", not '" + std::string(value) + "'";
+}
+
+// "http://host[:port]/..." (or https) with a trailing "/"; nothing when the text is no such
+// address.
+std::optional<std::string> HttpAddress(std::string_view text) {
+  if (!text.starts_with("http://") && !text.starts_with("https://")) return std::nullopt;
+  const std::size_t host = text.find("//") + 2;
+  if (host >= text.size() || text[host] == '/') return std::nullopt;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return std::nullopt;
+  }
+  std::string address(text);
+  if (!address.ends_with('/')) address += '/';
+  return address;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
+  Result result;
+  Options& o = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view option = args[i];
+    if (option == "-h" || option == "--help") {
+      o.help = true;  // asking for help wins over the rest of the line
+      return result;
+    }
+    if (!TakesValue(option)) {
+      result.error = "unknown option '" + std::string(option) + "'";
+      return result;
+    }
+    // An option word where the value belongs means the value was left out.
+    if (i + 1 >= args.size() || args[i + 1].empty() || TakesValue(args[i + 1])) {
+      result.error = std::string(option) + " needs a value";
+      return result;
+    }
+    std::string_view value = args[++i];
+    if (option == "--data-dir") {
+      o.dataDir = value;
+    } else if (option == "--assets") {
+      o.assetsDir = value;
+    } else if (option == "--web-server") {
+      auto address = HttpAddress(value);
+      if (!address) {
+        result.error =
+            "--web-server needs an http:// or https:// address, not '" + std::string(value) + "'";
+        return result;
+      }
+      o.webServer = *address;
+    } else if (option == "--asset-server") {
+      // The bundle downloader keeps the address without its scheme.
+      auto address = HttpAddress(value);
+      if (!address || !address->starts_with("http://")) {
+        result.error = "--asset-server needs an http:// address, not '" + std::string(value) + "'";
+        return result;
+      }
+      o.assetServer = address->substr(7);
+    } else if (option == "--frames") {
+      constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+      auto n = WholeNumber(value, 0, kMax);
+      if (!n) {
+        result.error = NumberError(option, 0, kMax, value);
+        return result;
+      }
+      o.frames = *n;
+    } else {
+      auto n = WholeNumber(value, 1, kMaxFps);
+      if (!n) {
+        result.error = NumberError(option, 1, kMaxFps, value);
+        return result;
+      }
+      o.fps = static_cast<int>(*n);
+    }
+  }
+  return result;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv) {
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Parse(args);
+}
+
+std::string CommandLine::Usage() {
+  return "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
+         "                    [--web-server URL] [--asset-server URL] [--help]\n"
+         "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
+         "                      else ~/.local/share/varnoskelmar); created when missing\n"
+         "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
+         "  --frames N          run N frames as fast as possible, then quit (0: none, only the\n"
+         "                      start-up checks)\n"
+         "  --fps N             pace frames at N per second (1 to 1000) instead of the game's\n"
+         "                      rate\n"
+         "  --web-server URL    account web server base address (http://host:port/)\n"
+         "  --asset-server URL  asset server the bundle downloader starts from, until the\n"
+         "                      version check reports one (http://host:port/)\n"
+         "  --help              print this and exit\n"
+         "Stops cleanly on SIGINT, SIGTERM or SIGHUP. Exit codes: 0 done, 1 the data or assets\n"
+         "folder is unusable, 2 a bad command line.\n";
+}
+
+}  // namespace varnos

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace varnos {
+
+// The executable's command line. Parsing never exits or prints: the caller reports the error
+// and chooses the exit code.
+class CommandLine {
+ public:
+  static constexpr int kMaxFps = 1000;
+
+  struct Options {
+    std::string dataDir;       // empty: the default folder
+    std::string assetsDir;     // empty: the default folder
+    std::string webServer;     // account web server base address, ending in "/"
+    std::string assetServer;   // asset server address without its scheme, ending in "/"
+    std::int64_t frames = -1;  // -1: until quit or stopped; 0 runs none
+    int fps = 0;               // 0: the target frame rate the game sets
+    bool help = false;         // --help: print Usage() and run nothing
+  };
+  struct Result {
+    Options options;
+    std::string error;  // empty when parsed
+    bool ok() const { return error.empty(); }
+  };
+
+  // The arguments after the program name.
+  static Result Parse(std::span<const std::string_view> args);
+  static Result Parse(int argc, char** argv);
+
+  static std::string Usage();
+};
+
+}  // namespace varnos

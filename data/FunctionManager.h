@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/FuncType.h"
+#include "data/IGameData.h"
+
+namespace varnos {
+
+// Whether a town feature is open to the player yet, by the rules over the live team state; it
+// keeps nothing of its own. One of the per-connection managers.
+class FunctionManager : public IGameData {
+ public:
+  static constexpr const char* kFullName = "FunctionManager";
+
+  static FunctionManager* Instance() { return instance_; }
+
+  ~FunctionManager() override;
+  void Init() override { instance_ = this; }
+  void Clear() override {}
+
+  // False without a live team state and for any other value.
+  bool IsOpenFun(FuncType type) const;
+
+ private:
+  static inline FunctionManager* instance_ = nullptr;
+};
+
+}  // namespace varnos

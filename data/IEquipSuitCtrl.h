@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace varnos {
+
+class AttributeProtectSet;
+class PartnerInfo;
+
+// What a partner record reads of the equipment it wears. The items layer implements it and
+// installs the factory that makes one for each partner; without a factory partners wear nothing.
+class IEquipSuitCtrl {
+ public:
+  virtual ~IEquipSuitCtrl() = default;
+  // The sum of the repair costs of the worn items.
+  virtual std::int32_t GetRepairEquipCost() const = 0;
+  // Adds the summed property sets of the worn items that are not broken.
+  virtual void AddWornProperties(AttributeProtectSet& into) const = 0;
+  // A weapon is worn in the weapon slot and is not broken.
+  virtual bool HasWorkingWeapon() const = 0;
+
+  static inline std::function<std::unique_ptr<IEquipSuitCtrl>(PartnerInfo& wearer)> factory;
+};
+
+}  // namespace varnos

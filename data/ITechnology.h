@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace varnos {
+
+// The bonuses of learned technologies that the team state and the shared rules read. The
+// technology manager implements it; without one every bonus is 0. Main thread only.
+class ITechnology {
+ public:
+  virtual ~ITechnology() = default;
+  // The bonus of a learned technology, 0 while it is not learned.
+  virtual std::int32_t GetTechnologyNumById(std::int32_t technologyId) const = 0;
+  // The fishing-time reduction in milliseconds.
+  virtual std::int32_t GetTechnologyFishTime() const = 0;
+
+  static const ITechnology* current() { return current_; }
+  static void SetCurrent(const ITechnology* technology) { current_ = technology; }
+
+  static std::int32_t NumById(std::int32_t technologyId) {
+    return current_ ? current_->GetTechnologyNumById(technologyId) : 0;
+  }
+  static std::int32_t FishTime() { return current_ ? current_->GetTechnologyFishTime() : 0; }
+
+ private:
+  static inline const ITechnology* current_ = nullptr;
+};
+
+}  // namespace varnos

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace varnos {
+
+// One of the player's own brave tasks as the server sends it.
+struct MsgMyBraveTask {
+  std::int64_t id = 0;
+  std::int32_t configID = 0;
+  bool isWaiting = false;
+  std::int64_t time = 0;
+  std::int32_t process = 0;
+  std::int32_t createTime = 0;
+  std::string releaserName;
+};
+
+}  // namespace varnos

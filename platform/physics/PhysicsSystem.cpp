@@ -1,0 +1,122 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+
+#include "platform/objects/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/TriggerListener.h"
+
+namespace engine {
+
+namespace {
+
+enum class Phase { Enter, Stay, Exit };
+
+void Tell(Collider* self, Collider* other, Phase phase) {
+  if (!self || !other || self->destroyed()) return;
+  std::vector<Component*> receivers = self->gameObject()->components();
+  for (Component* c : receivers) {
+    auto* l = dynamic_cast<TriggerListener*>(c);
+    if (!l || c->destroyed() || !c->isActiveAndEnabled()) continue;
+    const char* what = phase == Phase::Enter  ? "OnTriggerEnter"
+                       : phase == Phase::Stay ? "OnTriggerStay"
+                                              : "OnTriggerExit";
+    Runtime::Guard(*c, what, [l, other, phase] {
+      if (phase == Phase::Enter) l->OnTriggerEnter(other);
+      if (phase == Phase::Stay) l->OnTriggerStay(other);
+      if (phase == Phase::Exit) l->OnTriggerExit(other);
+    });
+  }
+}
+
+}  // namespace
+
+PhysicsSystem& PhysicsSystem::Get() { return Runtime::Require().System<PhysicsSystem>(); }
+
+PhysicsSystem* PhysicsSystem::Find() {
+  Runtime* rt = Runtime::Current();
+  return rt ? rt->FindSystem<PhysicsSystem>() : nullptr;
+}
+
+void PhysicsSystem::OnFrame(FramePhase phase) {
+  if (phase == FramePhase::Physics) TriggerPass();
+}
+
+void PhysicsSystem::Add(Collider* c) {
+  if (c->physicsSlot_ >= 0) return;
+  if (c->physicsSeq_ == 0) c->physicsSeq_ = nextSeq_++;
+  c->physicsSlot_ = static_cast<std::int32_t>(colliders_.size());
+  colliders_.push_back(c);
+}
+
+void PhysicsSystem::Remove(Collider* c) {
+  std::int32_t i = c->physicsSlot_;
+  if (i < 0 || static_cast<std::size_t>(i) >= colliders_.size() || colliders_[i] != c) return;
+  colliders_[static_cast<std::size_t>(i)] = nullptr;
+  c->physicsSlot_ = -1;
+  ++holes_;
+}
+
+void PhysicsSystem::Compact() {
+  if (holes_ == 0) return;
+  std::size_t out = 0;
+  for (Collider* c : colliders_) {
+    if (!c) continue;
+    c->physicsSlot_ = static_cast<std::int32_t>(out);
+    colliders_[out++] = c;
+  }
+  colliders_.resize(out);
+  holes_ = 0;
+}
+
+void PhysicsSystem::TriggerPass() {
+  Compact();
+  for (Contact& k : contacts_) k.seen = false;
+  std::vector<Collider*> live(colliders_.begin(), colliders_.end());
+  std::sort(live.begin(), live.end(),
+            [](const Collider* a, const Collider* b) { return a->physicsSeq_ < b->physicsSeq_; });
+  std::vector<std::pair<Collider*, Collider*>> enters, stays;
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    for (std::size_t j = i + 1; j < live.size(); ++j) {
+      Collider* a = live[i];
+      Collider* b = live[j];
+      if (!a->isTrigger() && !b->isTrigger()) continue;
+      if (!a->bounds().Intersects(b->bounds())) continue;
+      auto it = std::find_if(contacts_.begin(), contacts_.end(), [a, b](const Contact& k) {
+        return k.keyA == a->physicsSeq_ && k.keyB == b->physicsSeq_;
+      });
+      if (it == contacts_.end()) {
+        contacts_.push_back(
+            {Ref<Collider>(a), Ref<Collider>(b), a->physicsSeq_, b->physicsSeq_, true});
+        enters.emplace_back(a, b);
+      } else {
+        it->seen = true;
+        stays.emplace_back(a, b);
+      }
+    }
+  }
+  std::vector<Contact> gone;
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    if (it->seen) {
+      ++it;
+      continue;
+    }
+    gone.push_back(*it);
+    it = contacts_.erase(it);
+  }
+  // Delivered after the test so that handlers moving colliders do not change this pass.
+  for (auto& [a, b] : enters) {
+    Tell(a, b, Phase::Enter);
+    Tell(b, a, Phase::Enter);
+  }
+  for (auto& [a, b] : stays) {
+    Tell(a, b, Phase::Stay);
+    Tell(b, a, Phase::Stay);
+  }
+  for (Contact& k : gone) {
+    Tell(k.a.get(), k.b.get(), Phase::Exit);
+    Tell(k.b.get(), k.a.get(), Phase::Exit);
+  }
+}
+
+}  // namespace engine

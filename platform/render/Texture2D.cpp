@@ -1,0 +1,68 @@
+#include "platform/render/Texture2D.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/base/Log.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height)
+    : Texture(width, height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+  std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)) *
+                  4;
+  return Color32(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)) *
+                  4;
+  pixels_[i] = c.r;
+  pixels_[i + 1] = c.g;
+  pixels_[i + 2] = c.b;
+  pixels_[i + 3] = c.a;
+}
+
+std::shared_ptr<Texture2D> Texture2D::DecodePng(std::string_view bytes, std::string_view origin) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    Log::Error(std::string("Not a PNG image: ") + std::string(origin) + " (" + image.message + ")");
+    return nullptr;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSize || image.height > kMaxSize) {
+    Log::Error(std::string("PNG image too large or empty: ") + std::string(origin));
+    png_image_free(&image);
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  auto texture =
+      std::make_shared<Texture2D>(static_cast<int>(image.width), static_cast<int>(image.height));
+  // A negative row stride stores the bottom row first.
+  auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  if (!png_image_finish_read(&image, nullptr, texture->pixels_.data(), stride, nullptr)) {
+    Log::Error(std::string("Broken PNG image: ") + std::string(origin) + " (" + image.message +
+               ")");
+    png_image_free(&image);
+    return nullptr;
+  }
+  return texture;
+}
+
+std::shared_ptr<Texture2D> AssetTraits<Texture2D>::Read(const AssetSource& source) {
+  auto t = Texture2D::DecodePng(source.bytes, source.origin);
+  if (t) t->SetName(std::string(source.origin));
+  return t;
+}
+
+}  // namespace engine

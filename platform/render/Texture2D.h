@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Color32.h"
+#include "platform/objects/AssetTraits.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+// An image with its pixels kept (RGBA, 8 bits a channel, rows bottom first as texture
+// coordinates run) for a drawing back end. Read from PNG files.
+class Texture2D final : public Texture {
+ public:
+  static constexpr int kMaxSize = 8192;
+
+  Texture2D(int width, int height);
+
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  Color32 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color32 c);
+
+  // Decodes a PNG image; nullptr (logged with origin) when it is not one, or larger than
+  // kMaxSize on a side.
+  static std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, std::string_view origin);
+
+ private:
+  std::vector<std::uint8_t> pixels_;
+};
+
+// "Foo.png" under a resource folder: Resources::Load<Texture2D>("Foo").
+template <>
+struct AssetTraits<Texture2D> {
+  static bool Accepts(AssetKind kind) { return kind == AssetKind::Bytes; }
+  static std::shared_ptr<Texture2D> Read(const AssetSource& source);
+};
+
+}  // namespace engine

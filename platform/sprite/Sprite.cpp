@@ -1,0 +1,1 @@
+#include "platform/sprite/Sprite.h"

@@ -1,0 +1,123 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varnos {
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+CommandLine::Result Parse(const Args& args) { return CommandLine::Parse(args); }
+
+TEST(CommandLineTest, ParsesEveryOptionAndItsValue) {
+  struct Case {
+    const char* name;
+    Args args;
+    std::string dataDir, assetsDir;
+    std::int64_t frames;
+    int fps;
+    bool help;
+  };
+  const Case cases[] = {
+      {"nothing", {}, "", "", -1, 0, false},
+      {"all",
+       {"--data-dir", "d", "--assets", "a b", "--frames", "3", "--fps", "30"},
+       "d",
+       "a b",
+       3,
+       30,
+       false},
+      {"zero frames run none", {"--frames", "0"}, "", "", 0, 0, false},
+      {"the largest count", {"--frames", "9223372036854775807"}, "", "", INT64_MAX, 0, false},
+      {"fps at its bounds", {"--fps", "1", "--fps", "1000"}, "", "", -1, 1000, false},
+      {"the last one wins", {"--data-dir", "x", "--data-dir", "y"}, "y", "", -1, 0, false},
+      {"a path that starts with a dash", {"--data-dir", "-d"}, "-d", "", -1, 0, false},
+      {"help", {"--help"}, "", "", -1, 0, true},
+      {"short help", {"-h"}, "", "", -1, 0, true},
+      {"help wins over what follows", {"--help", "--bogus"}, "", "", -1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandLine::Result r = Parse(c.args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.dataDir, c.dataDir);
+    EXPECT_EQ(r.options.assetsDir, c.assetsDir);
+    EXPECT_EQ(r.options.frames, c.frames);
+    EXPECT_EQ(r.options.fps, c.fps);
+    EXPECT_EQ(r.options.help, c.help);
+  }
+}
+
+TEST(CommandLineTest, ServerAddressesAreCheckedAndEndInASlash) {
+  struct Case {
+    Args args;
+    std::string webServer, assetServer, error;
+  };
+  const Case cases[] = {
+      {{"--web-server", "http://127.0.0.1:8080"}, "http://127.0.0.1:8080/", "", ""},
+      {{"--web-server", "https://example.org/game/"}, "https://example.org/game/", "", ""},
+      {{"--asset-server", "http://127.0.0.1:8081/"}, "", "127.0.0.1:8081/", ""},
+      {{"--web-server", "ftp://host/"}, "", "", "--web-server needs an http:// or https://"},
+      {{"--web-server", "http://"}, "", "", "--web-server needs an http:// or https://"},
+      {{"--web-server", "http://a b/"}, "", "", "--web-server needs an http:// or https://"},
+      {{"--asset-server", "https://host/"}, "", "", "--asset-server needs an http:// address"},
+      {{"--asset-server"}, "", "", "--asset-server needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args[0]) + (c.args.size() > 1 ? " " + std::string(c.args[1]) : ""));
+    CommandLine::Result r = Parse(c.args);
+    if (c.error.empty()) {
+      ASSERT_TRUE(r.ok()) << r.error;
+      EXPECT_EQ(r.options.webServer, c.webServer);
+      EXPECT_EQ(r.options.assetServer, c.assetServer);
+    } else {
+      EXPECT_EQ(r.error.substr(0, c.error.size()), c.error);
+    }
+  }
+}
+
+TEST(CommandLineTest, EachMistakeHasItsOwnMessage) {
+  struct Case {
+    Args args;
+    std::string error;
+  };
+  const std::string frames = "--frames needs a whole number from 0 to 9223372036854775807, not ";
+  const std::string fps = "--fps needs a whole number from 1 to 1000, not ";
+  const Case cases[] = {
+      {{"run"}, "unknown option 'run'"},
+      {{"--bogus", "1"}, "unknown option '--bogus'"},
+      {{"--frames=3"}, "unknown option '--frames=3'"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--assets", ""}, "--assets needs a value"},
+      {{"--data-dir", "--frames", "3"}, "--data-dir needs a value"},
+      {{"--frames", "99999999999999999999999"}, frames + "'99999999999999999999999'"},
+      {{"--frames", "9223372036854775808"}, frames + "'9223372036854775808'"},
+      {{"--frames", "-1"}, frames + "'-1'"},
+      {{"--frames", "+1"}, frames + "'+1'"},
+      {{"--frames", "3x"}, frames + "'3x'"},
+      {{"--frames", " 3"}, frames + "' 3'"},
+      {{"--frames", "1e3"}, frames + "'1e3'"},
+      {{"--fps", "0"}, fps + "'0'"},
+      {{"--fps", "1001"}, fps + "'1001'"},
+      {{"--fps", "99999999999999999999"}, fps + "'99999999999999999999'"},
+      {{"--frames", "1", "extra"}, "unknown option 'extra'"},
+  };
+  for (const Case& c : cases) {
+    CommandLine::Result r = Parse(c.args);
+    EXPECT_EQ(r.error, c.error) << c.args.front();
+  }
+}
+
+TEST(CommandLineTest, UsageNamesEveryOption) {
+  const std::string usage = CommandLine::Usage();
+  for (const char* option : {"--data-dir", "--assets", "--frames", "--fps", "--help", "SIGHUP"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace varnos

@@ -1,0 +1,69 @@
+#include "tools/localserver/SampleTeam.h"
+
+#include "data/CharacterRows.h"
+#include "data/CommerceRows.h"
+#include "data/GameParamData.h"
+#include "data/LoaderManager.h"
+#include "data/MapRows.h"
+#include "platform/base/Log.h"
+#include "platform/io/Bundle.h"
+
+namespace varnos::localserver {
+namespace {
+
+constexpr std::int32_t kTownMapType = 1;
+
+}  // namespace
+
+PlayerState SampleTeam::Build(const std::filesystem::path& assetsDir) {
+  PlayerState s;
+  s.SetInt("gold", kStartGold);
+  s.SetInt("formation_count", kFormationCount);
+  for (const char* level : {"caijiLevel", "famuLevel", "wakuangLevel"}) s.SetInt(level, 1);
+  s.SetInt("town_number", 1);
+
+  auto bundle = engine::Bundle::OpenFile(assetsDir / "config" / "configpackage.bundle");
+  if (!bundle) {
+    engine::Log::Warning("localserver: no configuration bundle in " + assetsDir.string() +
+                         "; new players start from the built-in team");
+    s.partners.push_back(PartnerState{0, 1, 1, 0, 0, 0, 1, 0});
+    s.SetInt("partnerID", 1);
+    return s;
+  }
+  if (auto params = LoaderManager::ReadTable<GameParamTable>(*bundle, &GameParamData::id);
+      params && !params->itemList.empty()) {
+    const GameParamData& p = params->itemList.front();
+    s.SetInt("vp", p.maxVp);
+    s.SetInt("max_release_task_count", p.dailyTaskMax);
+    s.SetInt("max_accept_task_count", p.dailyTaskMax);
+  }
+  std::int32_t lead = 1;
+  if (auto partners = LoaderManager::ReadTable<PartnerTable>(*bundle, &PartnerData::id);
+      partners && !partners->itemList.empty())
+    lead = partners->itemList.front().id;
+  s.SetInt("partnerID", lead);
+  s.partners.push_back(PartnerState{0, lead, 1, 0, 0, 0, 1, 0});
+  if (auto icons = LoaderManager::ReadTable<HeadIconTable>(*bundle, &HeadIconData::id)) {
+    for (const HeadIconData& icon : icons->itemList) {
+      if (icon.partnerid == lead) {
+        s.SetInt("headIcon", icon.id);
+        break;
+      }
+    }
+  }
+  if (auto maps = LoaderManager::ReadTable<MapTable>(*bundle, &MapData::id);
+      maps && !maps->itemList.empty()) {
+    const MapData* town = &maps->itemList.front();
+    for (const MapData& m : maps->itemList) {
+      if (m.mapType == kTownMapType) {
+        town = &m;
+        break;
+      }
+    }
+    s.SetInt("lastTownSceneID", town->id);
+    s.curMapID = town->id;
+  }
+  return s;
+}
+
+}  // namespace varnos::localserver

@@ -1,0 +1,70 @@
+#include "tools/localserver/ServerOptions.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "net/transport/NetworkManager.h"
+
+namespace varnos::localserver {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 10);
+  return !text.empty() && ec == std::errc() && p == text.data() + text.size();
+}
+
+}  // namespace
+
+ServerOptions::ServerOptions() : checkKey(NetworkManager::kDefaultCheckKey) {}
+
+const char* ServerOptions::Usage() {
+  return "usage: varnoskelmar-localserver [--port-base N] [--ready-file FILE] [--data-dir DIR]\n"
+         "                                [--assets DIR] [--check-key N]\n"
+         "  --port-base N    account web server on N, asset server on N+1, game server on N+2\n"
+         "                   (default: free ports, see --ready-file)\n"
+         "  --ready-file F   once listening, write web_port=, asset_port= and game_port= lines\n"
+         "  --data-dir DIR   folder of the accounts and players database\n"
+         "                   (default $XDG_DATA_HOME/varnoskelmar-localserver)\n"
+         "  --assets DIR     packed assets folder to serve (default: assets beside the program)\n"
+         "  --check-key N    check constant shared with the client (default: the client's)\n";
+}
+
+int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      std::fputs(Usage(), stdout);
+      return -1;
+    }
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "varnoskelmar-localserver: %s needs a value\n%s", arg.c_str(), Usage());
+      return 2;
+    }
+    const std::string& value = args[++i];
+    int port = 0;
+    bool ok = true;
+    if (arg == "--port-base") {
+      ok = ParseNumber(value, port) && port >= 1 && port <= 65533;
+      out.portBase = port;
+    } else if (arg == "--ready-file") {
+      out.readyFile = value;
+    } else if (arg == "--data-dir") {
+      out.dataDir = value;
+    } else if (arg == "--assets") {
+      out.assetsDir = value;
+    } else if (arg == "--check-key") {
+      ok = ParseNumber(value, out.checkKey);
+    } else {
+      ok = false;
+    }
+    if (!ok || value.empty()) {
+      std::fprintf(stderr, "varnoskelmar-localserver: bad option %s %s\n%s", arg.c_str(),
+                   value.c_str(), Usage());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace varnos::localserver

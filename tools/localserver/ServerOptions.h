@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace varnos::localserver {
+
+// The command line of the stand-in servers.
+struct ServerOptions {
+  // 0: ephemeral ports; else the account web server on it, the asset server on the next port
+  // and the game server on the one after.
+  int portBase = 0;
+  std::string readyFile;
+  std::string dataDir;    // default $XDG_DATA_HOME/varnoskelmar-localserver
+  std::string assetsDir;  // default assets beside the executable
+  std::int32_t checkKey;  // the check constant shared with the client
+
+  ServerOptions();
+
+  // Returns 0 when parsed, -1 after printing the help, else an exit code (message on stderr).
+  static int Parse(const std::vector<std::string>& args, ServerOptions& out);
+  static const char* Usage();
+};
+
+}  // namespace varnos::localserver
