@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/objects/Runtime.h"
+#include "platform/render/RenderSystem.h"
+
 namespace engine {
 
 namespace {
@@ -80,10 +83,18 @@ void TextLabel::SetEffectDistance(const Vector2& d) {
   effectDistance_ = d;
   Widget::MarkAsChanged();
 }
-void TextLabel::SetMaterial(Material* m) {
+void TextLabel::SetMaterial(std::shared_ptr<Material> m) {
   if (m == material_) return;
-  material_ = m;
+  material_ = std::move(m);
   Widget::MarkAsChanged();
+}
+
+Material* TextLabel::material() const {
+  if (material_) return material_.get();
+  if (!Runtime::Current()) return nullptr;
+  return RenderSystem::Get()
+      .CachedMaterial("ui/text", [] { return Material::Create("Unlit/Text"); })
+      .get();
 }
 
 std::string TextLabel::processedText() const {
@@ -246,7 +257,8 @@ void TextLabel::Awake() {
 
 void TextLabel::Reflect(Fields& f) {
   Widget::Reflect(f);
-  f("text", text_)("font", fontRef_)("fontSize", fontSize_)("fontStyle", fontStyle_);
+  f("text", text_)("font", fontRef_)("material", material_)("fontSize", fontSize_)("fontStyle",
+                                                                                   fontStyle_);
   f("overflowMethod", overflow_)("alignment", alignment_)("maxLineCount", maxLines_);
   f("spacingX", spacingX_)("spacingY", spacingY_)("supportEncoding", encoding_);
   f("applyGradient", gradient_)("gradientTop", gradientTop_)("gradientBottom", gradientBottom_);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/objects/AssetRef.h"
+#include "platform/render/Material.h"
 #include "platform/ui/FreeTypeFont.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Widget.h"
@@ -70,8 +71,9 @@ class TextLabel : public Widget {
   void ProcessText();
   void MakePixelPerfect() override;
 
-  Material* material() const override { return material_; }
-  void SetMaterial(Material* m);
+  // The label's material, else the runtime's shared text material.
+  Material* material() const override;
+  void SetMaterial(std::shared_ptr<Material> m);
 
   void OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
               std::vector<Color32>& cols) override;
@@ -102,7 +104,7 @@ class TextLabel : public Widget {
   std::string text_;
   AssetRef<FreeTypeFont> fontRef_;
   std::shared_ptr<const Font> font_;
-  Material* material_ = nullptr;
+  std::shared_ptr<Material> material_;
   std::int32_t fontSize_ = 20;
   LabelFontStyle fontStyle_ = LabelFontStyle::Normal;
   LabelOverflow overflow_ = LabelOverflow::ShrinkContent;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/base/Color32.h"
@@ -11,6 +13,8 @@
 
 namespace engine {
 
+class Mesh;
+class MeshRenderer;
 class WidgetPanel;
 
 // One batch of a panel: neighbouring widgets (by depth) that share a material and texture, their
@@ -18,6 +22,7 @@ class WidgetPanel;
 class WidgetDrawCall {
  public:
   explicit WidgetDrawCall(WidgetPanel* panel) : panel_(panel) {}
+  ~WidgetDrawCall();
   WidgetDrawCall(const WidgetDrawCall&) = delete;
   WidgetDrawCall& operator=(const WidgetDrawCall&) = delete;
 
@@ -47,12 +52,26 @@ class WidgetDrawCall {
   void OnRender(Material* material) const;
   Widget::RenderCallback onRender;
 
+  // What the renderer draws: the base material's copy with this call's render queue, texture
+  // and clip regions (the shader's clipping variant, "Hidden/<shader> <clip count>", when the
+  // panels clip), on a mesh of the quads, on an object placed where the panel is and on its layer.
+  Material* dynamicMaterial() const { return dynamicMaterial_.get(); }
+  MeshRenderer* renderer() const { return renderer_.get(); }
+  const Mesh* mesh() const { return mesh_.get(); }
+
  private:
   friend class WidgetPanel;
   static constexpr int kMaxClips = 4;
 
   void Reset(Material* m, const Texture* t);
   void Add(Widget* w);
+  // Uploads the quads after a re-batch.
+  void UploadMesh();
+  // Brings the renderer in line with the panel once a frame: placement, layer, sorting order,
+  // render queue, clip regions; then runs the render callback.
+  void UpdateRenderer();
+  void Hide();
+  void MakeMaterial();
 
   WidgetPanel* panel_;
   Material* material_ = nullptr;
@@ -68,6 +87,15 @@ class WidgetDrawCall {
   int clipCount_ = 0;
   Vector4 clipRange_[kMaxClips];
   Vector2 clipSoft_[kMaxClips];
+
+  Ref<GameObject> object_;
+  Ref<MeshRenderer> renderer_;
+  std::shared_ptr<Mesh> mesh_;
+  std::shared_ptr<Material> dynamicMaterial_;
+  Material* materialFrom_ = nullptr;  // the base the dynamic material was made from
+  const Texture* textureFrom_ = nullptr;
+  int materialClips_ = -1;
+  std::vector<std::int32_t> indices_;
 };
 
 }  // namespace engine

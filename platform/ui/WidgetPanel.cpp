@@ -44,7 +44,10 @@ void WidgetPanel::UpdateAll() {
   for (WidgetPanel* p : v) {
     if (first) queue = p->startingRenderQueue;
     first = false;
-    for (auto& dc : p->drawCalls_) dc->renderQueue_ = queue++;
+    for (auto& dc : p->drawCalls_) {
+      dc->renderQueue_ = queue++;
+      dc->UpdateRenderer();
+    }
   }
 }
 
@@ -301,10 +304,12 @@ void WidgetPanel::FillAllDrawCalls() {
     w->drawCall_ = current;
   }
   while (drawCalls_.size() > used) {
+    drawCalls_.back()->Hide();
     spare_.push_back(std::move(drawCalls_.back()));
     drawCalls_.pop_back();
   }
   UpdateClipInfo();
+  for (auto& dc : drawCalls_) dc->UploadMesh();
 }
 
 void WidgetPanel::Awake() { parentRect_ = parentRect(); }
@@ -324,7 +329,10 @@ void WidgetPanel::OnEnable() {
 void WidgetPanel::OnDisable() {
   auto& v = Panels();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
-  for (auto& dc : drawCalls_) spare_.push_back(std::move(dc));
+  for (auto& dc : drawCalls_) {
+    dc->Hide();
+    spare_.push_back(std::move(dc));
+  }
   drawCalls_.clear();
   for (Widget* w : widgets_) w->drawCall_ = nullptr;
   AnchoredRect::OnDisable();

@@ -260,14 +260,22 @@ TEST(WidgetPanelTest, RenderCallbackGetsAnOwnDrawCall) {
   AtlasSprite* b = world.Sprite(panel->transform(), "box", 1);
   AtlasSprite* c = world.Sprite(panel->transform(), "box", 2);
   int rendered = 0;
-  b->onRender = [&](Material*) { ++rendered; };
+  Material* seen = nullptr;
+  b->onRender = [&](Material* m) {
+    ++rendered;
+    seen = m;
+  };
   world.Step();
   ASSERT_EQ(panel->drawCallCount(), 3);
   EXPECT_TRUE(b->drawCall()->HoldsOnly(b));
   EXPECT_TRUE(a->drawCall()->HoldsOnly(a));
   EXPECT_TRUE(c->drawCall()->HoldsOnly(c));
-  b->drawCall()->OnRender(nullptr);
+  // Once a frame, with the material the draw call is drawn with.
   EXPECT_EQ(rendered, 1);
+  EXPECT_EQ(seen, b->drawCall()->dynamicMaterial());
+  EXPECT_EQ(seen->renderQueue(), b->drawCall()->renderQueue());
+  world.Step();
+  EXPECT_EQ(rendered, 2);
 }
 
 TEST(WidgetPanelTest, WidgetWithoutPanelGetsOneOnItsRoot) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/objects/GameObject.h"
+#include "platform/render/Material.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/WidgetAtlas.h"
@@ -38,17 +39,11 @@ inline std::shared_ptr<WidgetAtlas> TestAtlas() {
   return WidgetAtlas::FromRecord(r, "test atlas");
 }
 
-// Distinct material identities for batching tests (never dereferenced).
-inline Material* FakeMaterial(int i) {
-  static char slots[8];
-  return reinterpret_cast<Material*>(&slots[i]);
-}
-
 // A UI world: a runtime on a manual clock and helpers that make panels and widgets.
 class UiWorld : public World {
  public:
   UiWorld() : font(std::make_shared<FixedFont>()), atlas(TestAtlas()) {
-    atlas->SetMaterial(std::shared_ptr<Material>(FakeMaterial(0), [](Material*) {}), nullptr, 0, 0);
+    atlas->SetMaterial(Material::Create("Unlit/Transparent Colored"), nullptr, 0, 0);
   }
 
   WidgetPanel* Panel(const std::string& name, int depth, Transform* parent = nullptr) {
@@ -71,7 +66,6 @@ class UiWorld : public World {
     GameObject* go = GameObject::Create("Label", parent);
     auto* l = go->AddComponent<TextLabel>();
     l->SetFont(font);
-    l->SetMaterial(FakeMaterial(1));
     l->SetFontSize(10);
     l->SetText(text);
     l->SetDepth(depth);
