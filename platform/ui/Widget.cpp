@@ -5,6 +5,7 @@
 #include "platform/base/Mathf.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/WidgetPanel.h"
+#include "platform/ui/WidgetTools.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void Widget::SetPivot(WidgetPivot p) {
   if (pivot_ == p) return;
   pivot_ = p;
   MarkAsChanged();
+  if (autoResizeBoxCollider) WidgetTools::UpdateWidgetCollider(gameObject());
 }
 
 Vector2 Widget::pivotOffset() const {
@@ -56,6 +58,7 @@ void Widget::SetDimensions(int w, int h) {
   width_ = w;
   height_ = h;
   MarkAsChanged();
+  if (autoResizeBoxCollider) WidgetTools::UpdateWidgetCollider(gameObject());
   OnDimensionsChanged();
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/objects/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/SpringMover.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetMath.h"
+#include "platform/ui/WidgetRoot.h"
 
 namespace engine {
 
@@ -34,7 +36,9 @@ void WidgetPanel::SortList() {
   }
 }
 
-Vector2 WidgetPanel::ScreenSize() { return {0, 0}; }
+Vector2 WidgetPanel::ScreenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 void WidgetPanel::UpdateAll() {
   auto& v = Panels();
@@ -111,7 +115,11 @@ void WidgetPanel::SetClipSoftness(const Vector2& s) {
 
 Vector2 WidgetPanel::GetViewSize() const {
   if (hasClipping()) return {baseClipRegion_.z, baseClipRegion_.w};
-  return ScreenSize();
+  // The whole screen, in the UI units of the root above.
+  Vector2 screen = ScreenSize();
+  if (WidgetRoot* root = WidgetRoot::FindRoot(transform()))
+    return screen * root->pixelSizeAdjustment();
+  return screen;
 }
 
 std::array<Vector3, 4> WidgetPanel::localCorners() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/objects/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/PointerInput.h"
 
@@ -24,7 +25,9 @@ WidgetRoot* WidgetRoot::FindRoot(const Transform* t) {
   return nullptr;
 }
 
-Vector2 WidgetRoot::screenSize() { return {1280, 720}; }
+Vector2 WidgetRoot::screenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 int WidgetRoot::GetActiveHeight(RootScaling style, Vector2 screen, int manualW, int manualH,
                                 int minH, int maxH, bool fitW, bool fitH) {
