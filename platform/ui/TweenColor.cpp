@@ -1,16 +1,26 @@
 #include "platform/ui/TweenColor.h"
 
+#include "platform/objects/GameObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Widget.h"
 
 namespace engine {
 
 Color TweenColor::value() const {
   if (auto* w = gameObject()->GetComponent<Widget>()) return w->color();
+  if (auto* r = gameObject()->GetComponent<Renderer>()) {
+    if (auto m = r->sharedMaterial()) return m->color();
+  }
   return Color::white();
 }
 
 void TweenColor::SetValue(const Color& c) {
-  if (auto* w = gameObject()->GetComponent<Widget>()) w->SetColor(c);
+  if (auto* w = gameObject()->GetComponent<Widget>()) {
+    w->SetColor(c);
+  } else if (auto* r = gameObject()->GetComponent<Renderer>()) {
+    // The renderer's own copy, so that a shared material is not tinted everywhere.
+    if (r->sharedMaterial()) r->material()->SetColor(c);
+  }
 }
 
 void TweenColor::OnUpdate(float factor, bool) { SetValue(Color::LerpUnclamped(from, to, factor)); }

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "platform/base/Log.h"
+#include "platform/objects/Resources.h"
+#include "platform/objects/Runtime.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture2D.h"
 
 namespace engine {
 
@@ -25,6 +29,9 @@ std::shared_ptr<WidgetAtlas> WidgetAtlas::FromRecord(const AtlasRecord& r,
   atlas->textureHeight_ = r.textureHeight;
   atlas->materialPath_ = r.material;
   atlas->texturePath_ = r.texture;
+  // The texture first: its size stands in for one the record leaves out.
+  atlas->LoadDrawing(origin);
+  const std::int32_t texW = atlas->textureWidth_, texH = atlas->textureHeight_;
   std::size_t count = std::min(r.sprites.size(), kMaxSprites);
   if (r.sprites.size() > kMaxSprites)
     Log::Error(where + ": more than " + std::to_string(kMaxSprites) + " sprites; the rest ignored");
@@ -47,8 +54,7 @@ std::shared_ptr<WidgetAtlas> WidgetAtlas::FromRecord(const AtlasRecord& r,
       bad("rectangle out of range");
       continue;
     }
-    if ((r.textureWidth > 0 && s.x + s.width > r.textureWidth) ||
-        (r.textureHeight > 0 && s.y + s.height > r.textureHeight)) {
+    if ((texW > 0 && s.x + s.width > texW) || (texH > 0 && s.y + s.height > texH)) {
       bad("rectangle outside the texture");
       continue;
     }
@@ -91,12 +97,36 @@ std::vector<std::string> WidgetAtlas::GetListOfSprites() const {
   return names;
 }
 
-void WidgetAtlas::SetMaterial(std::shared_ptr<Material> material, const Texture* texture, int width,
-                              int height) {
+void WidgetAtlas::SetMaterial(std::shared_ptr<Material> material,
+                              std::shared_ptr<const Texture> texture) {
   material_ = std::move(material);
-  texture_ = texture;
-  if (textureWidth_ == 0 && width > 0) textureWidth_ = width;
-  if (textureHeight_ == 0 && height > 0) textureHeight_ = height;
+  texture_ = std::move(texture);
+  if (!texture_ && material_) texture_ = material_->mainTexture();
+  if (texture_) {
+    if (textureWidth_ == 0) textureWidth_ = texture_->width();
+    if (textureHeight_ == 0) textureHeight_ = texture_->height();
+  }
+}
+
+void WidgetAtlas::LoadDrawing(std::string_view origin) {
+  if (!Runtime::Current() || (materialPath_.empty() && texturePath_.empty())) return;
+  std::string where(origin);
+  std::shared_ptr<const Texture> texture;
+  if (!texturePath_.empty()) {
+    texture = Resources::Load<Texture2D>(texturePath_);
+    if (!texture) Log::Error(where + ": no atlas texture \"" + texturePath_ + "\"");
+  }
+  std::shared_ptr<Material> material;
+  if (!materialPath_.empty()) {
+    material = Material::Load(materialPath_);
+    if (!material) Log::Error(where + ": no atlas material \"" + materialPath_ + "\"");
+  }
+  if (!material && texture) {
+    material = Material::Create(premultipliedAlpha_ ? "Unlit/Premultiplied Colored"
+                                                    : "Unlit/Transparent Colored");
+    material->SetMainTexture(texture);
+  }
+  SetMaterial(std::move(material), std::move(texture));
 }
 
 }  // namespace engine

@@ -73,6 +73,9 @@ class WidgetAtlas {
   // An atlas of the record's valid sprites; every bad sprite (no name, a repeated name, a size
   // out of range, a rectangle outside the texture, borders or padding that do not fit) is
   // logged with `origin` and left out. nullptr (logged) for a bad texture size or pixel size.
+  // The texture (PNG) and material are loaded by resource path; without a material the atlas
+  // draws its texture through a transparent (or premultiplied) coloured one. A missing texture
+  // or material is logged and the atlas draws without it.
   static std::shared_ptr<WidgetAtlas> FromRecord(const AtlasRecord& record,
                                                  std::string_view origin);
   // From the record's JSON text; nullptr (logged) when it is not one.
@@ -90,13 +93,13 @@ class WidgetAtlas {
   const std::string& texturePath() const { return texturePath_; }
 
   Material* material() const { return material_.get(); }
-  const Texture* texture() const { return texture_; }
+  const Texture* texture() const { return texture_.get(); }
   // Gives the atlas its material and the texture it draws from; the texture's size replaces a
   // size the record left out.
-  void SetMaterial(std::shared_ptr<Material> material, const Texture* texture, int width,
-                   int height);
+  void SetMaterial(std::shared_ptr<Material> material, std::shared_ptr<const Texture> texture);
 
  private:
+  void LoadDrawing(std::string_view origin);
   std::vector<AtlasSpriteData> sprites_;
   std::unordered_map<std::string, std::size_t> index_;
   float pixelSize_ = 1;
@@ -106,7 +109,7 @@ class WidgetAtlas {
   std::string materialPath_;
   std::string texturePath_;
   std::shared_ptr<Material> material_;
-  const Texture* texture_ = nullptr;
+  std::shared_ptr<const Texture> texture_;
 };
 
 template <>

@@ -43,7 +43,7 @@ inline std::shared_ptr<WidgetAtlas> TestAtlas() {
 class UiWorld : public World {
  public:
   UiWorld() : font(std::make_shared<FixedFont>()), atlas(TestAtlas()) {
-    atlas->SetMaterial(Material::Create("Unlit/Transparent Colored"), nullptr, 0, 0);
+    atlas->SetMaterial(Material::Create("Unlit/Transparent Colored"), nullptr);
   }
 
   WidgetPanel* Panel(const std::string& name, int depth, Transform* parent = nullptr) {
