@@ -1,7 +1,9 @@
-// A window of 500 widgets over three panels (labels of 20 characters in the UI font, sprites of
-// one atlas): a full geometry rebuild, a steady frame with nothing changed, each reported per
-// widget and as a multiple of a bare loop over the same widgets timed in the same iteration
-// (vs_bare_loop), and the heap allocations of a steady frame (allocs_per_frame, goal 0).
+// A window of 500 widgets over three panels under a UI root and its camera (labels of 20
+// characters in the UI font, sprites of one atlas, each with a collider): a full geometry
+// rebuild, a steady frame with nothing changed, and a hit test at each widget (the UI camera's
+// ray against every collider, picked by depth), each reported per widget and as a multiple of
+// a bare loop over the same widgets timed in the same iteration (vs_bare_loop), and the heap
+// allocations of a steady frame (allocs_per_frame, goal 0).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,10 +20,14 @@
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/AtlasSprite.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/FreeTypeFont.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/WidgetPanel.h"
+#include "platform/ui/WidgetRoot.h"
+#include "platform/ui/WidgetTools.h"
 
 // The counting operator new below hands out malloc memory, which its operator delete frees; GCC
 // does not see that they are replaced as a pair.
@@ -61,6 +67,8 @@ struct Window {
   engine::Runtime runtime{clock};
   std::vector<engine::WidgetPanel*> panels;
   std::vector<engine::Widget*> widgets;
+  std::vector<engine::Vector2> points;  // each widget's centre on screen
+  engine::Camera* camera = nullptr;
 
   Window() {
     engine::Log::SetStderr(false);
@@ -82,8 +90,19 @@ struct Window {
         engine::WidgetAtlas::FromRecord(record, "bench");
     const char* texts[] = {"Sword of the morning", "[ffcc00]Gold[-] 1234567890",
                            "勇者的剑与盾牌和长袍外套帽子靴"};
+    auto* root = engine::GameObject::Create("UIRoot");
+    root->SetLayer(5);
+    root->AddComponent<engine::WidgetRoot>();
+    auto* camGo = engine::GameObject::Create("Camera", root->transform());
+    camGo->transform()->SetLocalPosition({0, 0, -500});
+    camera = camGo->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1);
+    camera->SetCullingMask(1u << 5);
+    camGo->AddComponent<engine::EventCamera>();
     for (int p = 0; p < 3; ++p) {
-      auto* go = engine::GameObject::Create("Panel" + std::to_string(p));
+      auto* go = engine::GameObject::Create("Panel" + std::to_string(p), root->transform());
+      go->SetLayer(5);
       auto* panel = go->AddComponent<engine::WidgetPanel>();
       panel->SetDepth(p);
       if (p == 1) panel->SetClipping(engine::PanelClipping::SoftClip);
@@ -92,6 +111,7 @@ struct Window {
     for (int i = 0; i < kWidgets; ++i) {
       engine::Transform* parent = panels[static_cast<std::size_t>(i % 3)]->transform();
       auto* go = engine::GameObject::Create("W" + std::to_string(i), parent);
+      go->SetLayer(5);
       go->transform()->SetLocalPosition(
           {static_cast<float>((i * 37) % 400 - 200), static_cast<float>((i * 53) % 300 - 150), 0});
       if (i % 2) {
@@ -111,8 +131,13 @@ struct Window {
         widgets.push_back(s);
       }
     }
+    for (engine::Widget* w : widgets) engine::WidgetTools::AddWidgetCollider(w->gameObject());
     Frame();
     Frame();
+    for (engine::Widget* w : widgets) {
+      engine::Vector3 p = camera->WorldToScreenPoint(w->transform()->position());
+      points.push_back({p.x, p.y});
+    }
   }
 
   void Frame() {
@@ -158,6 +183,16 @@ void FullRebuild(benchmark::State& state) {
   });
 }
 
+// The UI's own work of a frame with nothing changed: every panel checks its widgets.
+void SteadyPanels(benchmark::State& state) {
+  PerWidget(state, [](Window&) { engine::WidgetPanel::UpdateAll(); });
+  std::uint64_t before = allocations.load();
+  constexpr int kFrames = 100;
+  for (int i = 0; i < kFrames; ++i) engine::WidgetPanel::UpdateAll();
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / kFrames;
+}
+
+// A whole runtime frame with nothing changed (updates, physics, the render hand-off).
 void SteadyFrame(benchmark::State& state) {
   PerWidget(state, [](Window& w) { w.Frame(); });
   Window& w = TheWindow();
@@ -167,7 +202,18 @@ void SteadyFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / kFrames;
 }
 
+void HitTest(benchmark::State& state) {
+  int hits = 0;
+  PerWidget(state, [&hits](Window& w) {
+    for (const engine::Vector2& p : w.points) hits += engine::PointerInput::Raycast(p) != nullptr;
+  });
+  state.counters["hit_share"] =
+      static_cast<double>(hits) / static_cast<double>(state.iterations() * Window::kWidgets);
+}
+
 BENCHMARK(FullRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SteadyPanels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
