@@ -67,6 +67,8 @@ class TextLabel : public Widget {
   // True when the whole text fitted the last layout.
   bool fits();
 
+  // The label's measuring settings (font, size, spacing, region, markup) at its current scale.
+  TextSettings GetTextSettings() { return Settings(fontScale()); }
   // Lays the text out again now (it is done lazily before measuring or filling).
   void ProcessText();
   void MakePixelPerfect() override;

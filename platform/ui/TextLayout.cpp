@@ -168,11 +168,13 @@ bool TextLayout::WrapText(const TextSettings& s, std::u32string_view text, std::
 
   int lines = 1;
   float x = 0;
+  float width = s.firstLineWidth >= 0 ? s.firstLineWidth : s.regionWidth;
   char32_t prev = 0;
   std::size_t lastBreak = std::u32string::npos;  // index in `out` of the break point
   bool breakIsSpace = false;
   auto newLine = [&] {
     ++lines;
+    width = s.regionWidth;
     x = 0;
     prev = 0;
     lastBreak = std::u32string::npos;
@@ -194,7 +196,14 @@ bool TextLayout::WrapText(const TextSettings& s, std::u32string_view text, std::
     }
     bool has = false;
     float w = Advance(s, prev, ch, nullptr, &has);
-    if (x > 0 && x + w > s.regionWidth + kFitSlack) {
+    if (lines == 1 && x == 0 && s.firstLineWidth >= 0 && w > width + kFitSlack && ch != ' ') {
+      // Nothing of it fits after what the row already holds: it starts on the next line.
+      if (lines >= maxLines) return false;
+      out.push_back('\n');
+      newLine();
+      w = Advance(s, prev, ch, nullptr, &has);
+    }
+    if (x > 0 && x + w > width + kFitSlack) {
       if (ch == ' ') {  // the space at the end of a full line becomes the break
         if (lines >= maxLines) return false;
         out.push_back('\n');

@@ -27,6 +27,8 @@ struct TextSettings {
   int maxLines = 0;    // 0: no limit
   float regionWidth = 1000000;
   float regionHeight = 1000000;
+  // Width of the first line when 0 or more (text that continues a row), else regionWidth.
+  float firstLineWidth = -1;
   bool encoding = true;  // "[rrggbb]" ... "[-]" colour markup
   TextAlignment alignment = TextAlignment::Left;
   Color tint = Color::white();

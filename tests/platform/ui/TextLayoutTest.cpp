@@ -103,6 +103,27 @@ TEST(TextLayoutTest, WrapsAtSpacesCjkAndInsideLongWords) {
   }
 }
 
+TEST(TextLayoutTest, FirstLineCanHaveAWidthOfItsOwn) {
+  FixedFont font;
+  struct Case {
+    float first;
+    std::u32string text, expected;
+  };
+  const Case cases[] = {
+      {10, U"ab cdef gh", U"ab\ncdef\ngh"},  // the rest of a row, then full lines of 20
+      {3, U"ab cd", U"\nab\ncd"},            // not even a character fits after the row
+      {0, U"中文", U"\n中文"},
+      {-1, U"ab cdef gh", U"ab\ncdef\ngh"},
+  };
+  for (const Case& c : cases) {
+    TextSettings s = At(font, 20);
+    s.firstLineWidth = c.first;
+    std::u32string out;
+    EXPECT_TRUE(TextLayout::WrapText(s, c.text, out)) << c.first;
+    EXPECT_EQ(TextLayout::Encode(out), TextLayout::Encode(c.expected)) << c.first;
+  }
+}
+
 TEST(TextLayoutTest, MeasuresWidestLineWithSpacingKerningAndScale) {
   FixedFont font;
   struct Case {
