@@ -10,6 +10,7 @@
 #include "platform/objects/AnimationCurve.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
+#include "platform/ui/Widget.h"
 
 namespace engine {
 
@@ -110,7 +111,8 @@ T* Tweener::Begin(GameObject* go, float dur) {
   if (!comp) {
     comp = go->AddComponent<T>();
     if (!comp) {
-      Log::Error("Unable to add " + std::string(T::StaticTypeName()) + " to " + go->name());
+      Log::Error("Unable to add " + std::string(T::StaticTypeName()) + " to " +
+                 Widget::HierarchyPath(go));
       return nullptr;
     }
     comp->animationCurve = DefaultCurve();
