@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -47,7 +48,9 @@ class LogCapture {
   LogCapture() {
     wasOn_ = Log::stderrOn();
     Log::SetStderr(false);
+    // Worker threads (sockets, web requests) log too.
     token_ = Log::AddCallback([this](const std::string& m, const std::string&, LogType t) {
+      std::lock_guard lock(mutex_);
       records_.push_back({m, t});
     });
   }
@@ -59,19 +62,27 @@ class LogCapture {
   }
   int Count(LogType type) const {
     int n = 0;
-    for (const Record& r : records_) n += r.type == type;
+    for (const Record& r : records()) n += r.type == type;
     return n;
   }
   bool Mentions(const std::string& text) const {
-    for (const Record& r : records_) {
+    for (const Record& r : records()) {
       if (r.message.find(text) != std::string::npos) return true;
     }
     return false;
   }
-  const std::vector<Record>& records() const { return records_; }
-  void Clear() { records_.clear(); }
+  // A copy: a worker thread may add to the list meanwhile.
+  std::vector<Record> records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+  }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    records_.clear();
+  }
 
  private:
+  mutable std::mutex mutex_;
   std::vector<Record> records_;
   Log::Token token_ = 0;
   bool wasOn_ = true;

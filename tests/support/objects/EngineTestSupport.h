@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@ class World {
  public:
   World() : clock(std::make_shared<ManualClock>()), runtime(clock) {
     Log::SetStderr(false);
+    // Worker threads log too: their records never race each other's (read `errors` once the
+    // workers are quiet).
     token_ = Log::AddCallback([this](const std::string& m, const std::string&, LogType t) {
-      if (t == LogType::Error || t == LogType::Exception || t == LogType::Assert)
-        errors.push_back(m);
+      if (t != LogType::Error && t != LogType::Exception && t != LogType::Assert) return;
+      std::lock_guard lock(errorsMutex_);
+      errors.push_back(m);
     });
   }
   ~World() { Log::RemoveCallback(token_); }
@@ -36,6 +40,7 @@ class World {
   std::vector<std::string> errors;
 
  private:
+  std::mutex errorsMutex_;
   Log::Token token_;
 };
 

@@ -147,7 +147,10 @@ TEST(ShippedContentTest, BuiltAssetsLoadCompletely) {
   ASSERT_TRUE(packer.Pack(fs::path(VARNOS_SOURCE_DIR) / "content", fresh.path() / "assets"));
   // The build adds the generated samples after packing.
   ASSERT_TRUE(varnos::tools::SampleContent().Write(fresh.path() / "assets/Resources"));
-  EXPECT_EQ(Tree(built), Tree(fresh.path() / "assets")) << "the build's assets are out of date";
+  auto builtTree = Tree(built);
+  // The build adds the UI font from its Debian package beside the packed content.
+  EXPECT_EQ(builtTree.erase("Resources/Font/wqy-microhei.ttc"), 1u);
+  EXPECT_EQ(builtTree, Tree(fresh.path() / "assets")) << "the build's assets are out of date";
 
   engine::testing::World world;
   engine::Application::SetPackagedAssetsPath(built.string());
@@ -160,11 +163,13 @@ TEST(ShippedContentTest, BuiltAssetsLoadCompletely) {
     if (!e.is_regular_file()) continue;
     std::string rel = fs::relative(e.path(), built / "Resources").generic_string();
     auto parts = engine::AssetPath::Split(rel);
-    if (parts.kind == engine::AssetKind::Template) {
+    // UI templates need the UI libraries: tests/content instantiates them with all linked.
+    bool ui = rel.rfind("UIPrefab/", 0) == 0 || rel.rfind("Prefabs/UIHead/", 0) == 0;
+    if (parts.kind == engine::AssetKind::Template && !ui) {
       auto t = engine::Resources::Load<engine::Template>(parts.name);
       ASSERT_TRUE(t) << rel;
       EXPECT_TRUE(t->Instantiate()) << rel;
-    } else if (parts.kind == engine::AssetKind::Data) {
+    } else if (parts.kind == engine::AssetKind::Data || ui) {
       std::string error;
       EXPECT_TRUE(engine::JsonText::TryParse(*File::ReadAll(e.path()), error)) << rel << error;
     }

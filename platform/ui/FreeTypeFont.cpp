@@ -1,0 +1,108 @@
+#include "platform/ui/FreeTypeFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "platform/base/Log.h"
+
+namespace engine {
+
+struct FreeTypeFont::Library {
+  FT_Library library = nullptr;
+  ~Library() {
+    if (library) FT_Done_FreeType(library);
+  }
+};
+
+namespace {
+FT_Face Face(void* f) { return static_cast<FT_Face>(f); }
+std::uint64_t Key(char32_t ch, int size) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | ch;
+}
+constexpr float k26_6 = 1.0f / 64.0f;
+}  // namespace
+
+FreeTypeFont::~FreeTypeFont() {
+  if (face_) FT_Done_Face(Face(face_));
+}
+
+std::shared_ptr<FreeTypeFont> FreeTypeFont::FromBytes(std::string bytes, std::string_view origin) {
+  std::shared_ptr<FreeTypeFont> font(new FreeTypeFont());
+  font->library_ = std::make_shared<Library>();
+  if (FT_Init_FreeType(&font->library_->library) != 0) {
+    Log::Error(std::string(origin) + ": FreeType could not start");
+    return nullptr;
+  }
+  font->bytes_ = std::move(bytes);
+  FT_Face face = nullptr;
+  FT_Error e = FT_New_Memory_Face(font->library_->library,
+                                  reinterpret_cast<const FT_Byte*>(font->bytes_.data()),
+                                  static_cast<FT_Long>(font->bytes_.size()), 0, &face);
+  if (e != 0 || !face) {
+    Log::Error(std::string(origin) + ": not a font FreeType can read (error " + std::to_string(e) +
+               ")");
+    return nullptr;
+  }
+  font->face_ = face;
+  if (!FT_IS_SCALABLE(face)) {
+    Log::Error(std::string(origin) + ": the font has no outlines");
+    return nullptr;
+  }
+  font->family_ = face->family_name ? face->family_name : "";
+  return font;
+}
+
+bool FreeTypeFont::hasKerning() const { return face_ && FT_HAS_KERNING(Face(face_)); }
+
+bool FreeTypeFont::SetSize(int size) const {
+  if (size <= 0 || size > kMaxSize) return false;
+  if (size == currentSize_) return true;
+  FT_Face face = Face(face_);
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) return false;
+  currentSize_ = size;
+  float units = static_cast<float>(face->ascender - face->descender);
+  // Lines are `size` pixels high; the baseline sits where the face's ascender puts it.
+  ascender_ = units > 0 ? static_cast<float>(size) * static_cast<float>(face->ascender) / units
+                        : static_cast<float>(size);
+  return true;
+}
+
+std::uint32_t FreeTypeFont::GlyphIndex(char32_t ch) const {
+  return FT_Get_Char_Index(Face(face_), static_cast<FT_ULong>(ch));
+}
+
+bool FreeTypeFont::GetGlyph(char32_t ch, int size, GlyphInfo& glyph) const {
+  std::uint64_t key = Key(ch, size);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+    glyph = it->second;
+    return true;
+  }
+  if (missing_.count(key) || !SetSize(size)) return false;
+  FT_Face face = Face(face_);
+  std::uint32_t index = GlyphIndex(ch);
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+    missing_[key] = true;
+    return false;
+  }
+  const FT_Glyph_Metrics& m = face->glyph->metrics;
+  GlyphInfo g;
+  g.advance = static_cast<float>(m.horiAdvance) * k26_6;
+  float left = static_cast<float>(m.horiBearingX) * k26_6;
+  float top = static_cast<float>(m.horiBearingY) * k26_6 - ascender_;
+  g.v0 = {left, top - static_cast<float>(m.height) * k26_6};
+  g.v1 = {left + static_cast<float>(m.width) * k26_6, top};
+  glyphs_[key] = g;
+  glyph = g;
+  return true;
+}
+
+float FreeTypeFont::GetKerning(char32_t previous, char32_t ch, int size) const {
+  if (!hasKerning() || !SetSize(size)) return 0;
+  FT_Vector delta{0, 0};
+  if (FT_Get_Kerning(Face(face_), GlyphIndex(previous), GlyphIndex(ch), FT_KERNING_UNFITTED,
+                     &delta) != 0)
+    return 0;
+  return static_cast<float>(delta.x) * k26_6;
+}
+
+}  // namespace engine

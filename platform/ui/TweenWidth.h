@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/Tweener.h"
+
+namespace engine {
+
+// Animates the width of the widget on the object.
+class TweenWidth : public Tweener {
+  ENGINE_COMPONENT(TweenWidth, Tweener)
+ public:
+  std::int32_t from = 100;
+  std::int32_t to = 100;
+
+  int value() const;
+  void SetValue(int v);
+  static TweenWidth* Begin(GameObject* go, float duration, int target);
+
+  void SetStartToCurrentValue() override { from = value(); }
+  void SetEndToCurrentValue() override { to = value(); }
+  void Reflect(Fields& f) override;
+
+ protected:
+  void OnUpdate(float factor, bool isFinished) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/ui/WidgetRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/objects/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/AnchoredRect.h"
+#include "platform/ui/PointerInput.h"
+
+namespace engine {
+
+namespace {
+std::vector<WidgetRoot*>& Roots() {
+  static std::vector<WidgetRoot*> roots;
+  return roots;
+}
+}  // namespace
+
+const std::vector<WidgetRoot*>& WidgetRoot::list() { return Roots(); }
+
+WidgetRoot* WidgetRoot::FindRoot(const Transform* t) {
+  for (; t; t = t->parent())
+    if (auto* r = t->gameObject()->GetComponent<WidgetRoot>()) return r;
+  return nullptr;
+}
+
+Vector2 WidgetRoot::screenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+int WidgetRoot::GetActiveHeight(RootScaling style, Vector2 screen, int manualW, int manualH,
+                                int minH, int maxH, bool fitW, bool fitH) {
+  if (screen.x <= 0 || screen.y <= 0) return std::max(manualH, 1);
+  float aspect = screen.x / screen.y;
+  if (style == RootScaling::Flexible) {
+    int h = static_cast<int>(std::lround(screen.y));
+    return std::clamp(h, std::max(minH, 1), std::max(maxH, std::max(minH, 1)));
+  }
+  // Constrained (headless, mobiles are not told apart).
+  manualW = std::max(manualW, 1);
+  manualH = std::max(manualH, 1);
+  float initial = static_cast<float>(manualW) / static_cast<float>(manualH);
+  auto heightForWidth = [&] {
+    return static_cast<int>(std::lround(static_cast<float>(manualW) / aspect));
+  };
+  if (fitW && fitH) return aspect < initial ? heightForWidth() : manualH;
+  if (fitW) return heightForWidth();
+  return manualH;
+}
+
+int WidgetRoot::activeHeight() const {
+  return GetActiveHeight(scalingStyle, screenSize(), manualWidth, manualHeight, minimumHeight,
+                         maximumHeight, fitWidth, fitHeight);
+}
+
+float WidgetRoot::pixelSizeAdjustment() const {
+  Vector2 s = screenSize();
+  return s.y > 0 ? static_cast<float>(activeHeight()) / s.y : 1.0f;
+}
+
+void WidgetRoot::UpdateScale() {
+  float s = 2.0f / static_cast<float>(std::max(activeHeight(), 1));
+  Vector3 scale(s, s, s);
+  if (!(transform()->localScale() == scale)) transform()->SetLocalScale(scale);
+  PointerInput::SetUnitsPerPixel(pixelSizeAdjustment());
+}
+
+void WidgetRoot::BroadcastUpdateAnchors() {
+  for (AnchoredRect* r : gameObject()->GetComponentsInChildren<AnchoredRect>()) r->UpdateAnchors();
+}
+
+void WidgetRoot::Awake() { UpdateScale(); }
+
+void WidgetRoot::OnEnable() {
+  Roots().push_back(this);
+  UpdateScale();
+}
+
+void WidgetRoot::OnDisable() {
+  auto& r = Roots();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void WidgetRoot::Update() {
+  Vector2 now = screenSize();
+  bool first = Roots().empty() || Roots().front() == this;
+  if (first && !(now == lastScreen_)) {
+    // The first root tells everyone once; every root then lays out again.
+    lastScreen_ = now;
+    onScreenResize_();
+    for (WidgetRoot* r : std::vector<WidgetRoot*>(Roots())) {
+      r->UpdateScale();
+      r->BroadcastUpdateAnchors();
+    }
+  }
+}
+
+void WidgetRoot::Reflect(Fields& f) {
+  Component::Reflect(f);
+  f("scalingStyle", scalingStyle)("manualWidth", manualWidth)("manualHeight", manualHeight);
+  f("minimumHeight", minimumHeight)("maximumHeight", maximumHeight)("fitWidth", fitWidth);
+  f("fitHeight", fitHeight);
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/base/File.h"
+#include "platform/ui/FreeTypeFont.h"
+#include "tests/support/ui/UiFixtures.h"
+
+namespace engine {
+namespace {
+
+using testing::UiWorld;
+
+TEST(TextLabelTest, OverflowModesFitTheTextOrTheWidget) {
+  UiWorld world;
+  auto* panel = world.Panel("Panel", 0);
+  // Font size 10: 5 pixels per Latin character, lines 10 high.
+  struct Case {
+    const char* name;
+    LabelOverflow overflow;
+    int width, height;
+    std::string text;
+    std::string processed;
+    int widthAfter, heightAfter;
+    float scale;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"clamp cuts lines", LabelOverflow::ClampContent, 30, 20, "aaa bbb ccc ddd", "aaa\nbbb", 30,
+       20, 1, false},
+      {"clamp fits", LabelOverflow::ClampContent, 100, 20, "aaa bbb", "aaa bbb", 100, 20, 1, true},
+      {"resize freely", LabelOverflow::ResizeFreely, 10, 10, "abcd\nab", "abcd\nab", 20, 20, 1,
+       true},
+      {"resize height", LabelOverflow::ResizeHeight, 30, 10, "aaa bbb ccc", "aaa\nbbb\nccc", 30, 30,
+       1, true},
+      {"shrink", LabelOverflow::ShrinkContent, 20, 10, "abcdefgh", "abcdefgh", 20, 10, 0.5f, true},
+      {"shrink not needed", LabelOverflow::ShrinkContent, 50, 10, "abcd", "abcd", 50, 10, 1, true},
+  };
+  for (const Case& c : cases) {
+    TextLabel* l = world.Label(panel->transform(), c.text, 0, c.width, c.height);
+    l->SetOverflowMethod(c.overflow);
+    EXPECT_EQ(l->processedText(), c.processed) << c.name;
+    EXPECT_EQ(l->width(), c.widthAfter) << c.name;
+    EXPECT_EQ(l->height(), c.heightAfter) << c.name;
+    EXPECT_FLOAT_EQ(l->fontScale(), c.scale) << c.name;
+    EXPECT_EQ(l->fits(), c.fits) << c.name;
+  }
+}
+
+TEST(TextLabelTest, MaxLinesAndMarkupSwitch) {
+  UiWorld world;
+  auto* panel = world.Panel("Panel", 0);
+  TextLabel* l = world.Label(panel->transform(), "[ff0000]aa[-] bb cc", 0, 20, 100);
+  l->SetOverflowMethod(LabelOverflow::ClampContent);
+  l->SetMaxLineCount(2);
+  EXPECT_EQ(l->processedText(), "[ff0000]aa[-]\nbb");
+  EXPECT_FALSE(l->fits());
+  world.Step();
+  EXPECT_EQ(l->geometry().cols[0], Color32(255, 0, 0, 255));
+  l->SetSupportEncoding(false);
+  l->SetMaxLineCount(0);
+  l->SetDimensions(1000, 100);
+  world.Step();
+  // The brackets print now: 19 characters, 2 spaces.
+  EXPECT_EQ(l->geometry().verts.size(), 17u * 4u);
+  EXPECT_EQ(l->geometry().cols[0], Color32(255, 255, 255, 255));
+  EXPECT_FLOAT_EQ(l->printedSize().x, 19 * 5);
+}
+
+TEST(TextLabelTest, TextSitsInTheRectByPivotAndAlignment) {
+  UiWorld world;
+  auto* panel = world.Panel("Panel", 0);
+  TextLabel* l = world.Label(panel->transform(), "ab", 0, 100, 30);
+  l->SetOverflowMethod(LabelOverflow::ClampContent);
+  struct Case {
+    WidgetPivot pivot;
+    LabelAlignment alignment;
+    Vector3 firstBottomLeft;
+  };
+  const Case cases[] = {
+      {WidgetPivot::TopLeft, LabelAlignment::Automatic, {0, -10, 0}},
+      {WidgetPivot::Center, LabelAlignment::Automatic, {-5, -5, 0}},
+      {WidgetPivot::BottomRight, LabelAlignment::Automatic, {-10, 0, 0}},
+      {WidgetPivot::TopLeft, LabelAlignment::Right, {90, -10, 0}},
+  };
+  for (const Case& c : cases) {
+    l->SetPivot(c.pivot);
+    l->SetAlignment(c.alignment);
+    world.Step();
+    ASSERT_FALSE(l->geometry().verts.empty());
+    EXPECT_EQ(l->geometry().verts[0], c.firstBottomLeft) << static_cast<int>(c.pivot);
+  }
+}
+
+TEST(TextLabelTest, EffectsDrawCopiesBehindTheText) {
+  UiWorld world;
+  auto* panel = world.Panel("Panel", 0);
+  TextLabel* l = world.Label(panel->transform(), "a", 0, 100, 10);
+  l->SetPivot(WidgetPivot::TopLeft);
+  l->SetEffectColor(Color(0, 0, 1, 0.5f));
+  l->SetEffectDistance({2, 3});
+  l->SetAlpha(0.5f);
+  struct Case {
+    LabelEffect effect;
+    std::vector<Vector2> offsets;
+  };
+  const Case cases[] = {
+      {LabelEffect::None, {}},
+      {LabelEffect::Shadow, {{2, -3}}},
+      {LabelEffect::Outline, {{2, -3}, {-2, 3}, {2, 3}, {-2, -3}}},
+  };
+  for (const Case& c : cases) {
+    l->SetEffectStyle(c.effect);
+    world.Step();
+    const auto& g = l->geometry();
+    ASSERT_EQ(g.verts.size(), (c.offsets.size() + 1) * 4) << static_cast<int>(c.effect);
+    for (std::size_t k = 0; k < c.offsets.size(); ++k) {
+      EXPECT_EQ(g.verts[k * 4], Vector3(c.offsets[k].x, -10 + c.offsets[k].y, 0));
+      // Effect alpha 0.5 times the final alpha 0.5, scaled by the glyph's partial alpha 128.
+      EXPECT_EQ(g.cols[k * 4], Color32(0, 0, 255, 32));
+    }
+    // The text itself comes last, on top.
+    EXPECT_EQ(g.verts[c.offsets.size() * 4], Vector3(0, -10, 0));
+    EXPECT_EQ(g.cols[c.offsets.size() * 4], Color32(255, 255, 255, 128));
+  }
+}
+
+TEST(TextLabelTest, TemplateFieldsAndMakePixelPerfect) {
+  UiWorld world;
+  auto* panel = world.Panel("Panel", 0);
+  TextLabel* l = world.Label(panel->transform(), "abcd\nab", 0, 7, 7);
+  l->MakePixelPerfect();
+  EXPECT_EQ(l->width(), 20);
+  EXPECT_EQ(l->height(), 20);
+  FieldCollector c;
+  l->Reflect(c);
+  std::vector<std::string> names;
+  for (auto& f : c.fields) names.push_back(f.name);
+  for (const char* n :
+       {"text", "font", "fontSize", "overflowMethod", "maxLineCount", "supportEncoding",
+        "applyGradient", "gradientTop", "gradientBottom", "effectStyle", "effectColor",
+        "effectDistance", "spacingX", "color", "depth", "pivot", "width", "height", "leftAnchor"})
+    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+}
+
+// The packaged UI font: real, deterministic glyph metrics for Latin and Chinese text.
+TEST(FreeTypeFontTest, MeasuresLatinAndChineseFromThePackagedFont) {
+  std::filesystem::path path =
+      std::filesystem::path(VARNOS_ASSETS_DIR) / "Resources" / "Font" / "wqy-microhei.ttc";
+  auto bytes = File::ReadAll(path);
+  ASSERT_TRUE(bytes.has_value()) << path;
+  auto font = FreeTypeFont::FromBytes(*bytes, path.string());
+  ASSERT_NE(font, nullptr);
+  auto again = FreeTypeFont::FromBytes(*bytes, "again");
+  GlyphInfo a, b, zh;
+  ASSERT_TRUE(font->GetGlyph('a', 20, a));
+  ASSERT_TRUE(font->GetGlyph(U'中', 20, zh));
+  ASSERT_TRUE(again->GetGlyph('a', 20, b));
+  EXPECT_EQ(a.advance, b.advance);
+  EXPECT_GT(a.advance, 0);
+  EXPECT_LT(a.advance, zh.advance);
+  EXPECT_NEAR(zh.advance, 20, 1);  // CJK glyphs are one em wide
+  GlyphInfo a40;
+  ASSERT_TRUE(font->GetGlyph('a', 40, a40));
+  EXPECT_NEAR(a40.advance, 2 * a.advance, 0.1);
+  GlyphInfo none;
+  EXPECT_FALSE(font->GetGlyph(0x10FFFD, 20, none));
+
+  // Printed through a label's layout: "中文" is two em wide, a wrap at one em splits it.
+  TextSettings s;
+  s.font = font.get();
+  s.fontSize = 20;
+  s.regionWidth = 25;
+  std::u32string out;
+  EXPECT_TRUE(TextLayout::WrapText(s, U"中文", out));
+  EXPECT_EQ(out, U"中\n文");
+}
+
+TEST(FreeTypeFontTest, RejectsBytesThatAreNoFont) {
+  testing::World world;
+  EXPECT_EQ(FreeTypeFont::FromBytes("not a font", "junk"), nullptr);
+  EXPECT_EQ(FreeTypeFont::FromBytes("", "empty"), nullptr);
+  EXPECT_EQ(world.errors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
