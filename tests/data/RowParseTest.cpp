@@ -135,7 +135,7 @@ TEST(RowParseTest, APairThatIsNoIntegerLeavesTheDictionaryEmptyAndIsReported) {
       LogCapture log;
       EXPECT_TRUE(column.parse(text).empty()) << column.column << " \"" << text << "\"";
       ASSERT_EQ(log.Count(LogType::Error), 1) << column.column << " \"" << text << "\"";
-      const std::string& message = log.records()[0].message;
+      const std::string message = log.records()[0].message;
       std::string rowClass(column.column, std::string_view(column.column).find('.'));
       std::string field(std::string_view(column.column).substr(rowClass.size() + 1));
       EXPECT_NE(message.find(rowClass + " id = 42: " + field), std::string::npos) << message;

@@ -139,7 +139,7 @@ TEST(JsonFieldsTest, AWrongValueIsLoggedWithItsPathAndLeavesTheField) {
     EXPECT_FALSE(reader.Read(object, row, "itemList[3]"));
     EXPECT_EQ(reader.errorCount(), 1u);
     ASSERT_EQ(log.Count(LogType::Error), 1);
-    const std::string& m = log.records()[0].message;
+    const std::string m = log.records()[0].message;
     EXPECT_EQ(m.find("config.bundle:MobTable: itemList[3]."), 0u) << m;
     EXPECT_NE(m.find(c.member), std::string::npos) << m;
     EXPECT_EQ(row.id, 42);
