@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/Ref.h"
-#include "render/AudioBase.h"
+#include "render/audio/AudioBase.h"
 
 namespace engine {
 class AudioSource;

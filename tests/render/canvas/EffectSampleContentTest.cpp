@@ -7,20 +7,20 @@
 #include "platform/base/Application.h"
 #include "platform/base/Prefs.h"
 #include "platform/objects/GameObject.h"
-#include "render/ParticlePool.h"
+#include "render/canvas/ParticlePool.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos {
 namespace {
 
-class RenderSampleContentTest : public ::testing::Test {
+class EffectSampleContentTest : public ::testing::Test {
  protected:
-  RenderSampleContentTest() { engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR); }
-  ~RenderSampleContentTest() override { engine::Application::SetPackagedAssetsPath({}); }
+  EffectSampleContentTest() { engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR); }
+  ~EffectSampleContentTest() override { engine::Application::SetPackagedAssetsPath({}); }
   engine::testing::World world;
 };
 
-TEST_F(RenderSampleContentTest, LoginEffectsPreloadAndPlay) {
+TEST_F(EffectSampleContentTest, LoginEffectsPreloadAndPlay) {
   ParticlePool& pool = ParticlePool::Instance();
   pool.PreloadLogin();
   struct Entry {

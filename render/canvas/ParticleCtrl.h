@@ -6,7 +6,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/base/Vector3.h"
-#include "platform/objects/Component.h"
+#include "render/canvas/CanvasRender.h"
 
 namespace engine {
 class Animation;
@@ -22,10 +22,11 @@ namespace varnos {
 
 // An effect on the map or in a preview: drives every animated part under its root together
 // (particle systems, legacy animations, animators, sprite animators, mesh renderers and nested
-// controllers), ends by itself after its duration unless its destroy part is shown, can be
-// struck to let a tail play out, and hands itself back (actionDestroy) when it ends.
-class ParticleCtrl : public engine::Component {
-  ENGINE_COMPONENT(ParticleCtrl, engine::Component)
+// controllers) and sorts its renderers with the map as a canvas; ends by itself after its duration
+// unless its destroy part is shown, can be struck to let a tail play out, and hands itself back
+// (actionDestroy) when it ends.
+class ParticleCtrl : public CanvasRender {
+  ENGINE_COMPONENT(ParticleCtrl, CanvasRender)
 
  public:
   // A duration callers give so that the effect runs until it is hidden; every duration not above
@@ -63,9 +64,6 @@ class ParticleCtrl : public engine::Component {
   void Strike();
   void SetOffPos(const engine::Vector3& pos);
   static void SwitchParticleRender(engine::ParticleSystem* ps, bool on);
-
-  // Back to the state of an effect waiting in its pool.
-  virtual void ResetData() {}
 
   void Reflect(engine::Fields& f) override;
 

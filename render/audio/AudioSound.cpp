@@ -1,4 +1,4 @@
-#include "render/AudioSound.h"
+#include "render/audio/AudioSound.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "data/ISoundPlayer.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/RuntimeInstance.h"
-#include "render/AudioLayer.h"
+#include "render/audio/AudioLayer.h"
 
 namespace varnos {
 

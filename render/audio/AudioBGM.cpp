@@ -1,4 +1,4 @@
-#include "render/AudioBGM.h"
+#include "render/audio/AudioBGM.h"
 
 #include <memory>
 

@@ -12,8 +12,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
-#include "render/ParticleCtrl.h"
-#include "render/ParticlePool.h"
+#include "render/canvas/ParticleCtrl.h"
+#include "render/canvas/ParticlePool.h"
 #include "tests/support/base/AssetFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
@@ -204,9 +204,13 @@ TEST_F(ParticleTest, PoolHandsOutResetEffectsAndKeepsDestroyingOnesOut) {
   engine::GameObject* parent = engine::GameObject::Create("Map");
   e->transform()->SetParent(parent->transform(), false);
   e->SetOffPos(engine::Vector3(4, 0, 0));
+  e->SetHighLayer(CanvasWeight::Weight2);
   e->SetTurnOn(true);
   e->DestroyParticle();
   EXPECT_TRUE(Waiting(e));
+  // Returned as a canvas reset to the low layer.
+  EXPECT_EQ(e->layer(), CanvasLayer::Low);
+  EXPECT_EQ(e->weight(), CanvasWeight::Weight1);
   EXPECT_EQ(PoolCtrl::FindRecord(e), nullptr);
 
   EXPECT_EQ(pool().GetObject("Prefabs/Effect/Hit"), e);

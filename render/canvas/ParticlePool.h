@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/ObjectPool.h"
-#include "render/ParticleCtrl.h"
+#include "render/canvas/ParticleCtrl.h"
 
 namespace varnos {
 

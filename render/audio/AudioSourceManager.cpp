@@ -1,9 +1,9 @@
-#include "render/AudioSourceManager.h"
+#include "render/audio/AudioSourceManager.h"
 
 #include "core/GameSetting.h"
 #include "platform/objects/GameObject.h"
-#include "render/AudioBGM.h"
-#include "render/AudioSound.h"
+#include "render/audio/AudioBGM.h"
+#include "render/audio/AudioSound.h"
 
 namespace varnos {
 

@@ -1,4 +1,4 @@
-#include "render/ParticlePool.h"
+#include "render/canvas/ParticlePool.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "render/AudioSourceManager.h"
+#include "render/audio/AudioSourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/base/Prefs.h"
 #include "platform/objects/GameObject.h"
-#include "render/AudioBGM.h"
-#include "render/AudioSound.h"
+#include "render/audio/AudioBGM.h"
+#include "render/audio/AudioSound.h"
 #include "tests/support/base/AssetFixtures.h"
 #include "tests/support/base/WavFixture.h"
 #include "tests/support/objects/EngineTestSupport.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/base/Ref.h"
-#include "render/AudioBase.h"
+#include "render/audio/AudioBase.h"
 
 namespace engine {
 class AudioSource;

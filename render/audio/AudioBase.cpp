@@ -1,4 +1,4 @@
-#include "render/AudioBase.h"
+#include "render/audio/AudioBase.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "render/ParticleCtrl.h"
+#include "render/canvas/ParticleCtrl.h"
 
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
@@ -20,12 +20,15 @@ void Gather(engine::Transform* root, std::vector<engine::Ref<T>>& list) {
 }  // namespace
 
 void ParticleCtrl::Reflect(engine::Fields& f) {
-  engine::Component::Reflect(f);
+  CanvasRender::Reflect(f);
   f("destroyGO", destroyGO)("rootTr", rootTr)("destroyTime", destroyTime)("destroy", destroy);
   f("duration", duration);
 }
 
-void ParticleCtrl::Awake() { Init(); }
+void ParticleCtrl::Awake() {
+  CanvasRender::Awake();
+  Init();
+}
 
 void ParticleCtrl::Init() {
   mListChildParticleControl.clear();
