@@ -9,6 +9,7 @@
 #include "core/PoolCtrl.h"
 #include "core/TimerManager.h"
 #include "core/Utils.h"
+#include "data/ModelInfo.h"
 #include "platform/base/Application.h"
 #include "platform/base/Quaternion.h"
 #include "platform/objects/GameObject.h"
@@ -21,6 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "render/canvas/ActorCanvas.h"
+#include "render/canvas/ActorCanvasPool.h"
 #include "render/canvas/CanvasOrderCtrl.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/render/canvas/CanvasTestSupport.h"
@@ -421,11 +423,10 @@ TEST(ActorSampleContentTest, PartnerModelPlaysItsClips) {
   engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
   {
     testing::CoreWorld world;
-    auto t = engine::Resources::Load<engine::Template>("Actor/Partner/Aldric");
-    ASSERT_TRUE(t);
-    engine::GameObject* object = t->Instantiate();
-    ASSERT_TRUE(object);
-    ActorCanvas* actor = object->GetComponent<ActorCanvas>();
+    // Keyed by the model row's actor path, as the actors take it.
+    auto row = std::make_shared<ModelData>();
+    row->actorPath = "Partner/Aldric";
+    ActorCanvas* actor = ActorCanvasPool::Instance().GetObject(ModelInfo(row).actorPath());
     ASSERT_TRUE(actor);
     EXPECT_TRUE(actor->handPoint());
     EXPECT_GT(actor->hight(), 0);
