@@ -5,6 +5,7 @@
 #include "core/GameSetting.h"
 #include "core/LanguageManager.h"
 #include "data/AssetRequest.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/base/AssetPath.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
@@ -360,6 +361,15 @@ engine::GameObject* LoaderManager::InstantiateUIPrefab(std::string_view name,
                                                        engine::Transform* parent) {
   auto prefab = GetUIPrefab(name);
   return prefab ? prefab->Instantiate(parent) : nullptr;
+}
+
+void LoaderManager::LoadSoundEffect(std::string_view name, const AudioClipCallback& complete) {
+  if (!complete) return;
+  complete(engine::Resources::Load<engine::AudioClip>(kMusicFolder + std::string(name)));
+}
+
+void LoaderManager::LoadBGM(std::string_view name, const AudioClipCallback& complete) {
+  LoadSoundEffect(name, complete);
 }
 
 }  // namespace varnos

@@ -32,6 +32,7 @@
 #include "platform/objects/Template.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -244,6 +245,13 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // A new copy of it (the "isInstan" form), or nullptr when there is no such template.
   static engine::GameObject* InstantiateUIPrefab(std::string_view name,
                                                  engine::Transform* parent = nullptr);
+
+  static constexpr const char* kMusicFolder = "Music/";
+  // Delivered within the call: the clip "Music/<name>", or nullptr when there is none.
+  using AudioClipCallback = std::function<void(std::shared_ptr<const engine::AudioClip>)>;
+  // Sound effects and music are read alike; without a callback nothing is loaded.
+  static void LoadSoundEffect(std::string_view name, const AudioClipCallback& complete);
+  static void LoadBGM(std::string_view name, const AudioClipCallback& complete);
 
   // Loads an asset of a bundle one frame later on this component and hands it (or nullptr) to
   // the callback.

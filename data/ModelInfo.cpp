@@ -1,0 +1,20 @@
+#include "data/ModelInfo.h"
+
+#include "core/Debuger.h"
+#include "data/LoaderManager.h"
+
+namespace varnos {
+
+ModelInfo ModelInfo::NewModelInfo(std::int32_t modelId) {
+  LoaderManager* loader = LoaderManager::Instance();
+  auto row = loader ? loader->GetConfigData<ModelData>(modelId) : nullptr;
+  if (!row) Debuger::LogError("Can not find the ModelData id = " + std::to_string(modelId));
+  return ModelInfo(std::move(row));
+}
+
+std::string ModelInfo::actorPath() const {
+  if (!mModelData || mModelData->actorPath.empty()) return {};
+  return std::string(kActorRoot) + mModelData->actorPath;
+}
+
+}  // namespace varnos
