@@ -161,6 +161,15 @@ std::vector<short> Synthesise(const std::string& name) {
   } else if (name == "page") {
     tone(0.03, 900, 0.8, 40);
     tone(0.05, 1400, 0.8, 40);
+  } else if (name == "reward") {
+    for (double f : {523.3, 659.3, 784.0, 1046.5}) tone(0.09, f, 0.7, 12);
+  } else if (name == "caijiguocheng") {
+    // The gathering loop: two soft scratches, played looping.
+    for (int i = 0; i < kRate * 2 / 5; ++i) {
+      double env = std::exp(-14.0 * ((i % (kRate / 5)) / static_cast<double>(kRate)));
+      int noise = static_cast<int>(Speck(i, 11, 5) % 2001) - 1000;
+      out.push_back(static_cast<short>(noise * 6 * env));
+    }
   } else if (name == "attack_sword") {
     for (int i = 0; i < kRate / 6; ++i) {
       double env = std::exp(-18.0 * i / kRate);
@@ -221,8 +230,8 @@ const std::vector<SampleContent::Library>& SampleContent::Libraries() {
 }
 
 const std::vector<std::string>& SampleContent::Sounds() {
-  static const std::vector<std::string> list = {"click", "page", "attack_sword", "bgm_town",
-                                                "bgm_dungeon"};
+  static const std::vector<std::string> list = {
+      "click", "page", "reward", "caijiguocheng", "attack_sword", "bgm_town", "bgm_dungeon"};
   return list;
 }
 
