@@ -2,41 +2,15 @@
 // allocations they make in a steady state (counted by a global operator new).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "core/Curve.h"
 #include "core/TimerManager.h"
 #include "platform/base/Clock.h"
 #include "platform/objects/Runtime.h"
-
-// The counting operator new below hands out malloc memory, which its operator delete frees; GCC
-// does not see that they are replaced as a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,9 +48,9 @@ void RunTicks(benchmark::State& state, Clocked& c, Tick tick) {
   long long allocations = 0;
   for (auto _ : state) {
     c.NextFrame(state);
-    long long before = gAllocations.load(std::memory_order_relaxed);
+    long long before = bench::Allocations();
     tick();
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
   }
   Report(state, allocations);
 }
@@ -148,9 +122,9 @@ void BM_CurveStartAndCancel(benchmark::State& state) {
   round();
   long long allocations = 0;
   for (auto _ : state) {
-    long long before = gAllocations.load(std::memory_order_relaxed);
+    long long before = bench::Allocations();
     round();
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
   }
   Report(state, allocations);
   benchmark::DoNotOptimize(sink);
@@ -170,9 +144,9 @@ void BM_TimerStartAndRemove(benchmark::State& state) {
   round();
   long long allocations = 0;
   for (auto _ : state) {
-    long long before = gAllocations.load(std::memory_order_relaxed);
+    long long before = bench::Allocations();
     round();
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
   }
   Report(state, allocations);
   benchmark::DoNotOptimize(fired);
@@ -190,10 +164,10 @@ void BM_BaselineFunctionCalls(benchmark::State& state) {
   float t = 0;
   long long allocations = 0;
   for (auto _ : state) {
-    long long before = gAllocations.load(std::memory_order_relaxed);
+    long long before = bench::Allocations();
     t += 0.001f;
     for (auto& f : calls) f(t);
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
     benchmark::ClobberMemory();
   }
   Report(state, allocations);

@@ -4,13 +4,12 @@
 // frame, counted by a replaced global operator new (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
@@ -24,32 +23,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/sprite/Sprite.h"
 #include "platform/sprite/SpriteAnimator.h"
-
-// The counting operator new below hands out malloc memory, which its operator delete frees; GCC
-// does not see that they are replaced as a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-  return ::operator new(size, t);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -162,9 +135,9 @@ void BM_RenderFrame(benchmark::State& state) {
   long long frames = 0;
   PerRenderer timing;
   for (auto _ : state) {
-    long long before = g_allocations.load(std::memory_order_relaxed);
+    long long before = bench::Allocations();
     scene.Step();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
     ++frames;
   }
   timing.Finish(state);

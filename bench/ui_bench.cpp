@@ -6,15 +6,13 @@
 // allocations of a steady frame (allocs_per_frame, goal 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/base/Clock.h"
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
@@ -28,30 +26,6 @@
 #include "platform/ui/WidgetPanel.h"
 #include "platform/ui/WidgetRoot.h"
 #include "platform/ui/WidgetTools.h"
-
-// The counting operator new below hands out malloc memory, which its operator delete frees; GCC
-// does not see that they are replaced as a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -186,20 +160,20 @@ void FullRebuild(benchmark::State& state) {
 // The UI's own work of a frame with nothing changed: every panel checks its widgets.
 void SteadyPanels(benchmark::State& state) {
   PerWidget(state, [](Window&) { engine::WidgetPanel::UpdateAll(); });
-  std::uint64_t before = allocations.load();
+  std::uint64_t before = bench::Allocations();
   constexpr int kFrames = 100;
   for (int i = 0; i < kFrames; ++i) engine::WidgetPanel::UpdateAll();
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / kFrames;
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / kFrames;
 }
 
 // A whole runtime frame with nothing changed (updates, physics, the render hand-off).
 void SteadyFrame(benchmark::State& state) {
   PerWidget(state, [](Window& w) { w.Frame(); });
   Window& w = TheWindow();
-  std::uint64_t before = allocations.load();
+  std::uint64_t before = bench::Allocations();
   constexpr int kFrames = 100;
   for (int i = 0; i < kFrames; ++i) w.Frame();
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / kFrames;
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / kFrames;
 }
 
 void HitTest(benchmark::State& state) {
