@@ -72,48 +72,63 @@ void PhysicsSystem::Compact() {
 void PhysicsSystem::TriggerPass() {
   Compact();
   for (Contact& k : contacts_) k.seen = false;
-  std::vector<Collider*> live(colliders_.begin(), colliders_.end());
-  std::sort(live.begin(), live.end(),
+  // Scratch lists are members, so a steady pass allocates nothing.
+  live_.assign(colliders_.begin(), colliders_.end());
+  std::sort(live_.begin(), live_.end(),
             [](const Collider* a, const Collider* b) { return a->physicsSeq_ < b->physicsSeq_; });
-  std::vector<std::pair<Collider*, Collider*>> enters, stays;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      Collider* a = live[i];
-      Collider* b = live[j];
-      if (!a->isTrigger() && !b->isTrigger()) continue;
-      if (!a->bounds().Intersects(b->bounds())) continue;
-      auto it = std::find_if(contacts_.begin(), contacts_.end(), [a, b](const Contact& k) {
-        return k.keyA == a->physicsSeq_ && k.keyB == b->physicsSeq_;
-      });
-      if (it == contacts_.end()) {
-        contacts_.push_back(
-            {Ref<Collider>(a), Ref<Collider>(b), a->physicsSeq_, b->physicsSeq_, true});
-        enters.emplace_back(a, b);
-      } else {
-        it->seen = true;
-        stays.emplace_back(a, b);
-      }
+  triggers_.clear();
+  for (std::size_t i = 0; i < live_.size(); ++i)
+    if (live_[i]->isTrigger()) triggers_.push_back(i);
+  // Only pairs with a trigger can touch; each collider's world box is taken once.
+  bounds_.clear();
+  if (!triggers_.empty())
+    for (Collider* c : live_) bounds_.push_back(c->bounds());
+  pairs_.clear();
+  for (std::size_t t : triggers_) {
+    for (std::size_t j = 0; j < live_.size(); ++j) {
+      if (j == t || (j < t && live_[j]->isTrigger())) continue;  // a pair of triggers once
+      if (!bounds_[t].Intersects(bounds_[j])) continue;
+      pairs_.emplace_back(std::min(t, j), std::max(t, j));
     }
   }
-  std::vector<Contact> gone;
+  // The order of a scan over every pair, lowest first.
+  std::sort(pairs_.begin(), pairs_.end());
+  enters_.clear();
+  stays_.clear();
+  for (auto [i, j] : pairs_) {
+    Collider* a = live_[i];
+    Collider* b = live_[j];
+    auto it = std::find_if(contacts_.begin(), contacts_.end(), [a, b](const Contact& k) {
+      return k.keyA == a->physicsSeq_ && k.keyB == b->physicsSeq_;
+    });
+    if (it == contacts_.end()) {
+      contacts_.push_back(
+          {Ref<Collider>(a), Ref<Collider>(b), a->physicsSeq_, b->physicsSeq_, true});
+      enters_.emplace_back(a, b);
+    } else {
+      it->seen = true;
+      stays_.emplace_back(a, b);
+    }
+  }
+  gone_.clear();
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     if (it->seen) {
       ++it;
       continue;
     }
-    gone.push_back(*it);
+    gone_.push_back(*it);
     it = contacts_.erase(it);
   }
   // Delivered after the test so that handlers moving colliders do not change this pass.
-  for (auto& [a, b] : enters) {
+  for (auto& [a, b] : enters_) {
     Tell(a, b, Phase::Enter);
     Tell(b, a, Phase::Enter);
   }
-  for (auto& [a, b] : stays) {
+  for (auto& [a, b] : stays_) {
     Tell(a, b, Phase::Stay);
     Tell(b, a, Phase::Stay);
   }
-  for (Contact& k : gone) {
+  for (Contact& k : gone_) {
     Tell(k.a.get(), k.b.get(), Phase::Exit);
     Tell(k.b.get(), k.a.get(), Phase::Exit);
   }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "platform/base/Bounds.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/Runtime.h"
 
@@ -36,6 +38,13 @@ class PhysicsSystem final : public RuntimeSystem {
   std::size_t holes_ = 0;
   std::uint64_t nextSeq_ = 1;
   std::vector<Contact> contacts_;
+  // Scratch of TriggerPass.
+  std::vector<Collider*> live_;
+  std::vector<std::size_t> triggers_;
+  std::vector<Bounds> bounds_;
+  std::vector<std::pair<std::size_t, std::size_t>> pairs_;
+  std::vector<std::pair<Collider*, Collider*>> enters_, stays_;
+  std::vector<Contact> gone_;
 };
 
 }  // namespace engine
