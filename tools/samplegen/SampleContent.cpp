@@ -280,6 +280,8 @@ bool SampleContent::WriteCollection(const std::filesystem::path& folder, const C
     if (s.collider) {
       d["colliderType"] = "Box";
       d["colliderVertices"] = {Vec(0, 0, 0), Vec(half, half, half)};
+      // The game's own definition field, read beside the toolkit's: walls block the way.
+      d["canWalkable"] = false;
     }
     defs.push_back(std::move(d));
   }

@@ -11,6 +11,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/sprite/Sprite.h"
 #include "platform/sprite/SpriteAnimator.h"
+#include "render/sprite/GameSpriteDefinition.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
 #include "tools/samplegen/SampleContent.h"
@@ -44,6 +45,9 @@ TEST_F(PackedSamples, CollectionsLoadWithTheirAtlasesAndBuildSprites) {
       ASSERT_TRUE(c->IsValidSpriteId(id)) << s.name;
       sprite->SetSprite(c, id);
       EXPECT_EQ(sprite->mesh()->vertexCount(), 4) << s.name;
+      // The game's field beside the toolkit's: what has a collider blocks the way.
+      EXPECT_EQ(varnos::GameSpriteDefinition::Of(*c->Definition(id)).canWalkable, !s.collider)
+          << s.name;
       // The cell is drawn and its name is written in dark dots on the light band at its foot.
       const auto& uv = c->Definition(id)->uvs;
       int x0 = static_cast<int>(uv[0].x * static_cast<float>(atlas->width()) + 0.5f);
