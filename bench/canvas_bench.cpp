@@ -3,18 +3,24 @@
 // frame; beside a bare loop over as many items, so that results read as ratios.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "core/ITileMap.h"
+#include "core/Utils.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "render/canvas/CanvasOrderCtrl.h"
 #include "render/canvas/CanvasRender.h"
+#include "render/canvas/ICanvasCamera.h"
+#include "render/canvas/ICanvasTileMap.h"
+#include "render/sprite/GameSpriteDefinition.h"
 #include "render/sprite/SceneSprite.h"
-#include "tests/render/canvas/CanvasTestSupport.h"
-#include "tests/render/sprite/SpriteTestSupport.h"
-#include "tests/support/objects/EngineTestSupport.h"
 
 namespace {
 
@@ -35,10 +41,82 @@ void BM_BareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoop)->Arg(kCanvases)->Arg(kSprites);
 
+// A runtime on a manual clock.
+struct World {
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  engine::Runtime runtime{clock};
+};
+
+// A square grid of unit cells: the cell under a world point is (floor x, floor y).
+class Grid : public ITileMap, public ICanvasTileMap {
+ public:
+  engine::Vector3 CoordinateToPostion(int xPos, int yPos) const override {
+    return {static_cast<float>(xPos), static_cast<float>(yPos), 0};
+  }
+  bool GetTileAtPosition(const engine::Vector3& p, int& x, int& y) const override {
+    x = static_cast<int>(std::floor(p.x));
+    y = static_cast<int>(std::floor(p.y));
+    return true;
+  }
+  int GetLayerIndex(TileMapLayer) override { return 0; }
+  int GetLayerSortingOrder(TileMapLayer) override { return 0; }
+  int GetLayerSortingOrder(int) const override { return 0; }
+  int width() const override { return 128; }
+  int height() const override { return 128; }
+  engine::Object* lifeOwner() override { return nullptr; }
+};
+
+// An orthographic camera over the ground plane, 16 x 9 units on the headless screen.
+class Camera : public ICanvasCamera {
+ public:
+  Camera() {
+    object_ = engine::GameObject::Create("FollowCamera");
+    camera_ = object_->AddComponent<engine::Camera>();
+    camera_->SetOrthographic(true);
+    camera_->SetOrthographicSize(4.5f);
+  }
+  void MoveTo(float x, float y) { object_->transform()->SetPosition({x, y, -10}); }
+  engine::Camera* followCamera() override { return camera_; }
+  float pixelsPerMeter() const override { return 80; }
+  engine::Transform* cameraTransform() override { return object_->transform(); }
+  engine::Object* lifeOwner() override { return object_; }
+
+ private:
+  engine::GameObject* object_;
+  engine::Camera* camera_;
+};
+
+// A four-frame strip played by texture coordinates, and a plain quad.
+std::shared_ptr<engine::SpriteCollectionData> MakeCollection() {
+  auto c = std::make_shared<engine::SpriteCollectionData>();
+  c->name = "bench";
+  c->materials.resize(1);
+  c->materials[0].shader = "Sprite/BlendVertexColor";
+  for (int frames : {4, 1}) {
+    engine::SpriteDefinition d;
+    d.name = frames > 1 ? "strip" : "plain";
+    float w = 1.0f / static_cast<float>(frames);
+    d.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    d.uvs = {{0, 0}, {w, 0}, {0, 1}, {w, 1}};
+    d.indices = {0, 2, 1, 1, 2, 3};
+    d.boundsCenter = d.untrimmedBoundsCenter = {0.5f, 0.5f, 0};
+    d.boundsSize = d.untrimmedBoundsSize = {1, 1, 0};
+    if (auto* game = d.dataAs<GameSpriteDefinition>(); game && frames > 1) {
+      game->horizontal = frames;
+      game->uv0 = {0, 0};
+      game->uv1 = {1, 1};
+      game->vertexCount = 4;
+      game->intervalTime = 0.25f;
+    }
+    c->spriteDefinitions.push_back(std::move(d));
+  }
+  return c;
+}
+
 struct OrderScene {
-  engine::testing::World w;
-  varnos::testing::GridTileMap map{128, 128};
-  varnos::testing::FakeFollowCamera camera;
+  World w;
+  Grid map;
+  Camera camera;
   CanvasOrderCtrl* ctrl = nullptr;
   OrderScene() {
     Utils::getTileMap = [this] { return static_cast<ITileMap*>(&map); };
@@ -83,14 +161,12 @@ void BM_OrderCtrlCornerMovesOneCell(benchmark::State& state) {
 BENCHMARK(BM_OrderCtrlCornerMovesOneCell);
 
 void BM_SceneSpritesOneFrame(benchmark::State& state) {
-  engine::testing::TempAssets assets;
-  engine::testing::World w;
-  varnos::testing::WriteGridCollection(assets);
-  auto grid = engine::SpriteCollectionData::Find("Grid");
+  World w;
+  std::shared_ptr<const engine::SpriteCollectionData> collection = MakeCollection();
   std::vector<SceneSprite*> sprites;
   for (int i = 0; i < kSprites; ++i) {
     auto* s = engine::GameObject::Create("sprite")->AddComponent<SceneSprite>();
-    s->SetSprite(grid, i % 2 == 0 ? 0 : 4);  // a frame grid, or a quad with an animated light
+    s->SetSprite(collection, i % 2);  // a frame grid, or a plain quad
     s->OnBecameVisible();
     sprites.push_back(s);
   }
