@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "core/MainGame.h"
 #include "data/GameDataBase.h"
 #include "data/SaveRecord.h"
@@ -20,6 +20,7 @@
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
+#include "platform/objects/Runtime.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ NFMsg::SaveTileMap BigMap() {
 }
 
 struct Store {
+  // The save store's queue, folders and owner belong to a runtime.
+  engine::Runtime runtime;
   Store() {
     engine::Log::SetStderr(false);
     std::string pattern = (std::filesystem::temp_directory_path() / "varnos-bench-XXXXXX").string();
@@ -134,31 +137,11 @@ BENCHMARK(BM_CommitMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeEncrypt)->Unit(benchmark::kMicrosecond);
 
-// Prints each benchmark's time as a ratio of the baseline's in the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto base = times_.find("BM_PlainBufferedWrite");
-    if (base == times_.end() || base->second <= 0) return;
-    for (const auto& [name, time] : times_)
-      std::printf("%-24s %8.2f x the plain buffered write\n", name.c_str(), time / base->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter({bench::RatioReporter::Ratio{"", "BM_PlainBufferedWrite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "core/MainGame.h"
 #include "data/ConfigTables.h"
 #include "data/GameDataBase.h"
@@ -263,35 +263,13 @@ BENCHMARK(BM_FormationCombatValue);
 BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutosaveTick)->Unit(benchmark::kMicrosecond);
 
-// Prints each measured time as a ratio of its baseline's in the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    Ratio("BM_DamageCalculate", "BM_LedgerReads");
-    Ratio("BM_FormationCombatValue", "BM_PlainWeightedSum");
-    Ratio("BM_AutosaveTick", "BM_PlainBufferedWrite");
-  }
-
- private:
-  void Ratio(const std::string& name, const std::string& base) {
-    auto a = times_.find(name), b = times_.find(base);
-    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
-    std::printf("%-26s %8.2f x %s\n", name.c_str(), a->second / b->second, base.c_str());
-  }
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter({{"BM_DamageCalculate", "BM_LedgerReads"},
+                                 {"BM_FormationCombatValue", "BM_PlainWeightedSum"},
+                                 {"BM_AutosaveTick", "BM_PlainBufferedWrite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
