@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/objects/PerRuntime.h"
 
@@ -22,6 +24,17 @@ class IGameNotice {
   virtual void QueueVoiceover(std::shared_ptr<GameEventInfo> event) = 0;
   // The confirmation notice of that id, whose confirm button runs `confirm` (no cancel action).
   virtual void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm) = 0;
+  // The same with a cancel action and the text's format arguments (a server's notice line);
+  // a service that does not format notices shows the plain form.
+  virtual void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm,
+                                 std::function<void()> cancel,
+                                 const std::vector<std::string>& formatArgs) {
+    (void)cancel;
+    (void)formatArgs;
+    ShowConfrimWindow(noticeId, std::move(confirm));
+  }
+  // Empties the queued resource toasts, voice-overs and unlock pop-ups.
+  virtual void Clear() {}
 
   // The current runtime's one, or nullptr.
   static IGameNotice* current() {
