@@ -130,6 +130,12 @@ void UIManager::RemoveFromRemoveList(const MyWindow* wnd) {
                 [wnd](const engine::Ref<MyWindow>& w) { return !w || w.get() == wnd; });
 }
 
+std::string UIManager::NameOf(const MyWindow* wnd) const {
+  for (const auto& [name, w] : mDicWnd)
+    if (w.get() == wnd) return name;
+  return {};
+}
+
 std::vector<MyWindow*> UIManager::removeList() const {
   std::vector<MyWindow*> out;
   for (const auto& w : mListRemoveWnd)
@@ -344,7 +350,7 @@ std::string UIManager::RecordCurrentNode(const std::string& name) {
     if (const auto* openers = FindOpeners(w.get())) {
       std::vector<std::string> names;
       for (const auto& o : *openers)
-        if (IsOpen(o)) names.push_back(o->wndName());
+        if (IsOpen(o)) names.push_back(NameOf(o.get()));
       entry.relatedWnd = std::move(names);
     }
     node.visibleList.push_back(std::move(entry));
@@ -474,9 +480,7 @@ void UIManager::Update() {
   for (const auto& w : batch) {
     MyWindow* window = w.get();
     // Unregistered by the entry that holds it, whatever name it was made under.
-    std::string key;
-    for (const auto& [name, r] : mDicWnd)
-      if (r.get() == window) key = name;
+    std::string key = NameOf(window);
     if (!key.empty()) mDicWnd.Erase(key);
     engine::Object::Destroy(window->gameObject());
   }

@@ -186,7 +186,10 @@ class UIManager : public engine::Component {
   // The windows `related` was opened by, as recorded; empty when it is no related window.
   std::vector<MyWindow*> GetOpeners(const MyWindow* related) const;
   const OrderedMap<std::string, engine::Ref<MyWindow>>& windows() const { return mDicWnd; }
+  // Closed windows awaiting destruction, oldest first.
   std::vector<MyWindow*> removeList() const;
+  // The name the window is registered under; empty when it is not registered.
+  std::string NameOf(const MyWindow* wnd) const;
 
   // ---- input and effects ----
   static bool RaycastUI(const engine::Vector2& pos);
