@@ -30,7 +30,8 @@ class MyWindow : public engine::Component {
   ENGINE_COMPONENT(MyWindow, engine::Component)
 
  public:
-  // A window's arguments, in order; results come back through a callback in the list.
+  // A window's arguments, in order; results come back through a callback in the list. Texts go
+  // in as std::string (a bare literal would be a const char*, which Param<std::string> skips).
   using ParamList = std::vector<std::any>;
   using WindowAction = engine::Action<MyWindow*>;
 
