@@ -31,6 +31,9 @@ void AttributeChangeUI::StartShow(const std::string& text, const std::string& so
   gameObject()->SetActive(true);
   if (engine::TextLabel* label = infoLab.get()) label->SetText(text);
   trans->SetLocalPosition({0, 0, 0});
+  // The tweens report from the next tick on: start from their first values now.
+  trans->SetLocalScale({scale, scale, scale});
+  if (engine::TextLabel* label = infoLab.get()) label->SetAlpha(1);
 
   engine::Ref<AttributeChangeUI> self(this);
   Curve::StartCurve(

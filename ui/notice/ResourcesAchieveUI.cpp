@@ -52,6 +52,9 @@ void ResourcesAchieveUI::StartShow(const std::string& icon, ItemQualityType qual
     label->SetColor(GameUtils::GetQualityColor(static_cast<int>(quality)));
   }
   trans->SetLocalPosition({0, 0, 0});
+  // The tweens report from the next tick on: start from their first values now.
+  trans->SetLocalScale({scale, scale, scale});
+  if (engine::WidgetPanel* p = panel.get()) p->SetAlpha(1);
 
   engine::Ref<ResourcesAchieveUI> self(this);
   Curve::StartCurve(
