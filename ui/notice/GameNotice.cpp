@@ -37,6 +37,18 @@ void GameNotice::State::ShowConfrimWindow(std::int32_t noticeId, std::function<v
   GameNotice::ShowConfrimWindow(noticeId, std::move(ok), nullptr);
 }
 
+void GameNotice::State::ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm,
+                                          std::function<void()> cancel,
+                                          const std::vector<std::string>& formatArgs) {
+  NoticeAction ok;
+  if (confirm) ok = [confirm = std::move(confirm)](const std::any&) { confirm(); };
+  NoticeAction no;
+  if (cancel) no = [cancel = std::move(cancel)](const std::any&) { cancel(); };
+  std::vector<FormatArg> args(formatArgs.begin(), formatArgs.end());
+  GameNotice::ShowConfrimWindow(noticeId, std::move(ok), std::move(no), {},
+                                std::span<const FormatArg>(args.data(), args.size()));
+}
+
 void GameNotice::Init() { S(); }
 
 std::string GameNotice::FormatInfo(const GameNoticeData& row, std::span<const FormatArg> params) {

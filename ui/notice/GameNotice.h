@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/FormatArg.h"
 #include "data/IGameNotice.h"
@@ -110,6 +111,10 @@ class GameNotice {
     void SetStopNotice(bool stop) override { GameNotice::set_stopNotice(stop); }
     void QueueVoiceover(std::shared_ptr<GameEventInfo> event) override;
     void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm) override;
+    void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm,
+                           std::function<void()> cancel,
+                           const std::vector<std::string>& formatArgs) override;
+    void Clear() override { GameNotice::Clear(); }
 
     bool isPartnerMode = false;
     bool mbStopNotice = true;

@@ -119,6 +119,15 @@ TEST_F(GameNoticeTest, TeamStateReachesTheServiceThroughItsSeam) {
   EXPECT_EQ(confirmed, 1);
   seam->SetStopNotice(false);
   EXPECT_FALSE(GameNotice::stopNotice());
+
+  // The form with a cancel action and format arguments (a server's notice line).
+  int cancelled = 0;
+  seam->ShowConfrimWindow(
+      4, [&] { ++confirmed; }, [&] { ++cancelled; }, {"x", "y"});
+  ASSERT_TRUE(IsOpen<ConfirmWindow>());
+  Find<ConfirmWindow>()->OnClickCancel();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(confirmed, 1);
 }
 
 TEST_F(GameNoticeTest, ToastQueuesKeepTheNewest25) {
