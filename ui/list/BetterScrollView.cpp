@@ -221,6 +221,7 @@ void BetterScrollView::UpdateRowCol() {
 const engine::Bounds& BetterScrollView::bounds() {
   if (mCalculatedBounds) return mBounds;
   mCalculatedBounds = true;
+  engine::Bounds before = mBounds;
   float cw = CellWidth, ch = CellHeight;
   float rows = static_cast<float>(std::max(1, mRowNum));
   float cols = static_cast<float>(std::max(1, mColNum));
@@ -241,7 +242,10 @@ const engine::Bounds& BetterScrollView::bounds() {
     mBounds.SetMinMax(lo, hi);
   }
   mTrans = transform();
-  RaiseDragFinished();
+  // Presses and wheel steps only mark the bounds stale; telling the listeners again when
+  // nothing changed would, on a release, make the centring companion undo its page turn.
+  if (!mBoundsKnown || !(mBounds == before)) RaiseDragFinished();
+  mBoundsKnown = true;
   return mBounds;
 }
 

@@ -181,6 +181,7 @@ class BetterScrollView : public engine::Component {
   std::vector<float> mListCalculationLen;
   engine::Bounds mBounds;
   bool mCalculatedBounds = false;
+  bool mBoundsKnown = false;
 
   bool mShouldMove = false;
   bool mPressed = false;
