@@ -738,8 +738,11 @@ void BetterScrollView::AfterFrame(float dt) {
         UICenterBetterOnChild* center = centerOnChild.get();
         if (center && center->isActiveAndEnabled()) {
           if (center->nextPageThreshold != 0) {
+            // The page turn's spring moves the content now. No coast ended: telling the
+            // listeners would recentre on the child nearest now and undo the turn.
             mMomentum = Vector3();
             mScroll = 0;
+            return;
           } else {
             center->Recenter();
           }
