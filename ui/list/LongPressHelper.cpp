@@ -60,7 +60,9 @@ void LongPressHelper::OnPress(engine::GameObject* /*go*/, bool pressed) {
     return;
   }
   mHoldCalled = false;
-  if (engine::GameObject* go = mGo.get()) mStartPos = go->transform()->position();
+  // The toolkit tells the click after the release: a tap's click has counted since the last
+  // reset, and a hold must start from 1 all the same.
+  ReSet();
   // One timer per helper: a second press restarts it instead of adding another.
   if (mTimerId == 0) mTimerId = TimerManager::GenerInstanceID();
   std::weak_ptr<LongPressHelper> weak = weak_from_this();
