@@ -241,17 +241,9 @@ void Transform::SetHasChanged(bool changed) {
 void Transform::MarkChanged() {
   if (worldStale_ && subtreeMarked_) return;
   worldStale_ = hasChanged_ = subtreeMarked_ = true;
-  if (children_.empty()) return;
-  std::vector<Transform*> stack(children_.begin(), children_.end());
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    if (t->worldStale_ && t->subtreeMarked_) continue;
-    t->worldStale_ = true;
-    t->hasChanged_ = true;
-    t->subtreeMarked_ = true;
-    stack.insert(stack.end(), t->children_.begin(), t->children_.end());
-  }
+  // Recursion as deep as the tree, without a heap stack: a scrolling list moves an object with
+  // a hundred children every frame.
+  for (Transform* child : children_) child->MarkChanged();
 }
 
 namespace {

@@ -1,0 +1,186 @@
+// A virtualised list of 10,000 rows shown through a pool of 100 cells (one column, pitch 60,
+// in a panel 5,940 high) under a UI root and its camera, scrolled by injected flings: each run
+// is 600 frames in which a drag of 400 pixels over 8 frames starts every 100th frame and the
+// content coasts with its momentum in between. Reported per frame (ns_per_frame) and as a
+// ratio of a bare loop over the pool's 100 cells run as many times in the same program, with
+// the cell rebinds per frame and the heap allocations of a frame (allocs_per_frame, goal 0).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/RatioReporter.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/AtlasSprite.h"
+#include "platform/ui/EventCamera.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/WidgetPanel.h"
+#include "platform/ui/WidgetRoot.h"
+#include "platform/ui/WidgetTools.h"
+#include "ui/list/BetterScrollObject.h"
+#include "ui/list/BetterScrollView.h"
+#include "ui/list/UIDragBetterScrollView.h"
+
+namespace {
+
+constexpr int kItems = 10000;
+constexpr int kFrames = 600;
+constexpr int kFlingEvery = 100;
+constexpr int kDragFrames = 8;
+
+// A cell that does what a window's cell does at least: reads its item.
+class BenchCell : public varnos::BetterScrollObject {
+  ENGINE_COMPONENT(BenchCell, varnos::BetterScrollObject)
+ public:
+  std::int64_t shown = 0;
+
+ protected:
+  void OnChange() override {
+    if (const int* v = DataAs<int>()) shown += *v;
+  }
+};
+
+struct ListScene {
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  engine::Runtime runtime{clock};
+  std::vector<int> values = std::vector<int>(kItems);
+  varnos::BetterScrollView* view = nullptr;
+  engine::Camera* camera = nullptr;
+
+  ListScene() {
+    engine::Log::SetStderr(false);
+    engine::PointerInput::Reset();
+    auto* root = engine::GameObject::Create("UIRoot");
+    root->SetLayer(5);
+    root->AddComponent<engine::WidgetRoot>();
+    auto* camGo = engine::GameObject::Create("Camera", root->transform());
+    camGo->transform()->SetLocalPosition({0, 0, -500});
+    camera = camGo->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1);
+    camera->SetCullingMask(1u << 5);
+    camGo->AddComponent<engine::EventCamera>();
+
+    engine::AtlasRecord record;
+    record.textureWidth = record.textureHeight = 64;
+    engine::AtlasSpriteData s;
+    s.name = "cell";
+    s.width = s.height = 32;
+    record.sprites.push_back(s);
+    std::shared_ptr<const engine::WidgetAtlas> atlas =
+        engine::WidgetAtlas::FromRecord(record, "bench");
+
+    auto* listGo = engine::GameObject::Create("List", root->transform());
+    listGo->SetLayer(5);
+    auto* panel = listGo->AddComponent<engine::WidgetPanel>();
+    panel->SetClipping(engine::PanelClipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 400, 99 * 60});
+    auto* cellGo = engine::GameObject::Create("Cell", listGo->transform());
+    cellGo->SetLayer(5);
+    auto* sprite = cellGo->AddComponent<engine::AtlasSprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("cell");
+    sprite->SetDimensions(400, 60);
+    sprite->autoResizeBoxCollider = true;
+    engine::WidgetTools::AddWidgetCollider(cellGo);
+    cellGo->AddComponent<varnos::UIDragBetterScrollView>();
+    auto* cell = cellGo->AddComponent<BenchCell>();
+    view = listGo->AddComponent<varnos::BetterScrollView>();
+    view->movement = varnos::BetterScrollView::Movement::Vertical;
+    view->TargetCell = engine::Ref<varnos::BetterScrollObject>(cell);
+    view->CellWidth = 400;
+    view->CellHeight = 60;
+    view->MaxPerNum = 1;
+    view->ReSetCells();
+    while (view->isBuilding()) Frame();
+    std::vector<int*> items;
+    for (int& v : values) items.push_back(&v);
+    view->AddItemList(items);
+    Frame();
+  }
+  ~ListScene() { engine::PointerInput::Reset(); }
+
+  void Frame() {
+    clock->Advance(1.0 / 60);
+    runtime.Frame();
+  }
+
+  // 600 frames of flings and coasting from the list's start; returns the rebinds made.
+  std::uint64_t Run(long long* frameAllocations) {
+    view->ResetPosition();
+    Frame();
+    std::uint64_t rebinds = view->rebindCount();
+    long long allocs = 0;
+    engine::Vector2 at{640, 360};
+    for (int f = 0; f < kFrames; ++f) {
+      int phase = f % kFlingEvery;
+      if (phase == 0) engine::PointerInput::Press(0, at);
+      if (phase > 0 && phase <= kDragFrames)
+        engine::PointerInput::Move(0, at + engine::Vector2(0, 50.0f * static_cast<float>(phase)));
+      if (phase == kDragFrames) engine::PointerInput::Release(0, at + engine::Vector2(0, 400));
+      long long before = bench::Allocations();
+      Frame();
+      allocs += bench::Allocations() - before;
+    }
+    if (frameAllocations) *frameAllocations += allocs;
+    return view->rebindCount() - rebinds;
+  }
+
+  // The baseline: touch every pooled cell once, as any per-frame pass over the pool must.
+  std::int64_t BareLoop() const {
+    std::int64_t sum = 0;
+    for (varnos::BetterScrollObject* c : view->cells())
+      sum += c->CurIndex() + static_cast<std::int64_t>(c->transform()->localPosition().y);
+    return sum;
+  }
+};
+
+ListScene& Scene() {
+  static ListScene scene;
+  return scene;
+}
+
+void BM_ListScroll(benchmark::State& state) {
+  ListScene& s = Scene();
+  std::uint64_t rebinds = 0;
+  long long allocs = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    rebinds += s.Run(&allocs);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  double frames = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["ns_per_frame"] = seconds * 1e9 / frames;
+  state.counters["rebinds_per_frame"] = static_cast<double>(rebinds) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
+  state.counters["pool"] = static_cast<double>(s.view->MaxCellCount());
+}
+
+void BM_PoolBareLoop(benchmark::State& state) {
+  ListScene& s = Scene();
+  for (auto _ : state)
+    for (int f = 0; f < kFrames; ++f) benchmark::DoNotOptimize(s.BareLoop());
+}
+
+// One unit for both: the report's ratio compares the adjusted times as they stand.
+BENCHMARK(BM_ListScroll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoolBareLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench::RatioReporter reporter(
+      std::vector<bench::RatioReporter::Ratio>{{"BM_ListScroll", "BM_PoolBareLoop"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
