@@ -1,6 +1,6 @@
 // Arbitrary bytes as a tile map asset: a template whose object carries a sprite tile map (stored
 // layers, chunks and tiles included), instantiated, built over a small collection, asked about
-// cells and covered with a fog mask.
+// cells and covered with a fog mask. Huge stored sizes are built too (they are cut down).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,10 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::GameObject* go = t->Instantiate();
   if (!go) return 0;
   for (varnos::SpriteTileMap* map : go->GetComponentsInChildren<varnos::SpriteTileMap>(true)) {
-    // Keep the work per input bounded: the mask of a huge map is many quads.
-    if (map->width > 256 || map->height > 256) continue;
+    // Stored sizes of any size are cut to what a map can need by the build itself.
     map->spriteCollection = collection;
     map->Build();
+    // Keep the work per input bounded: the mask of a huge map is many quads.
+    if (map->width > 256 || map->height > 256) continue;
     for (int i = 0; i < 8; ++i) {
       int x = i * 7 - 3, y = i * 5 - 2;
       map->SetTile(x, y, i % 5 - 1, i % 4 - 1);

@@ -31,7 +31,22 @@ enum Look {
   kSlime,
   kSword,
   kStaff,
+  kPath,
 };
+
+// Paints, in each cell of a 4 x 4 grid over (x0, y0, size), the quarters of that cell's corner
+// key in `on` and the rest in `off` (rows top first, as the picture stores them).
+void CornerGrid(Canvas& c, int x0, int y0, int size, Rgba on, Rgba off) {
+  const int cell = size / SampleContent::kGrid;
+  const int half = cell / 2;
+  for (int key = 0; key < 16; ++key) {
+    int cx = x0 + key / 4 * cell;
+    int cy = y0 + key % 4 * cell;  // row 3 - key % 4 from the bottom
+    const int quarters[4][2] = {{0, half}, {half, half}, {0, 0}, {half, 0}};
+    for (int bit = 0; bit < 4; ++bit)
+      c.Fill(cx + quarters[bit][0], cy + quarters[bit][1], half, half, key & (1 << bit) ? on : off);
+  }
+}
 
 // A cheap fixed hash for speckles, so the pictures are the same on every run.
 unsigned Speck(int x, int y, int salt) {
@@ -121,6 +136,9 @@ void Paint(Canvas& c, int x0, int y0, int look, int frame) {
       for (int i = 8; i < 44; ++i) c.Fill(x0 + i, y0 + n - i - 4, 4, 4, {210, 215, 225, 255});
       c.Fill(x0 + 6, y0 + 40, 16, 4, {150, 110, 40, 255});
       break;
+    case kPath:
+      CornerGrid(c, x0, y0, n, {200, 170, 110, 255}, clear);
+      break;
     case kStaff:
       for (int i = 8; i < 50; ++i) c.Fill(x0 + i, y0 + n - i - 4, 3, 3, {120, 80, 40, 255});
       c.Disc(x0 + 50, y0 + 12, 6, {80, 200, 240, 255});
@@ -201,7 +219,8 @@ const std::vector<SampleContent::Collection>& SampleContent::Collections() {
         {"portal", kPortal, 0, false},
         {"trap_spike", kTrap, 0, false},
         {"water_1", kWater, 1, false},
-        {"water_2", kWater, 2, false}}},
+        {"water_2", kWater, 2, false},
+        {"path_joined", kPath, 0, false, true}}},
       {"Actors",
        {{"hero_walk_0", kHero, 0, false},
         {"hero_walk_1", kHero, 1, false},
@@ -260,7 +279,8 @@ bool SampleContent::WriteCollection(const std::filesystem::path& folder, const C
     int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     int x0 = col * kCell, y0 = row * kCell;
     Paint(atlas, x0, y0, s.look, s.frame);
-    Label(atlas, x0, y0, s.name);
+    // A joined sprite's grid fills its cell; a name would spoil its shapes.
+    if (!s.joined) Label(atlas, x0, y0, s.name);
     // Texture coordinates run from the bottom row up.
     float u0 = static_cast<float>(x0) / width, u1 = static_cast<float>(x0 + kCell) / width;
     float v1 = 1 - static_cast<float>(y0) / height,
@@ -277,6 +297,12 @@ bool SampleContent::WriteCollection(const std::filesystem::path& folder, const C
         {"untrimmedBoundsSize", Vec(2 * half, 2 * half, 0)},
         {"materialId", 0},
     };
+    if (s.joined) {
+      // The game's fields of a joined tile: the grid's texture rectangle.
+      d["metafile"] = true;
+      d["uv0"] = Vec(u0, v0);
+      d["uv1"] = Vec(u1, v1);
+    }
     if (s.collider) {
       d["colliderType"] = "Box";
       d["colliderVertices"] = {Vec(0, 0, 0), Vec(half, half, half)};
@@ -339,9 +365,18 @@ bool SampleContent::WriteSound(const std::filesystem::path& folder, const std::s
   return written == static_cast<sf_count_t>(frames.size()) ? true : Fail("short write of " + file);
 }
 
+bool SampleContent::WriteMaskAtlas(const std::filesystem::path& folder) {
+  const int size = kGrid * kCell;
+  Canvas atlas(size, size);
+  // Open corners are clear; closed ones keep the fog.
+  CornerGrid(atlas, 0, 0, size, {0, 0, 0, 0}, {0, 0, 0, 255});
+  if (!atlas.WritePng(folder / "MaskAtlas.png")) return Fail("cannot write the mask atlas");
+  return true;
+}
+
 bool SampleContent::Write(const std::filesystem::path& resources) {
   std::error_code ec;
-  for (const char* sub : {"SpriteCollection", "SpriteAnimation", "Music"}) {
+  for (const char* sub : {"SpriteCollection", "SpriteAnimation", "Music", "Textures"}) {
     std::filesystem::create_directories(resources / sub, ec);
     if (ec) return Fail("cannot make " + (resources / sub).string());
   }
@@ -351,7 +386,7 @@ bool SampleContent::Write(const std::filesystem::path& resources) {
     if (!WriteLibrary(resources / "SpriteAnimation", l)) return false;
   for (const std::string& s : Sounds())
     if (!WriteSound(resources / "Music", s)) return false;
-  return true;
+  return WriteMaskAtlas(resources / "Textures");
 }
 
 }  // namespace varnos::tools

@@ -11,6 +11,8 @@ namespace varnos::tools {
 //   SpriteCollection/<name>.json and <name>_atlas.png   sprite collections (one atlas each)
 //   SpriteAnimation/<name>.json                         clip libraries over those collections
 //   Music/<name>.wav                                    sound effects and music loops
+//   Textures/MaskAtlas.png                              the fog-of-war shapes of the 16 corner
+//                                                       keys (opaque where a corner is closed)
 // Every sprite shows its name in the built-in font. The same bytes come out on every run.
 class SampleContent {
  public:
@@ -22,7 +24,13 @@ class SampleContent {
     int look;  // which drawing
     int frame;
     bool collider;
+    // A joined tile: a 4 x 4 grid of the 16 corner shapes instead of one picture.
+    bool joined = false;
   };
+  // The sub-image of corner key k in a joined sprite or the mask atlas lies in grid column k / 4
+  // and row 3 - k % 4 counted from the bottom; bit 1 is its lower-left quarter, 2 lower-right,
+  // 4 upper-left, 8 upper-right.
+  static constexpr int kGrid = 4;
   struct Collection {
     std::string name;
     std::vector<Sprite> sprites;
@@ -51,6 +59,7 @@ class SampleContent {
   bool WriteCollection(const std::filesystem::path& folder, const Collection& c);
   bool WriteLibrary(const std::filesystem::path& folder, const Library& l);
   bool WriteSound(const std::filesystem::path& folder, const std::string& name);
+  bool WriteMaskAtlas(const std::filesystem::path& folder);
   bool WriteText(const std::filesystem::path& file, const std::string& text);
   bool Fail(const std::string& message);
 };

@@ -146,8 +146,8 @@ bool SpriteTileMap::HasTile(int xPos, int yPos) const {
                      [x, y](const SpriteTileLayer& l) { return l.GetTile(x, y) != -1; });
 }
 
-const TileSpriteInfo* SpriteTileMap::Forbidding(std::int32_t value) const {
-  const TileSpriteInfo* info = sprites().Info(value);
+const GameSpriteDefinition* SpriteTileMap::Forbidding(std::int32_t value) const {
+  const GameSpriteDefinition* info = sprites().Info(value);
   return info && !info->canWalkable ? info : nullptr;
 }
 
@@ -173,7 +173,8 @@ void AddOnce(std::vector<std::int32_t>& list, std::int32_t key) {
   if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
 }
 
-void AddBlocked(std::vector<std::int32_t>& list, int xPos, int yPos, const TileSpriteInfo& info) {
+void AddBlocked(std::vector<std::int32_t>& list, int xPos, int yPos,
+                const GameSpriteDefinition& info) {
   AddOnce(list, Korbane::GridMap::GetPoint(xPos, yPos));
   for (std::int32_t e : info.dontcanwalkable)
     AddOnce(list, Korbane::GridMap::GetPoint(xPos + Korbane::GridMap::GetX(e),
@@ -193,7 +194,7 @@ void SpriteTileMap::CanWalkable(int xPos, int yPos, std::vector<std::int32_t>& l
       ++empty;
       continue;
     }
-    if (const TileSpriteInfo* info = Forbidding(v)) AddBlocked(list, xPos, yPos, *info);
+    if (const GameSpriteDefinition* info = Forbidding(v)) AddBlocked(list, xPos, yPos, *info);
   }
   if (empty == layers.size()) AddOnce(list, Korbane::GridMap::GetPoint(xPos, yPos));
 }
@@ -209,7 +210,7 @@ void SpriteTileMap::CanWalkable(int layer, int xPos, int yPos,
     AddOnce(list, Korbane::GridMap::GetPoint(xPos, yPos));
     return;
   }
-  if (const TileSpriteInfo* info = Forbidding(v)) AddBlocked(list, xPos, yPos, *info);
+  if (const GameSpriteDefinition* info = Forbidding(v)) AddBlocked(list, xPos, yPos, *info);
 }
 
 void SpriteTileMap::PlaySprite(int xPos, int yPos, int layer, engine::WrapMode wrapMode,
@@ -384,14 +385,47 @@ void SpriteTileMap::OnDestroy() {
   if (renderData) engine::Object::Destroy(renderData.get());
 }
 
+std::int64_t SpriteTileMap::MaxChunks() const {
+  // As many chunks as 16 x 16 partitions of the map give, at least one.
+  std::int64_t cells = static_cast<std::int64_t>(width) * height;
+  return std::max<std::int64_t>(1, (cells + 255) / 256);
+}
+
 void SpriteTileMap::PrepareLayers() {
-  width = std::clamp(width, 0, 8192);
-  height = std::clamp(height, 0, 8192);
+  // Stored sizes are outside input: the tables are sized from what a map can need, so that an
+  // asset cannot make every layer allocate a huge chunk table.
+  const std::string& name = gameObject()->name();
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (static_cast<std::int64_t>(width) * height > kMaxCells) {
+    engine::Log::Error("SpriteTileMap " + name + ": " + std::to_string(width) + " x " +
+                       std::to_string(height) + " cells are more than a map holds; cut to " +
+                       std::to_string(std::min(width, kMaxSide)) + " x " +
+                       std::to_string(std::min(height, kMaxSide)));
+    width = std::min(width, kMaxSide);
+    height = std::min(height, kMaxSide);
+  }
   if (partitionSizeX <= 0 || partitionSizeY <= 0) {
-    engine::Log::Error("SpriteTileMap " + gameObject()->name() + ": partition size " +
+    engine::Log::Error("SpriteTileMap " + name + ": partition size " +
                        std::to_string(partitionSizeX) + " x " + std::to_string(partitionSizeY) +
                        " is not positive; using 32 x 32");
     partitionSizeX = partitionSizeY = 32;
+  }
+  std::int64_t chunkCount =
+      ((static_cast<std::int64_t>(width) + partitionSizeX - 1) / partitionSizeX) *
+      ((static_cast<std::int64_t>(height) + partitionSizeY - 1) / partitionSizeY);
+  if (chunkCount > MaxChunks()) {
+    engine::Log::Error("SpriteTileMap " + name + ": partition size " +
+                       std::to_string(partitionSizeX) + " x " + std::to_string(partitionSizeY) +
+                       " asks for " + std::to_string(chunkCount) +
+                       " chunks a layer, more than the map needs; using 32 x 32");
+    partitionSizeX = partitionSizeY = 32;
+  }
+  if (data.Layers.size() > kMaxLayers) {
+    engine::Log::Error("SpriteTileMap " + name + ": " + std::to_string(data.Layers.size()) +
+                       " layer settings; only the first " + std::to_string(kMaxLayers) +
+                       " are kept");
+    data.Layers.resize(kMaxLayers);
   }
   // One tile layer per setting, in the settings' order, paired by hash. Layers already in that
   // order stay where they are, with their meshes and runtime state.

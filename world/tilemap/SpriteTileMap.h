@@ -48,6 +48,12 @@ class SpriteTileMap : public engine::Component, public ITileMap {
   engine::Ref<engine::GameObject> renderData;
   std::shared_ptr<const engine::SpriteCollectionData> spriteCollection;
   std::int32_t spriteCollectionKey = 0;
+  // A map has at most kMaxCells cells (1,024 x 1,024, 64 times the game's 128 x 128 maps) and
+  // kMaxLayers layers; a stored map that asks for more is cut down with a log line.
+  static constexpr std::int64_t kMaxCells = 1 << 20;
+  static constexpr std::int32_t kMaxSide = 1024;
+  static constexpr std::size_t kMaxLayers = 16;
+
   std::int32_t width = 128;
   std::int32_t height = 128;
   std::int32_t partitionSizeX = 32;
@@ -142,10 +148,12 @@ class SpriteTileMap : public engine::Component, public ITileMap {
   // Makes the stored layers sound for the settings and size (bad stored shapes are logged and
   // emptied) and creates the layer and chunk objects.
   void PrepareLayers();
+  // The most chunks a layer of this map may have; finer partitions fall back to 32 x 32.
+  std::int64_t MaxChunks() const;
   bool ValidLayer(int layer) const {
     return layer >= 0 && static_cast<std::size_t>(layer) < layers.size();
   }
-  const TileSpriteInfo* Forbidding(std::int32_t value) const;
+  const GameSpriteDefinition* Forbidding(std::int32_t value) const;
 
   mutable TileSpriteTable sprites_;
   std::unordered_map<int, int> layerIndexDic_;

@@ -36,6 +36,7 @@ void TileMapChunk::MoveFrom(TileMapChunk& other) noexcept {
   cellY = other.cellY;
   spriteIds = std::move(other.spriteIds);
   mVerticesRuntime = std::move(other.mVerticesRuntime);
+  mRuntimeUsed = std::move(other.mRuntimeUsed);
   verticesIndexs = std::move(other.verticesIndexs);
   mesh = std::move(other.mesh);
   gameObject = std::move(other.gameObject);
@@ -79,16 +80,20 @@ bool TileMapChunk::Store(int offset, std::int32_t value, std::int32_t& old) {
 
 VerticesRunTimeData* TileMapChunk::Runtime(int offset) {
   if (offset < 0 || static_cast<std::size_t>(offset) >= kRuntimeCount) return nullptr;
-  if (mVerticesRuntime.size() != kRuntimeCount) mVerticesRuntime.assign(kRuntimeCount, {});
-  VerticesRunTimeData& r = mVerticesRuntime[static_cast<std::size_t>(offset)];
-  r.used = true;
-  return &r;
+  if (mVerticesRuntime.size() != kRuntimeCount) {
+    mVerticesRuntime.assign(kRuntimeCount, {});
+    mRuntimeUsed.assign(kRuntimeCount, false);
+  }
+  mRuntimeUsed[static_cast<std::size_t>(offset)] = true;
+  return &mVerticesRuntime[static_cast<std::size_t>(offset)];
 }
 
 VerticesRunTimeData* TileMapChunk::FindRuntime(int offset) {
-  if (offset < 0 || static_cast<std::size_t>(offset) >= mVerticesRuntime.size()) return nullptr;
-  VerticesRunTimeData& r = mVerticesRuntime[static_cast<std::size_t>(offset)];
-  return r.used ? &r : nullptr;
+  if (offset < 0 || static_cast<std::size_t>(offset) >= mVerticesRuntime.size() ||
+      static_cast<std::size_t>(offset) >= mRuntimeUsed.size() ||
+      !mRuntimeUsed[static_cast<std::size_t>(offset)])
+    return nullptr;
+  return &mVerticesRuntime[static_cast<std::size_t>(offset)];
 }
 
 const VerticesIndex* TileMapChunk::Drawn(int offset) const {
@@ -186,6 +191,7 @@ void TileMapChunk::PlaySprite(int offset, engine::WrapMode wrapMode,
 
 void TileMapChunk::ClearAll() {
   mVerticesRuntime.clear();
+  mRuntimeUsed.clear();
   std::fill(spriteIds.begin(), spriteIds.end(), -1);
   dirty = true;
   if (curveCtrl_) curveCtrl_->StopAll();

@@ -19,8 +19,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WrapMode.h"
 #include "platform/sprite/SpriteCollectionData.h"
+#include "render/sprite/VerticesRunTimeData.h"
 #include "world/tilemap/VerticesIndex.h"
-#include "world/tilemap/VerticesRunTimeData.h"
 
 namespace varnos {
 
@@ -47,6 +47,8 @@ class TileMapChunk {
   // Empty for a chunk never written.
   std::vector<std::int32_t> spriteIds;
   std::vector<VerticesRunTimeData> mVerticesRuntime;
+  // Which records an effect or a build made (a slot of the array starts unused).
+  std::vector<bool> mRuntimeUsed;
   std::vector<VerticesIndex> verticesIndexs;
 
   std::shared_ptr<engine::Mesh> mesh;

@@ -20,7 +20,7 @@ struct MaskAlphaTween {
 }  // namespace
 
 void TileMapMask::Reflect(engine::Fields& f) {
-  Component::Reflect(f);
+  CanvasBase::Reflect(f);
   f("warMatName", warMatName)("sortOrder", sortOrder);
 }
 
@@ -150,7 +150,7 @@ void TileMapMask::CurveAlphe(float alpha, std::function<void()> complete) {
   }
 }
 
-void TileMapMask::RenderOrder(int order) {
+void TileMapMask::RenderOrder(std::int32_t order) {
   sortOrder = order;
   SetSortingOrder(order);
 }
@@ -189,6 +189,7 @@ void TileMapMask::Update() {
 }
 
 void TileMapMask::OnDestroy() {
+  CanvasBase::OnDestroy();
   warchunk.clear();
   poolwarchunk.clear();
 }

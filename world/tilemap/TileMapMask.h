@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/Color.h"
-#include "platform/objects/Component.h"
 #include "platform/render/Material.h"
+#include "render/canvas/CanvasBase.h"
 #include "world/tilemap/TileMapWarChunk.h"
 
 namespace varnos {
@@ -17,9 +17,10 @@ class SpriteTileMap;
 
 // A mask over a tile map: one quad per cell whose picture, from a 4 x 4 atlas, follows which of
 // its four corners are open. On a staggered map the mask has 6 more columns and 10 more rows
-// than the map and starts 3 columns and 6 rows before it.
-class TileMapMask : public engine::Component {
-  ENGINE_COMPONENT(TileMapMask, engine::Component)
+// than the map and starts 3 columns and 6 rows before it. A canvas, so that it is ordered among
+// the map's drawn things by its draw layer and weight.
+class TileMapMask : public CanvasBase {
+  ENGINE_COMPONENT(TileMapMask, CanvasBase)
  public:
   std::vector<std::unique_ptr<TileMapWarChunk>> poolwarchunk;
   std::vector<std::unique_ptr<TileMapWarChunk>> warchunk;
@@ -36,7 +37,7 @@ class TileMapMask : public engine::Component {
   // Fades the material's alpha over 0.2 seconds; complete runs once the fade has ended.
   void CurveAlphe(float alpha, std::function<void()> complete);
   // The draw-order hook: kept and given to every chunk.
-  void RenderOrder(int order);
+  void RenderOrder(std::int32_t order) override;
   void SetSortingOrder(int order);
   // GenerateMesh over the scene's object named "TileMap".
   void Execute();

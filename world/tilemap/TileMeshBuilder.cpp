@@ -101,7 +101,7 @@ void TileMeshBuilder::BuildChunk(SpriteTileMap& map, SpriteTileLayer& layer,
     int y = chunk.cellY + static_cast<int>(off) / layer.divX;
     if (x >= layer.width || y >= layer.height) continue;
     const engine::SpriteDefinition* def = sprites.Definition(value);
-    const TileSpriteInfo* info = sprites.Info(value);
+    const GameSpriteDefinition* info = sprites.Info(value);
     if (!def || !info) continue;
     if (!editMode && TileValue::SpriteId(value) < static_cast<int>(map.data.tilePrefabs.size()) &&
         !map.data.tilePrefabs[static_cast<std::size_t>(TileValue::SpriteId(value))].empty())
@@ -194,13 +194,13 @@ bool TileMeshBuilder::ApplySplicing(const SpriteTileMap& map, const SpriteTileLa
   if (layer.tileSplicingSprite.empty()) return false;
   const TileSpriteTable& sprites = map.sprites();
   bool wrote = false;
-  auto write = [&](int xPos, int yPos, std::int32_t spliceId, const TileSpriteInfo& info,
+  auto write = [&](int xPos, int yPos, std::int32_t spliceId, const engine::SpriteDefinition& def,
                    std::size_t first, std::size_t end) {
     const TileSplicingSprite* keys = layer.FindSplicing(spliceId);
     for (int i = 0; i < 4; ++i) {
       std::int32_t cell = Korbane::GridMap::GetPoint(xPos + (i & 1), yPos + (i >> 1));
       int key = keys && keys->Has(cell) ? keys->Key(cell) : (1 << i);
-      auto quadUvs = info.GetTileMeshUVs(key);
+      auto quadUvs = GameSpriteDefinition::GetTileMeshUVs(def, key);
       std::size_t at = first + 4 * static_cast<std::size_t>((i + 2) % 4);
       if (at + 4 > end) continue;
       std::copy(quadUvs.begin(), quadUvs.end(), chunk.meshUvs.begin() + static_cast<long>(at));
@@ -211,8 +211,9 @@ bool TileMeshBuilder::ApplySplicing(const SpriteTileMap& map, const SpriteTileLa
     std::int32_t value = chunk.spriteIds[off];
     if (value == TileValue::kEmpty) continue;
     const VerticesIndex* v = chunk.Drawn(static_cast<int>(off));
-    const TileSpriteInfo* info = sprites.Info(value);
-    if (!v || !info) continue;
+    const engine::SpriteDefinition* def = sprites.Definition(value);
+    const GameSpriteDefinition* info = sprites.Info(value);
+    if (!v || !def || !info) continue;
     int x = chunk.cellX + static_cast<int>(off) % layer.divX;
     int y = chunk.cellY + static_cast<int>(off) / layer.divX;
     int xPos = 0;
@@ -221,13 +222,17 @@ bool TileMeshBuilder::ApplySplicing(const SpriteTileMap& map, const SpriteTileLa
     auto first = static_cast<std::size_t>(v->index);
     std::size_t end = first + static_cast<std::size_t>(v->count);
     if (info->metafile) {
-      write(xPos, yPos, value, *info, first, end);
+      write(xPos, yPos, value, *def, first, end);
       continue;
     }
-    for (const auto& frame : info->frontFrames) {
-      const TileSpriteInfo* front = frame.spriteId >= 0 ? sprites.Info(frame.spriteId) : nullptr;
+    for (const AttachedSprite& attach : info->frontSprite) {
+      if (attach.spriteIndexs.empty()) continue;
+      const AttachedSpriteIndex& frame = attach.spriteIndexs.front();
+      const GameSpriteDefinition* front =
+          frame.spriteId >= 0 ? sprites.Info(frame.spriteId) : nullptr;
       if (!front || !front->metafile) continue;
-      write(xPos, yPos, frame.spriteId, *front, first + static_cast<std::size_t>(frame.index), end);
+      write(xPos, yPos, frame.spriteId, *sprites.Definition(frame.spriteId),
+            first + static_cast<std::size_t>(frame.index), end);
     }
   }
   return wrote;

@@ -52,6 +52,27 @@ TEST_F(PackedSamples, CollectionsLoadWithTheirAtlasesAndBuildSprites) {
       const auto& uv = c->Definition(id)->uvs;
       int x0 = static_cast<int>(uv[0].x * static_cast<float>(atlas->width()) + 0.5f);
       int y0 = static_cast<int>(uv[0].y * static_cast<float>(atlas->height()) + 0.5f);
+      if (s.joined) {
+        // A 4 x 4 grid of corner shapes: key 0 is clear, key 15 solid, key 1 its lower-left.
+        const auto& game = varnos::GameSpriteDefinition::Of(*c->Definition(id));
+        EXPECT_TRUE(game.metafile) << s.name;
+        EXPECT_EQ(game.uv0, uv[0]);
+        EXPECT_EQ(game.uv1, uv[3]);
+        const int q = SampleContent::kCell / 4;
+        auto alphaAt = [&](int key, int qx, int qy) {
+          // Sub-image of the key from the bottom, then a point in one of its quarters.
+          int sx = x0 + key / 4 * q + qx * q / 2 + q / 4;
+          int sy = y0 + (3 - key % 4) * q + qy * q / 2 + q / 4;
+          return atlas->GetPixel(sx, sy).a;
+        };
+        for (int qx = 0; qx < 2; ++qx)
+          for (int qy = 0; qy < 2; ++qy) {
+            EXPECT_EQ(alphaAt(0, qx, qy), 0);
+            EXPECT_EQ(alphaAt(15, qx, qy), 255);
+            EXPECT_EQ(alphaAt(1, qx, qy), qx == 0 && qy == 0 ? 255 : 0);
+          }
+        continue;
+      }
       int dark = 0, band = 0, opaque = 0;
       for (int y = 0; y < SampleContent::kCell; ++y)
         for (int x = 0; x < SampleContent::kCell; ++x) {

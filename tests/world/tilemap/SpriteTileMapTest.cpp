@@ -7,6 +7,7 @@
 #include "core/GridMap.h"
 #include "platform/objects/Template.h"
 #include "tests/world/tilemap/TileMapFixture.h"
+#include "world/tilemap/TileTriggerEvent.h"
 #include "world/tilemap/TileValue.h"
 
 namespace varnos {
@@ -178,7 +179,7 @@ TEST(TileLayerJoining, CornerKeysFollowWritesAndClears) {
 TEST(TileLayerJoining, SubQuadsTakeTheUVsOfTheirCornerKeys) {
   TileMapFixture f;
   SpriteTileMap& m = *f.map;
-  const TileSpriteInfo& info = *m.sprites().Info(testing::kJoined);
+  const engine::SpriteDefinition& joined = *m.sprites().Definition(testing::kJoined);
   auto expectQuads = [&](int x, int y) {
     int off = 0;
     TileMapChunk* chunk = m.layers[1].ChunkAt(x, y, off);
@@ -188,7 +189,7 @@ TEST(TileLayerJoining, SubQuadsTakeTheUVsOfTheirCornerKeys) {
     SpriteTileMap::TileXYToCoordinate(x, y, xPos, yPos);
     for (int i = 0; i < 4; ++i) {
       int key = KeyAt(m.layers[1], xPos + (i & 1), yPos + (i >> 1));
-      auto want = info.GetTileMeshUVs(key == 0 ? 1 << i : key);
+      auto want = GameSpriteDefinition::GetTileMeshUVs(joined, key == 0 ? 1 << i : key);
       for (int k = 0; k < 4; ++k)
         EXPECT_EQ(chunk->mesh->uv()[static_cast<std::size_t>(v->index + 4 * ((i + 2) % 4) + k)],
                   want[static_cast<std::size_t>(k)])
@@ -205,8 +206,10 @@ TEST(TileLayerJoining, SubQuadsTakeTheUVsOfTheirCornerKeys) {
   m.Build();
   expectQuads(2, 3);
   expectQuads(x, y);
-  EXPECT_EQ(info.GetTileMeshUVs(15)[0], engine::Vector2(0.75f + 0.001f, 0.001f));
-  EXPECT_EQ(info.GetTileMeshUVs(0)[3], engine::Vector2(0.25f - 0.001f, 1 - 0.001f));
+  EXPECT_EQ(GameSpriteDefinition::GetTileMeshUVs(joined, 15)[0],
+            engine::Vector2(0.75f + 0.001f, 0.001f));
+  EXPECT_EQ(GameSpriteDefinition::GetTileMeshUVs(joined, 0)[3],
+            engine::Vector2(0.25f - 0.001f, 1 - 0.001f));
 }
 
 TEST(TileLayerBuild, OnlyDirtyChunksAreRebuiltAndEffectsReuploadTheirArray) {
@@ -391,6 +394,74 @@ TEST(TileMapBuild, StoredTilesComeBackFromATemplate) {
   map->Build();
   EXPECT_EQ(map->GetTile(1, 0, 0), testing::kWall);
   engine::Object::DestroyImmediate(go);
+}
+
+TEST(TileTriggerEvents, HideTheirTileOnceAndShowItAgain) {
+  TileMapFixture f;
+  f.map->SetTile(3, 2, 1, testing::kFloor);
+  f.map->Build();
+  int off = 0;
+  TileMapChunk* chunk = f.map->layers[1].ChunkAt(3, 2, off);
+  auto* trigger = f.go->AddComponent<TileTriggerEvent>();
+  trigger->spriteChunk = chunk;
+  trigger->offset = off;
+  auto alpha = [&] {
+    return chunk->mesh->colors32()[static_cast<std::size_t>(chunk->Drawn(off)->index)].a;
+  };
+  trigger->ClearTile();
+  trigger->ClearTile();
+  EXPECT_TRUE(trigger->hide);
+  EXPECT_EQ(alpha(), 0);
+  trigger->RestoreTile();
+  EXPECT_FALSE(trigger->hide);
+  EXPECT_EQ(alpha(), 255);
+  trigger->RestoreTile();
+  EXPECT_EQ(alpha(), 255);
+}
+
+TEST(TileMapBuild, StoredSizesAreCutToWhatAMapNeeds) {
+  // A hostile asset may ask for any size: each layer's chunk table follows the real map, and
+  // every cut is logged.
+  struct Case {
+    int width, height, partX, partY;
+    bool logged;
+    int wantWidth, wantHeight, wantChunks;
+  };
+  const Case cases[] = {
+      {128, 128, 32, 32, false, 128, 128, 16},
+      {128, 128, 16, 16, false, 128, 128, 64},
+      {8192, 8192, 32, 32, true, 1024, 1024, 1024},
+      {65536, 16, 32, 32, false, 65536, 16, 2048},
+      {1024, 1024, 1, 1, true, 1024, 1024, 1024},
+      {128, 128, 0, 32, true, 128, 128, 16},
+      {-5, 12, 32, 32, false, 0, 12, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.width << " x " << c.height << " in " << c.partX << " x " << c.partY);
+    TileMapFixture f(8, 8);
+    // As stored: no layers built yet.
+    for (SpriteTileLayer& l : f.map->layers) l.DestroyGameData();
+    f.map->layers.clear();
+    f.world.errors.clear();
+    f.map->width = c.width;
+    f.map->height = c.height;
+    f.map->partitionSizeX = c.partX;
+    f.map->partitionSizeY = c.partY;
+    f.map->Build();
+    EXPECT_EQ(!f.world.errors.empty(), c.logged);
+    EXPECT_EQ(f.map->width, c.wantWidth);
+    EXPECT_EQ(f.map->height, c.wantHeight);
+    for (const SpriteTileLayer& l : f.map->layers)
+      EXPECT_EQ(l.chunks.size(), static_cast<std::size_t>(c.wantChunks));
+  }
+  // More layer settings than a map has are dropped with the rest of their layers.
+  TileMapFixture f(8, 8);
+  f.world.errors.clear();
+  f.map->data.Layers.resize(5000, f.map->data.Layers[0]);
+  f.map->Build();
+  EXPECT_FALSE(f.world.errors.empty());
+  EXPECT_EQ(f.map->layers.size(), SpriteTileMap::kMaxLayers);
 }
 
 }  // namespace

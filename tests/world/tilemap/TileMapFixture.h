@@ -7,40 +7,16 @@
 #include "core/GridMap.h"
 #include "platform/objects/GameObject.h"
 #include "platform/sprite/SpriteCollectionData.h"
+#include "render/sprite/GameSpriteDefinition.h"
 #include "tests/support/objects/EngineTestSupport.h"
 #include "world/tilemap/SpriteTileMap.h"
 
 namespace varnos::testing {
 
-// The game fields a tile map reads, as a registered definition class would hold them.
-struct FakeAttachIndex {
-  std::int32_t spriteId = 0;
-  std::int32_t index = 0;
-  std::int32_t count = 0;
-  void Reflect(engine::Fields& f) { f("spriteId", spriteId)("index", index)("count", count); }
-};
-struct FakeAttach {
-  std::vector<FakeAttachIndex> spriteIndexs;
-  void Reflect(engine::Fields& f) { f("spriteIndexs", spriteIndexs); }
-};
-class FakeSpriteData : public engine::SpriteDefinitionData {
- public:
-  bool canWalkable = true;
-  bool metafile = false;
-  std::vector<std::int32_t> dontcanwalkable;
-  engine::Vector2 uv0;
-  engine::Vector2 uv1;
-  std::vector<FakeAttach> frontSprite;
-  void Reflect(engine::Fields& f) override {
-    f("canWalkable", canWalkable)("metafile", metafile)("dontcanwalkable", dontcanwalkable);
-    f("uv0", uv0)("uv1", uv1)("frontSprite", frontSprite);
-  }
-};
-
 // Sprite ids of the fixture collection.
 enum FixtureSprite { kFloor = 0, kWall = 1, kJoined = 2, kFixedZ = 3, kNoData = 4, kDecorated = 5 };
 
-inline engine::SpriteDefinition Quad(std::string name, std::shared_ptr<FakeSpriteData> data) {
+inline engine::SpriteDefinition Quad(std::string name, std::shared_ptr<GameSpriteDefinition> data) {
   engine::SpriteDefinition d;
   d.name = std::move(name);
   d.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0.5f, 0}, {1, 0.5f, 0}};
@@ -53,23 +29,25 @@ inline engine::SpriteDefinition Quad(std::string name, std::shared_ptr<FakeSprit
 inline std::shared_ptr<engine::SpriteCollectionData> FixtureCollection() {
   auto c = std::make_shared<engine::SpriteCollectionData>();
   c->name = "fixture";
-  c->spriteDefinitions.push_back(Quad("floor", std::make_shared<FakeSpriteData>()));
-  auto wall = std::make_shared<FakeSpriteData>();
+  c->spriteDefinitions.push_back(Quad("floor", std::make_shared<GameSpriteDefinition>()));
+  auto wall = std::make_shared<GameSpriteDefinition>();
   wall->canWalkable = false;
   wall->dontcanwalkable = {Korbane::GridMap::GetPoint(1, 0), Korbane::GridMap::GetPoint(0, -1)};
   c->spriteDefinitions.push_back(Quad("wall", wall));
-  auto joined = std::make_shared<FakeSpriteData>();
+  auto joined = std::make_shared<GameSpriteDefinition>();
   joined->metafile = true;
   joined->uv0 = {0, 0};
   joined->uv1 = {1, 1};
   c->spriteDefinitions.push_back(Quad("joined", joined));
-  engine::SpriteDefinition fixed = Quad("fixed", std::make_shared<FakeSpriteData>());
+  engine::SpriteDefinition fixed = Quad("fixed", std::make_shared<GameSpriteDefinition>());
   fixed.positions[3].z = 1000;
   c->spriteDefinitions.push_back(fixed);
   c->spriteDefinitions.push_back(Quad("nodata", nullptr));
   // A plain tile carrying a joined overlay in its vertices 4 to 19.
-  auto decorated = std::make_shared<FakeSpriteData>();
-  decorated->frontSprite = {FakeAttach{{FakeAttachIndex{kJoined, 4, 16}}}};
+  auto decorated = std::make_shared<GameSpriteDefinition>();
+  AttachedSprite overlay;
+  overlay.spriteIndexs = {AttachedSpriteIndex{kJoined, 4, 16}};
+  decorated->frontSprite = {overlay};
   engine::SpriteDefinition deco = Quad("decorated", decorated);
   for (int q = 0; q < 4; ++q) {
     auto b = static_cast<std::int32_t>(deco.positions.size());

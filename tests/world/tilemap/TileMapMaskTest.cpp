@@ -123,5 +123,17 @@ TEST(FogOfWar, AQuadAtAChunkBoundaryIsHeldByBothChunks) {
   EXPECT_TRUE(f.mask->poolwarchunk.empty());
 }
 
+TEST(FogOfWar, DrawsAsACanvasOfTheHighLayer) {
+  MaskFixture f;
+  f.mask->SetHighLayer(CanvasWeight::Weight1);
+  EXPECT_EQ(f.mask->sortOrder, CanvasBase::HighOrder(CanvasWeight::Weight1));
+  for (const auto& c : f.mask->warchunk)
+    EXPECT_EQ(c->renderer->sortingOrder(), CanvasBase::HighOrder(CanvasWeight::Weight1));
+  // Chunks made later take the kept order.
+  f.mask->GenerateMesh(f.map);
+  EXPECT_EQ(f.mask->warchunk[0]->renderer->sortingOrder(),
+            CanvasBase::HighOrder(CanvasWeight::Weight1));
+}
+
 }  // namespace
 }  // namespace varnos
