@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Application.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/WidgetPanel.h"
@@ -19,12 +20,15 @@ namespace varnos::testing {
 class WidgetTest : public TeamTest {
  protected:
   WidgetTest() : font(std::make_shared<engine::testing::FixedFont>()) {
+    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
     atlas = engine::testing::TestAtlas();
     atlas->SetMaterial(engine::Material::Create("Unlit/Transparent Colored"), nullptr);
     panel = engine::GameObject::Create("Panel")->AddComponent<engine::WidgetPanel>();
   }
 
  public:
+  ~WidgetTest() override { engine::Application::SetPackagedAssetsPath({}); }
+
   engine::Transform* Root() { return panel->transform(); }
   SpriteWidget* Sprite(engine::Transform* parent, const std::string& name = "box") {
     auto* s = engine::GameObject::Create("Sprite", parent)->AddComponent<SpriteWidget>();
