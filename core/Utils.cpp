@@ -6,6 +6,8 @@
 #include "core/GridMap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Md5.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 
 namespace varnos {
 namespace {
@@ -373,6 +375,112 @@ float Utils::GetQuadraticY(const Vector2& vertex, const Vector2& point, float x)
 float Utils::GetPerLocation(float length, int index, int count) {
   if (count < 2) return 0.0f;
   return static_cast<float>(index) * (length / static_cast<float>(count - 1)) - length / 2.0f;
+}
+
+// ---- engine objects ----
+
+namespace {
+engine::Vector3 WithComponent(engine::Vector3 v, int axis, float value) {
+  (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
+  return v;
+}
+float ComponentOf(const engine::Vector3& v, int axis) {
+  return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+void SetWorld(engine::Transform* t, int axis, float value) {
+  if (t) t->SetPosition(WithComponent(t->position(), axis, value));
+}
+void SetLocal(engine::Transform* t, int axis, float value) {
+  if (t) t->SetLocalPosition(WithComponent(t->localPosition(), axis, value));
+}
+}  // namespace
+
+void Utils::SetPositionX(engine::Transform* t, float value) { SetWorld(t, 0, value); }
+void Utils::SetPositionY(engine::Transform* t, float value) { SetWorld(t, 1, value); }
+void Utils::SetPositionZ(engine::Transform* t, float value) { SetWorld(t, 2, value); }
+float Utils::GetPositionX(const engine::Transform* t) {
+  return t ? ComponentOf(t->position(), 0) : 0;
+}
+float Utils::GetPositionY(const engine::Transform* t) {
+  return t ? ComponentOf(t->position(), 1) : 0;
+}
+float Utils::GetPositionZ(const engine::Transform* t) {
+  return t ? ComponentOf(t->position(), 2) : 0;
+}
+void Utils::SetLocalPositionX(engine::Transform* t, float value) { SetLocal(t, 0, value); }
+void Utils::SetLocalPositionY(engine::Transform* t, float value) { SetLocal(t, 1, value); }
+void Utils::SetLocalPositionZ(engine::Transform* t, float value) { SetLocal(t, 2, value); }
+float Utils::GetLocalPositionX(const engine::Transform* t) { return t ? t->localPosition().x : 0; }
+float Utils::GetLocalPositionY(const engine::Transform* t) { return t ? t->localPosition().y : 0; }
+float Utils::GetLocalPositionZ(const engine::Transform* t) { return t ? t->localPosition().z : 0; }
+
+engine::Vector3 Utils::GetOffPosition(const engine::Transform* t,
+                                      const engine::Transform* ancestor) {
+  engine::Vector3 sum;
+  for (const engine::Transform* at = t; at && at != ancestor; at = at->parent())
+    sum = sum + at->localPosition();
+  return sum;
+}
+
+void Utils::SetTransParent(engine::Transform* t, engine::Transform* parent) {
+  if (!t) return;
+  t->SetParent(parent, false);
+  t->SetLocalPosition(engine::Vector3::zero());
+  t->SetLocalRotation(engine::Quaternion::identity());
+  t->SetLocalScale(engine::Vector3::one());
+}
+
+void Utils::SetTransParent(engine::GameObject* go, engine::Transform* parent) {
+  if (go) SetTransParent(go->transform(), parent);
+}
+
+void Utils::SetTransParent(engine::GameObject* go, engine::GameObject* parent) {
+  if (go && parent) SetTransParent(go->transform(), parent->transform());
+}
+
+void Utils::SetActive(engine::Transform* t, bool active) {
+  if (t) t->gameObject()->SetActive(active);
+}
+
+void Utils::SwitchActive(engine::Transform* t) {
+  if (t) t->gameObject()->SetActive(!t->gameObject()->activeSelf());
+}
+
+void Utils::SetLayer(engine::GameObject* go, int layer) {
+  if (!go) return;
+  for (engine::Transform* t : go->GetComponentsInChildren<engine::Transform>(false))
+    t->gameObject()->SetLayer(layer);
+}
+
+void Utils::SetRender(engine::GameObject* go, bool show) {
+  if (!go) return;
+  for (engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
+    r->SetEnabled(show);
+}
+
+void Utils::DestroyAllChild(engine::Transform* t) {
+  if (!t) return;
+  const auto& kids = t->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    engine::Object::Destroy((*it)->gameObject());
+}
+
+engine::Transform* Utils::FindTrans(engine::Transform* t, std::string_view name) {
+  if (!t) return nullptr;
+  if (t->gameObject()->name() == name) return t;
+  return t->FindDeep(name);
+}
+
+engine::Vector3 Utils::GetPositionInScreen(const engine::Vector3& point, float width,
+                                           float height) {
+  engine::Vector3 out = point;
+  int halfWidth = engine::Screen::width() / 2;
+  int halfHeight = engine::Screen::height() / 2;
+  if (point.x + width > static_cast<float>(halfWidth))
+    out.x = static_cast<float>(halfWidth) - width;
+  if (point.y - height < -static_cast<float>(halfHeight))
+    out.y = -static_cast<float>(halfHeight) + height;
+  return out;
 }
 
 }  // namespace varnos

@@ -15,7 +15,9 @@
 #include "platform/base/Random.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/PerRuntime.h"
+#include "platform/objects/Transform.h"
 
 namespace varnos {
 
@@ -116,6 +118,55 @@ class Utils {
   static float GetQuadraticY(const engine::Vector2& vertex, const engine::Vector2& point, float x);
   static float GetPerLocation(float length, int index, int count);
   static float GetTabAnimationTime() { return 0.6f; }
+
+  // ---- engine objects ----
+  // A missing transform or object is ignored (getters answer 0).
+  static void SetPositionX(engine::Transform* t, float value);
+  static void SetPositionY(engine::Transform* t, float value);
+  static void SetPositionZ(engine::Transform* t, float value);
+  static float GetPositionX(const engine::Transform* t);
+  static float GetPositionY(const engine::Transform* t);
+  static float GetPositionZ(const engine::Transform* t);
+  static void SetLocalPositionX(engine::Transform* t, float value);
+  static void SetLocalPositionY(engine::Transform* t, float value);
+  static void SetLocalPositionZ(engine::Transform* t, float value);
+  static float GetLocalPositionX(const engine::Transform* t);
+  static float GetLocalPositionY(const engine::Transform* t);
+  static float GetLocalPositionZ(const engine::Transform* t);
+  // The local positions summed up to, not including, the ancestor (to the root when it is not
+  // one); rotations and scales ignored.
+  static engine::Vector3 GetOffPosition(const engine::Transform* t,
+                                        const engine::Transform* ancestor);
+  // Parents and then resets the local placement (zero, no rotation, scale one). A null parent
+  // transform is the scene root; the object form does nothing for a missing parent object.
+  static void SetTransParent(engine::GameObject* go, engine::Transform* parent);
+  static void SetTransParent(engine::GameObject* go, engine::GameObject* parent);
+  static void SetTransParent(engine::Transform* t, engine::Transform* parent);
+  static void SetActive(engine::Transform* t, bool active);
+  static void SwitchActive(engine::Transform* t);
+  // Active objects only, the object itself included.
+  static void SetLayer(engine::GameObject* go, int layer);
+  // Every renderer at or below the object, inactive ones included.
+  static void SetRender(engine::GameObject* go, bool show);
+  // Last child first, at the end of the frame.
+  static void DestroyAllChild(engine::Transform* t);
+  // Depth first from the transform itself, inactive objects included.
+  static engine::Transform* FindTrans(engine::Transform* t, std::string_view name);
+  template <class T>
+  static T* GetOrAddComponent(engine::GameObject* go) {
+    return go ? go->GetOrAddComponent<T>() : nullptr;
+  }
+  // The component on the child at the "/"-separated path.
+  template <class T>
+  static T* GetUIWidget(engine::Transform* t, std::string_view path) {
+    if (!t) return nullptr;
+    engine::Transform* child = t->Find(path);
+    return child ? child->gameObject()->GetComponent<T>() : nullptr;
+  }
+  // Keeps a box of width x height, extending right and down from the point, on a screen whose
+  // origin is its centre.
+  static engine::Vector3 GetPositionInScreen(const engine::Vector3& point, float width,
+                                             float height);
 };
 
 }  // namespace varnos

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/Curve.h"
 #include "core/Debuger.h"
 #include "core/LanguageManager.h"
 #include "core/SharesUtil.h"
@@ -14,6 +15,9 @@
 #include "data/CombinInfo.h"
 #include "data/CommerceRows.h"
 #include "data/GameParamData.h"
+#include "data/ICellList.h"
+#include "data/IGreyWidget.h"
+#include "data/ISoundPlayer.h"
 #include "data/ITallyBook.h"
 #include "data/ITechnology.h"
 #include "data/ItemRows.h"
@@ -26,6 +30,13 @@
 #include "data/TownRows.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/objects/ComponentRegistry.h"
+#include "platform/objects/Time.h"
+#include "platform/ui/AtlasSprite.h"
+#include "platform/ui/ButtonColors.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TextureImage.h"
+#include "platform/ui/Tweener.h"
 
 namespace varnos {
 
@@ -544,6 +555,135 @@ std::string GameUtils::GetColorFormatString(std::string_view text, const engine:
     return std::string(buf);
   };
   return "[" + hex(colour.r) + hex(colour.g) + hex(colour.b) + "]" + std::string(text) + "[-]";
+}
+
+// --- widgets ------------------------------------------------------------------------------------
+
+namespace {
+template <class Kind>
+void GreyAll(engine::GameObject* go, bool grey) {
+  for (Kind* widget : go->GetComponentsInChildren<Kind>(false))
+    if (auto* greyable = dynamic_cast<IGreyWidget*>(widget)) greyable->SetGrey(grey);
+}
+}  // namespace
+
+void GameUtils::SetActive(engine::Widget* widget, bool active) {
+  if (widget) widget->gameObject()->SetActive(active);
+}
+
+void GameUtils::SetGrey(engine::Transform* t, bool grey) {
+  if (!t) return;
+  engine::GameObject* go = t->gameObject();
+  GreyAll<engine::AtlasSprite>(go, grey);
+  GreyAll<engine::TextLabel>(go, grey);
+  GreyAll<engine::TextureImage>(go, grey);
+  GreyAll<engine::ButtonColors>(go, grey);
+}
+
+void GameUtils::SetAlpa(engine::Transform* t, float alpha) {
+  if (!t) return;
+  for (engine::Widget* w : t->gameObject()->GetComponentsInChildren<engine::Widget>(false))
+    w->SetAlpha(alpha);
+}
+
+void GameUtils::RePlayForward(engine::Transform* t) {
+  if (!t) return;
+  for (engine::Tweener* tween : t->gameObject()->GetComponentsInChildren<engine::Tweener>(true)) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+}
+
+void GameUtils::ClearChildList(engine::WidgetGrid* grid) {
+  if (!grid) return;
+  for (engine::Transform* child : grid->GetChildList())
+    engine::Object::DestroyImmediate(child->gameObject());
+}
+
+engine::Vector3 GameUtils::GetOffGuiBasePosition(const engine::Transform* t) {
+  engine::Vector3 sum;
+  for (const engine::Transform* at = t; at; at = at->parent()) {
+    bool window = false;
+    for (engine::Component* c : at->gameObject()->components())
+      if (engine::ComponentRegistry::IsA(c->TypeName(), "MyWindow")) window = true;
+    if (window) break;
+    sum = sum + at->localPosition();
+  }
+  return sum;
+}
+
+engine::Transform* GameUtils::FindChildTrans(engine::Transform* t, std::string_view path) {
+  engine::Transform* at = t;
+  int position = 0;
+  std::size_t start = 0;
+  while (at && start <= path.size()) {
+    std::size_t cut = path.find('/', start);
+    std::string_view element =
+        path.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
+    start = cut == std::string_view::npos ? path.size() + 1 : cut + 1;
+    if (element.empty()) continue;
+    ICellList* list = nullptr;
+    for (engine::Component* c : at->gameObject()->components())
+      if ((list = dynamic_cast<ICellList*>(c))) break;
+    auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (list && digit(element.back())) {
+      int index = element.back() - '0';
+      if (position >= 2 && element.size() >= 2 && digit(element[element.size() - 2]))
+        index += 10 * (element[element.size() - 2] - '0');
+      at = list->GetTransByIndex(index);
+    } else {
+      engine::Transform* next = nullptr;
+      for (engine::Transform* child : at->children())
+        if (child->gameObject()->name() == element) {
+          next = child;
+          break;
+        }
+      at = next;
+    }
+    ++position;
+  }
+  return at;
+}
+
+engine::GameObject* GameUtils::NewUIObject(engine::Transform* parent, std::string_view name) {
+  engine::GameObject* go = LoaderManager::InstantiateUIPrefab(name);
+  if (!go) {
+    Debuger::LogError("can not find the UI template = " + std::string(name));
+    return nullptr;
+  }
+  Utils::SetTransParent(go, parent);
+  return go;
+}
+
+void GameUtils::LogMissingCell(engine::GameObject* go) {
+  Debuger::LogError(std::string("the UI template ") + kFinalItemUI + " has no item cell");
+  engine::Object::Destroy(go);
+}
+
+void GameUtils::TweenScaleOnce(engine::GameObject* go) {
+  if (!go) return;
+  engine::Ref<engine::GameObject> ref(go);
+  FloatCallback scale = [ref](float v) {
+    if (engine::GameObject* target = ref.get())
+      target->transform()->SetLocalScale(engine::Vector3(v, v, v));
+  };
+  Curve::StartCurve(
+      go, Ease::Type::Smooth, 1.0f, 1.2f, 0.1f, scale,
+      [ref, scale] {
+        if (engine::GameObject* target = ref.get())
+          Curve::StartCurve(target, Ease::Type::Smooth, 1.2f, 1.0f, 0.1f, scale);
+      },
+      0.2f);
+}
+
+void GameUtils::PlaySoundWithSpace(const std::string& name) {
+  auto& times = lastSoundTime.get();
+  float now = engine::Time::realtimeSinceStartup();
+  auto found = times.find(name);
+  float last = found == times.end() ? 0.0f : found->second;
+  if (now - last < 0.5f) return;
+  times[name] = now;
+  if (ISoundPlayer* player = ISoundPlayer::current()) player->PlaySound(name, false);
 }
 
 }  // namespace varnos

@@ -12,15 +12,20 @@
 
 #include "core/MoveDirection.h"
 #include "core/SceneObjType.h"
+#include "core/Utils.h"
 #include "data/AttributeProtectSet.h"
 #include "data/DamageValue.h"
 #include "data/HurtText.h"
+#include "data/IComonIconInfo.h"
 #include "data/ItemSubType.h"
 #include "data/PropertyAtkType.h"
 #include "data/PropertyName.h"
 #include "data/PropertyType.h"
+#include "data/RewardInfo.h"
 #include "platform/base/Color.h"
 #include "platform/objects/PerRuntime.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetGrid.h"
 
 namespace varnos {
 
@@ -135,6 +140,133 @@ class GameUtils {
   // The placeholder handler of the NPC dialog texts; nullopt for a missing name.
   static std::optional<std::string> DialogStringInfo(const std::optional<std::string>& name);
   static std::string GetColorFormatString(std::string_view text, const engine::Color& colour);
+
+  // --- widgets ----------------------------------------------------------------------------------
+  // A missing transform, object or widget is ignored throughout.
+  static void SetActive(engine::Widget* widget, bool active);
+  // Every active sprite, then label, then texture, then button at or below the transform, through
+  // the widgets' own grey state (IGreyWidget).
+  static void SetGrey(engine::Transform* t, bool grey);
+  static void SetAlpa(engine::Transform* t, float alpha);
+  // Every widget tween at or below, inactive ones included, from its start forward.
+  static void RePlayForward(engine::Transform* t);
+  // Destroys the grid's children at once.
+  static void ClearChildList(engine::WidgetGrid* grid);
+  // The local positions summed upwards, stopping before the first object carrying a window.
+  static engine::Vector3 GetOffGuiBasePosition(const engine::Transform* t);
+  // A "/"-separated path; inside a list (ICellList) an element ending in a digit names a cell by
+  // its place: the last two characters from the third element on when both are digits, else
+  // the last one.
+  static engine::Transform* FindChildTrans(engine::Transform* t, std::string_view path);
+  // A new copy of the UI template "UIPrefab/<name>" under the parent (reset placement), or
+  // nullptr (logged) without the template.
+  static engine::GameObject* NewUIObject(engine::Transform* parent, std::string_view name);
+  template <class T>
+  static T* GetNewUI(engine::Transform* parent, std::string_view name) {
+    engine::GameObject* go = NewUIObject(parent, name);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  // A property line (Line is built on the row's transform) over a new "PropertyUI" copy.
+  template <class Line>
+  static std::unique_ptr<Line> GetPropertyUI(engine::Transform* parent) {
+    engine::GameObject* go = NewUIObject(parent, "PropertyUI");
+    return go ? std::make_unique<Line>(go->transform()) : nullptr;
+  }
+  // The object's effect holder (added when missing) at the depth, 2 by 2.
+  template <class Effect>
+  static Effect* GetUIEffect(engine::GameObject* go, int depth) {
+    if (!go) return nullptr;
+    Effect* effect = go->GetOrAddComponent<Effect>();
+    effect->SetDepth(depth);
+    effect->SetDimensions(2, 2);
+    return effect;
+  }
+  // Shows an effect (taken from Pool by path when none is given) inside the holder: the holder
+  // rebuilds, the effect goes under it with a reset placement, is turned on and activated.
+  template <class Pool, class Effect, class Holder>
+  static Effect* ShowUIEffect(Effect* effect, Holder* holder, std::string_view path) {
+    if (!effect) effect = Pool::Instance().GetObject(path);
+    if (!effect || !holder) return effect;
+    holder->UpdateUIEffect(nullptr);
+    Utils::SetTransParent(effect->gameObject(), holder->transform());
+    effect->SetTurnOn(true);
+    effect->gameObject()->SetActive(true);
+    return effect;
+  }
+  // A short pop of the scale after 0.2 s: 1 to 1.2 and back, 0.1 s each.
+  static void TweenScaleOnce(engine::GameObject* go);
+  // Plays once unless the same name started less than 0.5 s (real time) before; a name never
+  // played counts as started at time 0.
+  static void PlaySoundWithSpace(const std::string& name);
+  static inline engine::PerRuntime<std::unordered_map<std::string, float>> lastSoundTime;
+
+  // Item cells: one cell per entry, reusing the caller's cells in order and making missing ones
+  // from the UI template "FinalItemUI" under the grid at the scale; cells past the entries are
+  // hidden and the grid laid out again. Cell is the item cell class.
+  template <class Cell>
+  static void RefreshFinalItemUI(engine::WidgetGrid* grid,
+                                 const std::vector<std::shared_ptr<IComonIconInfo>>& entries,
+                                 std::vector<engine::Ref<Cell>>& cells, float scale) {
+    FillItemCells(grid, entries, cells, std::nullopt, scale);
+  }
+  template <class Cell>
+  static void RefreshFinalItemUI(engine::WidgetGrid* grid,
+                                 const std::vector<std::shared_ptr<IComonIconInfo>>& entries,
+                                 std::vector<engine::Ref<Cell>>& cells, bool grey, float scale) {
+    FillItemCells(grid, entries, cells, grey, scale);
+  }
+  // The entries of a reward row; nothing changes without the row.
+  template <class Cell>
+  static void RefreshFinalItemUI(engine::WidgetGrid* grid, std::int32_t rewardId,
+                                 std::vector<engine::Ref<Cell>>& cells, float scale) {
+    if (auto reward = RewardInfo::NewRewardInfo(rewardId))
+      FillItemCells(grid, reward->GetAwardItemList(), cells, std::nullopt, scale);
+  }
+  template <class Cell>
+  static void RefreshFinalItemUI(engine::WidgetGrid* grid, std::int32_t rewardId,
+                                 std::vector<engine::Ref<Cell>>& cells, bool grey, float scale) {
+    if (auto reward = RewardInfo::NewRewardInfo(rewardId))
+      FillItemCells(grid, reward->GetAwardItemList(), cells, grey, scale);
+  }
+
+ private:
+  template <class Cell>
+  static void FillItemCells(engine::WidgetGrid* grid,
+                            const std::vector<std::shared_ptr<IComonIconInfo>>& entries,
+                            std::vector<engine::Ref<Cell>>& cells, std::optional<bool> grey,
+                            float scale) {
+    if (!grid) return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      Cell* cell = i < cells.size() ? cells[i].get() : nullptr;
+      if (cell) {
+        cell->gameObject()->SetActive(true);
+      } else {
+        engine::GameObject* go = NewUIObject(grid->transform(), kFinalItemUI);
+        if (!go) return;
+        go->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+        cell = go->GetComponent<Cell>();
+        if (!cell) {
+          LogMissingCell(go);
+          return;
+        }
+        // A destroyed cell is replaced where it stood.
+        if (i < cells.size())
+          cells[i] = cell;
+        else
+          cells.emplace_back(cell);
+      }
+      if (grey)
+        cell->SetFinalItemUI(entries[i], *grey, true);
+      else
+        cell->SetFinalItemUI(entries[i], true);
+    }
+    for (std::size_t i = entries.size(); i < cells.size(); ++i)
+      if (Cell* spare = cells[i].get()) spare->gameObject()->SetActive(false);
+    grid->Reposition();
+  }
+  static constexpr const char* kFinalItemUI = "FinalItemUI";
+  // Logs the template without its cell component and drops the copy.
+  static void LogMissingCell(engine::GameObject* go);
 };
 
 }  // namespace varnos

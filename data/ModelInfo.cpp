@@ -17,4 +17,10 @@ std::string ModelInfo::actorPath() const {
   return std::string(kActorRoot) + mModelData->actorPath;
 }
 
+std::string ModelInfo::GetPreview(PreviewType type) const {
+  if (!mModelData) return {};
+  return std::string(kPreviewRoot) +
+         (type == PreviewType::talk ? mModelData->talkPreview : mModelData->uiPreview);
+}
+
 }  // namespace varnos

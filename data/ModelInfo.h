@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/CharacterRows.h"
+#include "data/PreviewType.h"
 
 namespace varnos {
 
@@ -13,6 +14,7 @@ namespace varnos {
 class ModelInfo {
  public:
   static constexpr std::string_view kActorRoot = "Actor/";
+  static constexpr std::string_view kPreviewRoot = "Preview/";
 
   explicit ModelInfo(std::shared_ptr<const ModelData> row) : mModelData(std::move(row)) {}
   // The model of that row id; one without a row has empty paths (logged).
@@ -22,6 +24,9 @@ class ModelInfo {
   // "Actor/" and the row's actor path: the model template and the key of the actor-model pool.
   // Empty without a row or without an actor path.
   std::string actorPath() const;
+  // "Preview/" and the row's talk preview for a talk view, else its interface preview; empty
+  // without a row.
+  std::string GetPreview(PreviewType type) const;
 
  private:
   std::shared_ptr<const ModelData> mModelData;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/ICellList.h"
 #include "platform/base/Bounds.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/EnumInfo.h"
@@ -28,7 +29,7 @@ class UICenterBetterOnChild;
 // clipping panel. Scrolling moves this object while the panel's clip offset moves the other way;
 // each frame the cells are rebound when the first visible line changed. The content drags with
 // momentum, springs back at its ends, takes the wheel, and drives optional scroll bars.
-class BetterScrollView : public engine::Component {
+class BetterScrollView : public engine::Component, public ICellList {
   ENGINE_COMPONENT(BetterScrollView, engine::Component)
 
  public:
@@ -97,7 +98,7 @@ class BetterScrollView : public engine::Component {
   void MoveTo(const void* item);
   void ToEnd();
   // The i-th pooled cell's transform (a place in the pool, not a data index).
-  engine::Transform* GetTransByIndex(int i) const;
+  engine::Transform* GetTransByIndex(int i) const override;
   // Destroys the pool and starts building it again over the next frames.
   void ReSetCells();
 
