@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/objects/PerRuntime.h"
 
@@ -22,6 +24,14 @@ class IGameNotice {
   virtual void QueueVoiceover(std::shared_ptr<GameEventInfo> event) = 0;
   // The confirmation notice of that id, whose confirm button runs `confirm` (no cancel action).
   virtual void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm) = 0;
+  // The notice of that id as a toast, its text formatted with the parameters.
+  virtual void ShowNotcie(std::int32_t /*noticeId*/, const std::vector<std::string>& /*params*/) {}
+  // The confirmation notice with both buttons and the format parameters of its text.
+  virtual void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm,
+                                 std::function<void()> /*cancel*/,
+                                 const std::vector<std::string>& /*params*/) {
+    ShowConfrimWindow(noticeId, std::move(confirm));
+  }
 
   // The current runtime's one, or nullptr.
   static IGameNotice* current() {

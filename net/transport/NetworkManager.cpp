@@ -1,6 +1,7 @@
 #include "net/transport/NetworkManager.h"
 
 #include "core/Debuger.h"
+#include "core/MainGame.h"
 #include "net/transport/MsgMgr.h"
 #include "net/transport/MsgRedaction.h"
 #include "platform/base/Color.h"
@@ -46,6 +47,8 @@ Message::MsgMgr& NetworkManager::dispatcher() const {
 bool NetworkManager::ConncetToServer(const std::string& address, int port) {
   sendHeartIndex = 0;
   ackHeartIndex = 0;
+  // No heartbeat on the new connection until its login is answered.
+  MainGame::SetLoginAnswered(false);
   if (pipe && pipe->Connected()) pipe->Disconnect();
   // Dropping the old pipe joins its threads: its last events are queued before the new pipe's.
   pipe.reset();
