@@ -165,7 +165,9 @@ engine::Routine Stage::LoadSceneRoutine(std::string name, std::function<void()> 
   if (name == lastSceneName_) {
     // Already loaded: only the release of what nothing uses any more.
     OnReleaseScene();
-    co_await engine::WaitOperation{engine::Resources::UnloadUnusedAssets()};
+    // A named awaiter: GCC destroys a temporary one holding a shared_ptr twice.
+    engine::WaitOperation release{engine::Resources::UnloadUnusedAssets()};
+    co_await release;
     OnBuildScene(FinalStep(std::move(completion)));
     co_return;
   }
@@ -209,7 +211,8 @@ engine::Routine Stage::LoadSceneRoutine(std::string name, std::function<void()> 
     co_return;
   }
   OnChangeSceneComplete();
-  co_await engine::WaitOperation{engine::Resources::UnloadUnusedAssets()};
+  engine::WaitOperation release{engine::Resources::UnloadUnusedAssets()};
+  co_await release;
   OnBuildScene(FinalStep(std::move(completion)));
 }
 
