@@ -5,6 +5,7 @@
 #include "core/Curve.h"
 #include "core/Debuger.h"
 #include "core/IRootServices.h"
+#include "core/LoginState.h"
 #include "core/Stage.h"
 #include "core/TimerManager.h"
 #include "core/Utils.h"
@@ -42,7 +43,7 @@ void MainGame::Start() {
 void MainGame::Update() {
   IRootServices* services = Services();
   const bool connected = services && services->Connected();
-  if (!connected) SetLoginAnswered(false);
+  if (!connected) LoginState::SetAnswered(false);
   mHeartBeatTime += engine::Time::deltaTime();
   if (mHeartBeatTime > kHeartBeatPeriod) {
     HeartConn();
@@ -59,7 +60,7 @@ void MainGame::Update() {
 
 void MainGame::HeartConn() {
   IRootServices* services = Services();
-  if (!services || !services->Connected() || !loginAnswered()) return;
+  if (!services || !services->Connected() || !LoginState::answered()) return;
   services->SendHeart();
 }
 

@@ -101,12 +101,8 @@ class MainGame : public engine::Component {
   static std::int32_t mainFrame() { return *mainFrame_; }
   static bool isUpdateFrame() { return *isUpdateFrame_; }
   float heartBeatTime() const { return mHeartBeatTime; }
-  // Sends one heartbeat when connected and the server has answered the login.
+  // Sends one heartbeat when connected and the server has answered the login (LoginState).
   void HeartConn();
-  // Set by the login reply's handler; cleared whenever the connection is not up or a new one
-  // is made, so that no heartbeat goes out before "cLogin" has been answered.
-  static bool loginAnswered() { return *loginAnswered_; }
-  static void SetLoginAnswered(bool answered) { loginAnswered_ = answered; }
 
   // Debugging switches: the logging mask and the file log.
   std::int32_t debugerMask = -1;
@@ -200,7 +196,6 @@ class MainGame : public engine::Component {
 
   static inline engine::PerRuntime<std::int32_t> mainFrame_;
   static inline engine::PerRuntime<bool> isUpdateFrame_;
-  static inline engine::PerRuntime<bool> loginAnswered_;
   static inline engine::PerRuntime<std::optional<MsgServer>> curServer_;
   static inline engine::PerRuntime<std::int64_t> accountID_;
 

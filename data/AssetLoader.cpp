@@ -40,6 +40,7 @@ void AssetLoader::Reflect(engine::Fields& f) {
   f("enableAssetBundleLocalCache", enableAssetBundleLocalCache);
   f("wwwExistTime", wwwExistTime);
   f("assetSeverPath", assetSeverPath);
+  f("downloadTimeout", downloadTimeout);
 }
 
 void AssetLoader::Awake() {
@@ -438,8 +439,9 @@ engine::Routine AssetLoader::CheckVersion(UpdateSizeCallback onComplete) {
   }
 
   serverBundleVersion = {};
-  auto table = AssetRequest::Get(pathURL_ + kVersionFile +
-                                 "?version=" + Format::Value(FormatArg(engine::Random::value())));
+  auto table = AssetRequest::Get(
+      pathURL_ + kVersionFile + "?version=" + Format::Value(FormatArg(engine::Random::value())),
+      downloadTimeout);
   co_await table;
   const std::string digest = GetMD5(table->bytes());
   engine::Log::Info(std::string(table->text()) + " md5 = " + digest);
@@ -506,8 +508,8 @@ void AssetLoader::UpdateVersion(const std::vector<std::string>& assetPaths,
       assetBundleVersions.Set(path, Copy(*serverInfo, false));
     }
     engine::Ref<AssetLoader> self(this);
-    DownLoad(
-        path,
+    DownloadInSeconds(
+        path, downloadTimeout,
         [update, path, serverInfo, fail, self](AssetRequest&, EResult result) {
           if (result != EResult::Success) {
             fail(path, result);
@@ -546,8 +548,9 @@ void AssetLoader::LoadVersionNum(ResultCallback _onComplete) {
 }
 
 engine::Routine AssetLoader::FetchVersionNum(ResultCallback onComplete) {
-  auto table = AssetRequest::Get(pathURL_ + kVersionFile +
-                                 "?version=" + Format::Value(FormatArg(engine::Random::value())));
+  auto table = AssetRequest::Get(
+      pathURL_ + kVersionFile + "?version=" + Format::Value(FormatArg(engine::Random::value())),
+      downloadTimeout);
   co_await table;
   if (!table->error().empty()) {
     engine::Log::Error("AssetLoader: the server's version table: " + table->error());

@@ -100,6 +100,9 @@ class AssetLoader : public engine::Component {
   bool enableAssetBundleLocalCache = true;
   float wwwExistTime = 5;
   std::string assetSeverPath;
+  // Seconds of real time the server's version table and each try of an update's bundle may
+  // take (0 or less: no limit), so that a hanging asset server ends in a failed result.
+  float downloadTimeout = 30;
 
   void Reflect(engine::Fields& f) override;
 
@@ -141,7 +144,8 @@ class AssetLoader : public engine::Component {
   // NoUpdate at once.
   void UpdateAssetSize(UpdateSizeCallback _onComplete);
   // Downloads the listed bundles of the last check: `_progress` gets the summed progress from 0
-  // to 1, `_complete` Failed for each bundle that fails and Success once all are done.
+  // to 1, `_complete` Failed for each bundle that fails (a try longer than downloadTimeout
+  // fails at once) and Success once all are done.
   void UpdateVersion(const std::vector<std::string>& assetPaths, UpdateProgressCallback _progress,
                      ResultCallback _complete);
   // Writes the device table from the map (atomically); false (logged) when it cannot.

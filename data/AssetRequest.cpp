@@ -15,10 +15,12 @@ AssetRequest::AssetRequest(std::string url, Mode mode, std::string name, std::st
 
 AssetRequest::~AssetRequest() { Release(); }
 
-std::shared_ptr<AssetRequest> AssetRequest::Get(std::string url) {
+std::shared_ptr<AssetRequest> AssetRequest::Get(std::string url, double timeoutSeconds) {
   std::string name = url;
-  return Start(std::shared_ptr<AssetRequest>(
-      new AssetRequest(std::move(url), Mode::Bytes, std::move(name), {})));
+  std::shared_ptr<AssetRequest> r(
+      new AssetRequest(std::move(url), Mode::Bytes, std::move(name), {}));
+  r->timeout_ = timeoutSeconds;
+  return Start(std::move(r));
 }
 
 std::shared_ptr<AssetRequest> AssetRequest::GetBundle(std::string url, std::string name,
@@ -63,6 +65,7 @@ std::shared_ptr<AssetRequest> AssetRequest::Start(std::shared_ptr<AssetRequest> 
     return r;
   }
   r->web_ = engine::WebRequest::Get(r->url_);
+  if (r->timeout_ > 0) r->web_->SetTimeout(r->timeout_);
   std::weak_ptr<AssetRequest> weak = r;
   r->web_->SetOnComplete([weak](engine::WebRequest& web) {
     if (auto self = weak.lock()) self->Finish(web.error(), web.bytes());

@@ -24,8 +24,9 @@ class AssetRequest : public engine::AsyncOperation {
  public:
   static constexpr std::string_view kFileScheme = "file://";
 
-  // The bytes at the address.
-  static std::shared_ptr<AssetRequest> Get(std::string url);
+  // The bytes at the address; a time-out above 0 (seconds of real time) ends a transfer that
+  // takes longer with an error.
+  static std::shared_ptr<AssetRequest> Get(std::string url, double timeoutSeconds = 0);
   // A bundle; `md5` empty: no digest check. `name` names it in messages.
   static std::shared_ptr<AssetRequest> GetBundle(std::string url, std::string name,
                                                  std::string md5);
@@ -70,6 +71,7 @@ class AssetRequest : public engine::AsyncOperation {
   std::string bytes_;
   std::shared_ptr<engine::Bundle> bundle_;
   std::shared_ptr<engine::WebRequest> web_;
+  double timeout_ = 0;
 };
 
 }  // namespace varnos

@@ -24,14 +24,19 @@ class IGameNotice {
   virtual void QueueVoiceover(std::shared_ptr<GameEventInfo> event) = 0;
   // The confirmation notice of that id, whose confirm button runs `confirm` (no cancel action).
   virtual void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm) = 0;
-  // The notice of that id as a toast, its text formatted with the parameters.
-  virtual void ShowNotcie(std::int32_t /*noticeId*/, const std::vector<std::string>& /*params*/) {}
-  // The confirmation notice with both buttons and the format parameters of its text.
+  // The same with a cancel action and the text's format arguments (a server's notice line);
+  // a service that does not format notices shows the plain form.
   virtual void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm,
-                                 std::function<void()> /*cancel*/,
-                                 const std::vector<std::string>& /*params*/) {
+                                 std::function<void()> cancel,
+                                 const std::vector<std::string>& formatArgs) {
+    (void)cancel;
+    (void)formatArgs;
     ShowConfrimWindow(noticeId, std::move(confirm));
   }
+  // The notice of that id as a toast, its text formatted with the parameters.
+  virtual void ShowNotcie(std::int32_t /*noticeId*/, const std::vector<std::string>& /*params*/) {}
+  // Empties the queued resource toasts, voice-overs and unlock pop-ups.
+  virtual void Clear() {}
 
   // The current runtime's one, or nullptr.
   static IGameNotice* current() {

@@ -10,13 +10,13 @@
 #include "core/Parse.h"
 #include "core/TextParts.h"
 #include "core/TimerManager.h"
+#include "net/messages/AccountReq.h"
 #include "net/transport/NetworkManager.h"
 #include "net/web/WebLoader.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/io/WebRequest.h"
 #include "platform/objects/Runtime.h"
-#include "stages/LoginRequests.h"
 
 namespace varnos {
 
@@ -201,7 +201,7 @@ void AccountWeb::OnNetworkType(NetworkType type) {
   if (type == NetworkType::ConnectSucceed) {
     NetworkManager& network = NetworkManager::Instance();
     network.InitSerialNum();
-    network.SendMsgToServer(stagereq::AccountReq(MainGame::accountID(), MainGame::gameServerID()));
+    network.SendMsgToServer(Message::AccountReq(MainGame::accountID(), MainGame::gameServerID()));
     if (root->mTimerHashValue == 0) root->mTimerHashValue = TimerManager::GenerInstanceID();
     TimerManager::StartTimer(root->mTimerHashValue, kReconnectTimeout, TimeMode::Once, [] {
       MainGame* game = MainGame::Instance();

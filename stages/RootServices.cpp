@@ -5,6 +5,8 @@
 #include "data/GameDataManager.h"
 #include "data/GameParamData.h"
 #include "data/IGameNotice.h"
+#include "net/messages/CommentReq.h"
+#include "net/messages/HeartReq.h"
 #include "net/transport/HungUpGetReq.h"
 #include "net/transport/HungUpSetReq.h"
 #include "net/transport/NetworkManager.h"
@@ -17,13 +19,13 @@
 #include "render/audio/AudioSourceManager.h"
 #include "render/canvas/ActorCanvasPool.h"
 #include "stages/AccountWeb.h"
-#include "stages/LoginRequests.h"
 
 namespace varnos {
 
 RootServices& RootServices::Install() {
   RootServices& services = engine::Runtime::Service<RootServices>();
   IRootServices::SetCurrent(&services);
+  ILoginFlow::SetCurrent(&services);
   return services;
 }
 
@@ -49,7 +51,7 @@ bool RootServices::Connected() const { return NetworkManager::Instance().Connect
 
 void RootServices::SendHeart() {
   NetworkManager& network = NetworkManager::Instance();
-  network.SendMsgToServer(stagereq::HeartReq(network.sendHeartIndex));
+  network.SendMsgToServer(Message::HeartReq(network.sendHeartIndex));
   ++network.sendHeartIndex;
 }
 
@@ -62,7 +64,8 @@ void RootServices::SendHungUpGet() {
 }
 
 void RootServices::SendComment(std::int32_t type) {
-  NetworkManager::Instance().SendMsgToServer(stagereq::CommentReq(type));
+  NetworkManager::Instance().SendMsgToServer(
+      Message::CommentReq(static_cast<Message::CommentReq::CommentType>(type)));
 }
 
 void RootServices::Disconnect() {
@@ -137,5 +140,24 @@ void RootServices::DownloadSceneBundle(const std::string& shortPath, Done done) 
       },
       nullptr, WWWExistType::AlwaysExist);
 }
+
+bool RootServices::isReconnect() const {
+  MainGame* root = MainGame::Instance();
+  return root && root->isReconnect;
+}
+
+void RootServices::EndReconnect() {
+  if (MainGame* root = MainGame::Instance()) root->isReconnect = false;
+}
+
+void RootServices::StartLocalData() {
+  engine::Log::Warning("RootServices: the saved map cannot start yet (no map stage); skipped");
+}
+
+void RootServices::SendEnterMapReq(const std::string& sceneName, std::int32_t, std::int32_t, bool) {
+  engine::Log::Warning("RootServices: entering " + sceneName + " is not available yet; skipped");
+}
+
+void RootServices::UpdateFinishGuide(std::optional<std::vector<std::int32_t>>) {}
 
 }  // namespace varnos

@@ -2,21 +2,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/IRootServices.h"
+#include "net/messages/ILoginFlow.h"
 
 namespace varnos {
 
 // The root object's and the stages' services over the real subsystems: the data managers, the
 // asset and web loaders, the sound manager, the actor-model cache, the game connection, the
 // account web side, windows and notices. Install() makes the current runtime's one current.
-class RootServices : public IRootServices {
+class RootServices : public IRootServices, public ILoginFlow {
  public:
-  // Makes this runtime's services (a runtime service) the current IRootServices.
+  // Makes this runtime's services (a runtime service) the current IRootServices and the login
+  // messages' ILoginFlow.
   static RootServices& Install();
 
   void OnRootCreated(engine::GameObject& root) override;
@@ -48,6 +51,15 @@ class RootServices : public IRootServices {
                    std::vector<std::string> formatParams) override;
 
   void DownloadSceneBundle(const std::string& shortPath, Done done) override;
+
+  // The login flow: the reconnect flag lives on the root object; the map start and the guide
+  // come with the world and guide subsystems.
+  bool isReconnect() const override;
+  void EndReconnect() override;
+  void StartLocalData() override;
+  void SendEnterMapReq(const std::string& sceneName, std::int32_t x, std::int32_t y,
+                       bool isStart) override;
+  void UpdateFinishGuide(std::optional<std::vector<std::int32_t>> groups) override;
 
  private:
   // Window types already reported missing, so each is logged once.

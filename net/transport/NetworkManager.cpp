@@ -1,7 +1,7 @@
 #include "net/transport/NetworkManager.h"
 
 #include "core/Debuger.h"
-#include "core/MainGame.h"
+#include "core/LoginState.h"
 #include "net/transport/MsgMgr.h"
 #include "net/transport/MsgRedaction.h"
 #include "platform/base/Color.h"
@@ -47,8 +47,8 @@ Message::MsgMgr& NetworkManager::dispatcher() const {
 bool NetworkManager::ConncetToServer(const std::string& address, int port) {
   sendHeartIndex = 0;
   ackHeartIndex = 0;
-  // No heartbeat on the new connection until its login is answered.
-  MainGame::SetLoginAnswered(false);
+  // A new connection is logged in only once the server answers its own "cLogin".
+  LoginState::SetAnswered(false);
   if (pipe && pipe->Connected()) pipe->Disconnect();
   // Dropping the old pipe joins its threads: its last events are queued before the new pipe's.
   pipe.reset();
@@ -60,6 +60,7 @@ bool NetworkManager::ConncetToServer(const std::string& address, int port) {
 }
 
 void NetworkManager::DisconnectToServer() {
+  LoginState::SetAnswered(false);
   if (!pipe) return;
   {
     std::lock_guard lock(networkmsgLock_);

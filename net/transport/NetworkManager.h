@@ -58,7 +58,8 @@ class NetworkManager {
 
   bool Connected() const { return pipe && pipe->Connected(); }
   // Closes a connected old pipe (its undelivered lines are lost) and connects a new one; the
-  // outcome arrives as ConnectSucceed or ConnectFail. Always true.
+  // outcome arrives as ConnectSucceed or ConnectFail. The new connection's login is unanswered
+  // (LoginState). Always true.
   bool ConncetToServer(const std::string& address, int port);
   // Drops the queued connection events and closes a connected pipe.
   void DisconnectToServer();

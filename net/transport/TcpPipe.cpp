@@ -100,7 +100,7 @@ void TcpPipe::SendImmediately(const std::string& _msg) {
   bool written = false;
   std::string error;
   {
-    std::lock_guard lock(m_queMsgSendLock);
+    std::lock_guard write(writeLock_);
     try {
       written = WriteFrame(_msg, error);
     } catch (const std::exception& e) {
@@ -155,14 +155,19 @@ void TcpPipe::ThreadSend() {
     bool failed = false;
     std::string error;
     {
-      // Held while the batch is on the wire, so that SendImmediately never interleaves.
+      // Only the hand-over holds the queue's lock: a server that stops reading blocks this
+      // thread in its write, never the main thread queueing lines.
       std::lock_guard lock(m_queMsgSendLock);
+      while (!m_queMsgSend.empty()) {
+        _queMsgSend.push_back(std::move(m_queMsgSend.front()));
+        m_queMsgSend.pop_front();
+      }
+      sendCount_.store(0, std::memory_order_release);
+    }
+    {
+      // Held while the batch is on the wire, so that SendImmediately never interleaves.
+      std::lock_guard write(writeLock_);
       try {
-        while (!m_queMsgSend.empty()) {
-          _queMsgSend.push_back(std::move(m_queMsgSend.front()));
-          m_queMsgSend.pop_front();
-        }
-        sendCount_.store(0, std::memory_order_release);
         while (!failed && !_queMsgSend.empty()) {
           std::string line = std::move(_queMsgSend.front());
           _queMsgSend.pop_front();

@@ -67,7 +67,8 @@ class TcpPipe final {
   void Connect();
   // Main thread: queues a line for the send thread; dropped when not connected.
   void SendMsg(std::string strMsg);
-  // Writes the line's frame at once on the caller's thread, between the send thread's batches.
+  // Writes the line's frame at once on the caller's thread, between the send thread's batches
+  // (so it waits while a batch is on the wire).
   void SendImmediately(const std::string& _msg);
   // Main thread: the oldest received line.
   std::optional<std::string> CheckMsg();
@@ -128,8 +129,11 @@ class TcpPipe final {
   std::unique_ptr<engine::TcpSocket> tcpOwner_;
   std::atomic<engine::TcpSocket*> m_tcp{nullptr};
   std::thread m_threadReceive, m_threadSend, m_threadConnect;
+  // Guards the outgoing queue only; the main thread never waits on a socket write.
   std::mutex m_queMsgSendLock;
   std::deque<std::string> m_queMsgSend;
+  // Held while frames are written, so that frames of the two send paths never interleave.
+  std::mutex writeLock_;
   std::atomic<std::size_t> sendCount_{0};
   std::deque<std::string> _queMsgSend;
   std::string m_strIP;

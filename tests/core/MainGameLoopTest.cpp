@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Curve.h"
+#include "core/LoginState.h"
 #include "core/MainGame.h"
 #include "core/MsgLogin.h"
 #include "core/Stage.h"
@@ -70,7 +71,7 @@ TEST_F(MainGameLoopTest, StartUpRunsTheServicesAndMakesTheLaunchStage) {
 TEST_F(MainGameLoopTest, EachFrameRunsTheFixedSequenceAndTicksTheDataOnEveryFourthFrame) {
   world.Step();  // start-up
   services.connected = true;
-  MainGame::SetLoginAnswered(true);
+  LoginState::SetAnswered(true);
   TimerManager::StartFramer(1, TimeMode::Loop, [this] { services.log.push_back("timer"); });
   Frame();
   // Step 1 (heartbeat) comes before the network pump, the timers after it.
@@ -115,7 +116,7 @@ TEST_F(MainGameLoopTest, TheHeartbeatClockSendsOnlyPastTenSecondsWhileLoggedIn) 
     services.connected = c.connected;
     int hearts = 0;
     for (double seconds : c.frames) {
-      MainGame::SetLoginAnswered(c.answered);
+      LoginState::SetAnswered(c.answered);
       hearts +=
           Frame(seconds).empty()
               ? 0
@@ -132,12 +133,12 @@ TEST_F(MainGameLoopTest, TheHeartbeatClockSendsOnlyPastTenSecondsWhileLoggedIn) 
 TEST_F(MainGameLoopTest, AnUnansweredLoginIsForgottenWhenTheConnectionDrops) {
   world.Step();
   services.connected = true;
-  MainGame::SetLoginAnswered(true);
+  LoginState::SetAnswered(true);
   Frame();
-  EXPECT_TRUE(MainGame::loginAnswered());
+  EXPECT_TRUE(LoginState::answered());
   services.connected = false;
   Frame();
-  EXPECT_FALSE(MainGame::loginAnswered());
+  EXPECT_FALSE(LoginState::answered());
 }
 
 TEST_F(MainGameLoopTest, PauseSavesAndResumeSendsTheStoreCommentOnceLateEnough) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class LogCapture {
     engine::Log::SetStderr(false);
     token_ = engine::Log::AddCallback(
         [this](const std::string& m, const std::string&, engine::LogType t) {
+          // Worker threads (the game connection's) log too.
+          std::lock_guard lock(mutex_);
           records.push_back({t, m});
         });
   }
@@ -27,6 +30,7 @@ class LogCapture {
   ~LogCapture() { engine::Log::RemoveCallback(token_); }
 
   std::vector<std::string> Of(engine::LogType type) const {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     for (const Record& r : records)
       if (r.type == type) out.push_back(r.message);
@@ -36,14 +40,21 @@ class LogCapture {
   std::vector<std::string> warnings() const { return Of(engine::LogType::Warning); }
   // Records of that type whose message holds the text.
   std::size_t Count(engine::LogType type, const std::string& text) const {
+    std::lock_guard lock(mutex_);
     std::size_t n = 0;
     for (const Record& r : records)
       if (r.type == type && r.message.find(text) != std::string::npos) ++n;
     return n;
   }
-  void Clear() { records.clear(); }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    records.clear();
+  }
 
   std::vector<Record> records;
+
+ private:
+  mutable std::mutex mutex_;
 
  private:
   engine::Log::Token token_ = 0;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "net/transport/StrRevise.h"
 #include "platform/io/TcpListener.h"
 #include "platform/io/TcpSocket.h"
 #include "tests/net/transport/TransportTestSupport.h"
@@ -247,6 +248,58 @@ TEST_F(TcpPipeTest, ALineTooLongForAFrameIsRefused) {
   EXPECT_TRUE(pipe->Connected());
   EXPECT_TRUE(TcpPipe::FitsFrame(numbers));
   EXPECT_FALSE(TcpPipe::FitsFrame("cBig " + std::string(70000, 'x')));
+}
+
+// A server that stops reading fills the socket buffers and blocks the send thread in its
+// write; the main thread's SendMsg must still return at once, and once the server reads again
+// every line arrives, in order, once.
+TEST_F(TcpPipeTest, AServerThatStopsReadingNeverBlocksSendMsg) {
+  auto listener = engine::TcpListener::Listen();
+  ASSERT_TRUE(listener);
+  pipe = Make(listener->port());
+  pipe->Connect();
+  std::unique_ptr<engine::TcpSocket> peer = listener->Accept(10s);
+  ASSERT_TRUE(peer);
+  ASSERT_TRUE(events.WaitFor(1));
+  ASSERT_EQ(events.events()[0], NetworkType::ConnectSucceed);
+
+  // Far more than the loopback buffers of both ends hold; letters are never packed.
+  constexpr int kLines = 400;
+  const std::string body(60000, 'q');
+  auto lineOf = [&](int i) { return "cBulk " + std::to_string(i) + " " + body; };
+  std::atomic<bool> queued{false};
+  std::thread producer([&] {
+    for (int i = 0; i < kLines; ++i) pipe->SendMsg(lineOf(i));
+    queued = true;
+  });
+  const auto end = Steady::now() + 10s;
+  while (!queued && Steady::now() < end) std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(queued) << "SendMsg waited on the stalled write";
+  // The writer really is stuck: not every frame was handed to the socket.
+  EXPECT_LT(bytes.load(), static_cast<std::size_t>(kLines) * (lineOf(0).size() + 2));
+
+  // The server reads again: every frame, in queue order.
+  std::vector<std::string> received;
+  std::string error;
+  auto fill = [&](std::uint8_t* into, std::size_t count) {
+    for (std::size_t got = 0; got < count;) {
+      std::ptrdiff_t n = peer->Read(std::span<std::uint8_t>(into + got, count - got), &error);
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  };
+  while (static_cast<int>(received.size()) < kLines) {
+    std::uint8_t header[2];
+    if (!fill(header, 2)) break;
+    Bytes payload(header[0] | std::size_t{header[1]} << 8);
+    if (!fill(payload.data(), payload.size())) break;
+    received.push_back(StrRevise::Decode(payload));
+  }
+  producer.join();
+  ASSERT_EQ(received.size(), static_cast<std::size_t>(kLines)) << error;
+  for (int i = 0; i < kLines; ++i) ASSERT_EQ(received[i], lineOf(i)) << "frame " << i;
+  EXPECT_TRUE(pipe->Connected());
 }
 
 TEST(TcpPipeFrameTest, ReadFrameConsumesExactlyOneFrame) {

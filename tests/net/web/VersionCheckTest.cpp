@@ -234,6 +234,31 @@ TEST_F(VersionCheckTest, AFailedBundleFailsTheUpdate) {
   EXPECT_FALSE(loader->serverBundleVersion.empty());
 }
 
+// A hanging asset server ends the check and the update in a failed result, which the launch
+// stage turns into its retry notice, instead of a launch that waits for good.
+TEST_F(VersionCheckTest, AHangingAssetServerEndsInAFailedResultAfterTheTimeOut) {
+  engine::testing::LoopbackHttpServer::Reply hang;
+  hang.neverAnswer = true;
+  const std::string table = "slow.bundle,1,1," + Md5("slow") + "\n";
+  loader->downloadTimeout = 1;
+  AnswerVersion(4, table);
+  w.server.SetReply("/assets/VersionNum.txt", hang);
+  engine::testing::LogCapture log;
+  EXPECT_EQ(Run().result, VersionResult::VersionError);
+
+  AnswerVersion(4, table);
+  w.server.SetReply("/assets/slow.bundle", hang);
+  Check c = Run();
+  ASSERT_EQ(c.paths, std::vector<std::string>{"slow.bundle"});
+  std::vector<EResult> results;
+  loader->UpdateVersion(c.paths, nullptr, [&](EResult r) { results.push_back(r); });
+  ASSERT_TRUE(w.RunUntil([&] { return w.server.CountRequests("/assets/slow.bundle") == 1; }));
+  EXPECT_TRUE(results.empty());
+  w.world.Step(1.5);
+  EXPECT_EQ(results, std::vector<EResult>{EResult::Failed});
+  EXPECT_TRUE(log.Mentions("Download: slow.bundle ERROR, TimeOut"));
+}
+
 TEST_F(VersionCheckTest, AnUpdateOfAPathTheServerDoesNotListFails) {
   std::vector<EResult> results;
   engine::testing::LogCapture log;
