@@ -84,6 +84,14 @@ class MainGame : public engine::Component {
   static const std::string& assetServerPath() { return assetServerPath_; }
   static void SetAssetServerPath(std::string address) { assetServerPath_ = std::move(address); }
 
+  // True on every fourth frame of the root object's loop (frame count & 3 == 3): the loop sets it
+  // before other objects update, and periodic work (the window clean-up) keys on it.
+  static bool isUpdateFrame() {
+    bool* flag = isUpdateFrame_.find();
+    return flag && *flag;
+  }
+  static void SetUpdateFrame(bool on) { isUpdateFrame_ = on; }
+
   // The server command flag, from the version check's reply.
   bool serverCmd() const { return mbServerCmd; }
   void SetServerCmd(bool on) { mbServerCmd = on; }
@@ -200,6 +208,7 @@ class MainGame : public engine::Component {
   static inline engine::PerRuntime<std::int64_t> accountID_;
 
   static inline engine::RuntimeInstance<MainGame> instance_;
+  static inline engine::PerRuntime<bool> isUpdateFrame_;
   static inline std::string wwwIp_;
   static inline std::string assetServerPath_;
   static inline std::string mEdsKey;
