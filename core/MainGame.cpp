@@ -54,8 +54,8 @@ void MainGame::Update() {
   TimerManager::Tick();
   std::int32_t& frame = *mainFrame_;
   ++frame;
-  isUpdateFrame_ = (frame & 3) == 3;
-  if (*isUpdateFrame_ && (services = Services())) services->DataTick();
+  SetUpdateFrame((frame & 3) == 3);
+  if (isUpdateFrame() && (services = Services())) services->DataTick();
 }
 
 void MainGame::HeartConn() {

@@ -105,9 +105,8 @@ class MainGame : public engine::Component {
   // The data managers for a new game connection (before the login request).
   void InitData();
 
-  // The frame counter and whether this frame is a fourth one (the data managers tick).
+  // The frame counter.
   static std::int32_t mainFrame() { return *mainFrame_; }
-  static bool isUpdateFrame() { return *isUpdateFrame_; }
   float heartBeatTime() const { return mHeartBeatTime; }
   // Sends one heartbeat when connected and the server has answered the login (LoginState).
   void HeartConn();
@@ -203,7 +202,6 @@ class MainGame : public engine::Component {
   static void BuildCryptic();
 
   static inline engine::PerRuntime<std::int32_t> mainFrame_;
-  static inline engine::PerRuntime<bool> isUpdateFrame_;
   static inline engine::PerRuntime<std::optional<MsgServer>> curServer_;
   static inline engine::PerRuntime<std::int64_t> accountID_;
 

@@ -19,6 +19,7 @@
 #include "render/audio/AudioSourceManager.h"
 #include "render/canvas/ActorCanvasPool.h"
 #include "stages/AccountWeb.h"
+#include "ui/window/UIManager.h"
 
 namespace varnos {
 
@@ -101,12 +102,16 @@ std::string RootServices::AppleID() const {
 
 void RootServices::OpenWindow(std::string_view type) {
   if (missingWindows_.contains(type)) return;
+  UIManager* ui = UIManager::Instance();
+  if (ui && ui->OpenWindowByName(type, std::nullopt, false)) return;
   engine::Log::Warning("RootServices: the window " + std::string(type) +
                        " does not exist yet; skipped");
   missingWindows_.emplace(type);
 }
 
-void RootServices::DestroyWindow(std::string_view) {}
+void RootServices::DestroyWindow(std::string_view type) {
+  if (UIManager* ui = UIManager::TryGetInstance()) ui->DistoryWindow(type);
+}
 
 void RootServices::ShowNotice(std::int32_t id) {
   if (IGameNotice* notice = IGameNotice::current()) {
