@@ -13,8 +13,10 @@
 #include "platform/base/Application.h"
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
 #include "platform/objects/Time.h"
+#include "stages/RootServices.h"
 
 namespace {
 
@@ -62,6 +64,14 @@ int main(int argc, char** argv) {
 
   engine::Runtime runtime;
   engine::Log::Info("varnoskelmar: data in " + data + ", assets in " + assets);
+  // The root object of the first scene: it starts the services and the launch stage, and its
+  // components update before all others.
+  varnos::RootServices::Install();
+  if (options.frames != 0) {
+    engine::GameObject* root = engine::GameObject::Create("MainGame");
+    runtime.SetRootObject(root);
+    root->AddComponent<varnos::MainGame>();
+  }
 
   using Clock = varnos::StopSignal::Clock;
   auto next = Clock::now();

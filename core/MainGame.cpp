@@ -2,22 +2,229 @@
 
 #include <optional>
 
+#include "core/Curve.h"
+#include "core/Debuger.h"
+#include "core/IRootServices.h"
+#include "core/LoginState.h"
+#include "core/Stage.h"
+#include "core/TimerManager.h"
+#include "core/Utils.h"
+#include "platform/base/Application.h"
 #include "platform/base/CredentialStore.h"
 #include "platform/base/Log.h"
 #include "platform/base/OsRandom.h"
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Time.h"
 
 namespace varnos {
+
+namespace {
+
+IRootServices* Services() { return IRootServices::current(); }
+
+}  // namespace
 
 void MainGame::Awake() {
   instance_ = engine::Ref<MainGame>(this);
   gameObject()->DontDestroyOnLoad();
+  if (IRootServices* services = Services()) services->OnRootCreated(*gameObject());
+  Utils::getTileMap = [] { return GetPlayerStageTileMap(); };
+}
+
+void MainGame::Start() {
+  engine::Time::SetTargetFrameRate(kTargetFrameRate);
+  if (IRootServices* services = Services()) services->OnRootStarted(*gameObject());
+  Stage::CreateStage(kLaunchStage);
+  if (IRootServices* services = Services()) services->SetActorCanvasLimit(Utils::IsLowDevice());
+}
+
+void MainGame::Update() {
+  IRootServices* services = Services();
+  const bool connected = services && services->Connected();
+  if (!connected) LoginState::SetAnswered(false);
+  mHeartBeatTime += engine::Time::deltaTime();
+  if (mHeartBeatTime > kHeartBeatPeriod) {
+    HeartConn();
+    mHeartBeatTime = 0;
+  }
+  if (services) services->NetworkUpdate();
+  Curve::Tick();
+  TimerManager::Tick();
+  std::int32_t& frame = *mainFrame_;
+  ++frame;
+  SetUpdateFrame((frame & 3) == 3);
+  if (isUpdateFrame() && (services = Services())) services->DataTick();
+}
+
+void MainGame::HeartConn() {
+  IRootServices* services = Services();
+  if (!services || !services->Connected() || !LoginState::answered()) return;
+  services->SendHeart();
+}
+
+void MainGame::OnApplicationPause(bool paused) {
+  IRootServices* services = Services();
+  if (paused) {
+    if (services) {
+      services->SendHungUpSet();
+      services->SaveData();
+    }
+    return;
+  }
+  if (mCommentTime > 0 && engine::Time::realtimeSinceStartup() - mCommentTime >= kCommentDelay) {
+    mCommentTime = 0;
+    if (services) services->SendComment(static_cast<std::int32_t>(CommentType::appstore));
+  }
+  if (services && services->Connected()) services->SendHungUpGet();
 }
 
 void MainGame::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  if (instance_.get() != this) return;
+  if (IRootServices* services = Services()) {
+    services->SaveData();
+    services->Disconnect();
+    services->LogoutSocialUser();
+  }
+  instance_.reset();
+}
+
+void MainGame::OnLoadProgress(LoadProgressType type, float progress, float param) {
+  actionLoadProgress(type, progress, param);
+}
+
+void MainGame::InitData() {
+  if (IRootServices* services = Services()) services->InitData();
+}
+
+void MainGame::SetDebugMask(std::int32_t mask) {
+  debugerMask = mask;
+  Debuger::SetDebugerMask(mask);
+}
+
+void MainGame::SetOpenWrite(bool open) {
+  openWriteLog = open;
+  Debuger::OpenWrite(open);
+}
+
+std::string MainGame::GetLogTextPath() { return engine::Application::persistentDataPath(); }
+
+void MainGame::GoAppStoreComment() {
+  IRootServices* services = Services();
+  engine::Application::OpenURL(kAppStorePage + (services ? services->AppleID() : std::string()));
+  mCommentTime = engine::Time::realtimeSinceStartup();
+}
+
+void MainGame::GoAppStoreUpdate() { engine::Application::OpenURL(kDownloadPage); }
+
+void MainGame::OnAuthorizeResult(ShareState state, const std::string& errorCode,
+                                 const std::string& errorMsg) {
+  switch (state) {
+    case ShareState::Success:
+      engine::Log::Info("authorize success !");
+      break;
+    case ShareState::Fail:
+      engine::Log::Info("fail! error code = " + errorCode + "; error msg = " + errorMsg);
+      break;
+    case ShareState::Cancel:
+      engine::Log::Info("cancel !");
+      break;
+    default:
+      break;
+  }
+}
+
+void MainGame::OnShareResult(ShareState state, SharePlatform platform) {
+  IRootServices* services = Services();
+  if (!services) return;
+  switch (state) {
+    case ShareState::Success: {
+      std::optional<CommentType> comment;
+      if (platform == SharePlatform::SinaWeibo) comment = CommentType::sina;
+      if (platform == SharePlatform::WechatMoments) comment = CommentType::wechat;
+      if (platform == SharePlatform::QZone) comment = CommentType::qq;
+      if (comment) services->SendComment(static_cast<std::int32_t>(*comment));
+      services->ShowNotice(kShareSuccessNotice);
+      break;
+    }
+    case ShareState::Fail:
+      services->ShowNotice(kShareFailNotice);
+      break;
+    case ShareState::Cancel:
+      services->ShowNotice(kShareCancelNotice);
+      break;
+    default:
+      break;
+  }
+}
+
+ITileMap* MainGame::GetPlayerStageTileMap() {
+  Stage* stage = Stage::curstage();
+  return stage ? stage->GetTileMap() : nullptr;
+}
+
+std::vector<MsgServer> MainGame::GetMsgServers() const {
+  std::vector<MsgServer> list;
+  for (const auto& entry : mDicServer) list.push_back(entry.second);
+  return list;
+}
+
+void MainGame::RegisterAccount(const std::string& name, const std::string& password,
+                               std::int32_t islogin, std::function<void(bool)> callback) {
+  if (IRootServices* services = Services()) {
+    services->RegisterAccount(name, password, islogin, std::move(callback));
+  } else if (callback) {
+    callback(false);
+  }
+}
+
+bool MainGame::RandomRegister() {
+  if (HasGameServerID() && !gameServerID().empty()) return true;
+  SetGameServerID(engine::OsRandom::NewGuid());
+  SetGameServerMima(NewGuestPassword());
+  return true;
+}
+
+std::string MainGame::NewGuestPassword() {
+  static constexpr std::string_view kAlphabet =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  // Bytes at or past the last whole multiple of the alphabet are drawn again, so that every
+  // character is equally likely.
+  constexpr unsigned kLimit = 256 - 256 % kAlphabet.size();
+  std::string password;
+  while (password.size() < kGuestPasswordLength) {
+    unsigned char byte = 0;
+    engine::OsRandom::Fill(&byte, 1);
+    if (byte < kLimit) password += kAlphabet[byte % kAlphabet.size()];
+  }
+  return password;
+}
+
+void MainGame::Reconnect() {
+  if (IRootServices* services = Services()) services->Reconnect();
+}
+
+std::string MainGame::gameServerMima() {
+  std::optional<std::string> stored = engine::CredentialStore::Get(gameServerMimaKey);
+  if (stored && !stored->empty()) {
+    if (engine::Prefs::HasKey(gameServerMimaKey)) engine::Prefs::DeleteKey(gameServerMimaKey);
+    return *stored;
+  }
+  std::string left = engine::Prefs::GetString(gameServerMimaKey, "");
+  if (!left.empty()) {
+    // Into the credential store before the clear-text entry goes, so that a crash loses nothing.
+    engine::CredentialStore::Set(gameServerMimaKey, left);
+    engine::Prefs::DeleteKey(gameServerMimaKey);
+    engine::Log::Info("MainGame: the account password moved to the credential store");
+    return left;
+  }
+  if (engine::Prefs::HasKey(gameServerMimaKey)) engine::Prefs::DeleteKey(gameServerMimaKey);
+  return "";
+}
+
+void MainGame::SetGameServerMima(const std::string& password) {
+  engine::CredentialStore::Set(gameServerMimaKey, password);
 }
 
 std::string MainGame::gameServerID() { return engine::Prefs::GetString(gameServerIDKey, ""); }

@@ -2,19 +2,35 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "core/LoadProgressType.h"
+#include "core/MsgAccount.h"
+#include "core/MsgServer.h"
+#include "core/OrderedMap.h"
+#include "platform/base/Delegate.h"
 #include "platform/base/Des.h"
+#include "platform/base/EnumInfo.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/PerRuntime.h"
 #include "platform/objects/RuntimeInstance.h"
 
 namespace varnos {
 
-// The client's root object: one per run, on an object that survives scene loads. It holds the
-// account identity kept in the stored preferences and the per-install key kept in the protected
-// credential store, from which the local save's cipher key and vector are made.
+class ITileMap;
+
+// The client's root object: one per run, on an object that survives scene loads. It starts the
+// services (through the current IRootServices), creates the launch stage, runs the per-frame
+// sequence (heartbeat, network dispatch, tweens, timers, the data managers' tick on every
+// fourth frame), reacts to pause, resume and exit, holds the account identity kept in the
+// stored preferences, the password and the per-install key kept in the protected credential
+// store (from which the local save's cipher key and vector are made), and the game servers.
 //
 // The identity and key operations are static (usable before and without the root object);
 // the key material is cached for the run once read. Main thread only.
@@ -22,6 +38,26 @@ class MainGame : public engine::Component {
   ENGINE_COMPONENT(MainGame, engine::Component)
 
  public:
+  static constexpr int kTargetFrameRate = 45;
+  static constexpr float kHeartBeatPeriod = 10;
+  // A return from the store's review page this long after it opened earns the comment request.
+  static constexpr float kCommentDelay = 25;
+  static constexpr const char* kLaunchStage = "LaunchStage";
+  static constexpr const char* gameServerMimaKey = "VarnoskelmarServerMima";
+  // The guest password: letters and digits from the OS random source.
+  static constexpr std::size_t kGuestPasswordLength = 20;
+  // Where the store's app page and the game's download page are (settings of ours).
+  static constexpr const char* kAppStorePage = "https://apps.varnoskelmar.example/app/";
+  static constexpr const char* kDownloadPage = "https://www.varnoskelmar.example/download";
+
+  ENGINE_NESTED_ENUM(ShareState, int, Begin = 0, Success = 1, Fail = 2, Cancel = 3)
+  ENGINE_NESTED_ENUM(SharePlatform, int, Other = 0, SinaWeibo = 1, WechatMoments = 2, QZone = 3,
+                     Mail = 4)
+  // CommentReq's types.
+  ENGINE_NESTED_ENUM(CommentType, std::int32_t, appstore = 0, qq = 1, wechat = 2, sina = 3)
+  static constexpr std::int32_t kShareSuccessNotice = 97;
+  static constexpr std::int32_t kShareFailNotice = 98;
+  static constexpr std::int32_t kShareCancelNotice = 99;
   static constexpr const char* gameServerIDKey = "VarnoskelmarServerID";
   static constexpr const char* gameClientIDKey = "VarnoskelmarClintID";
   // The per-install key's entry in the credential store (and, from earlier installations, in
@@ -59,6 +95,76 @@ class MainGame : public engine::Component {
   // The server command flag, from the version check's reply.
   bool serverCmd() const { return mbServerCmd; }
   void SetServerCmd(bool on) { mbServerCmd = on; }
+  // The configuration loader always reads every table from the one configuration bundle.
+  static constexpr bool totalReadConfig() { return true; }
+
+  // Download and configuration progress, for the launch window.
+  engine::Action<LoadProgressType, float, float> actionLoadProgress;
+  void OnLoadProgress(LoadProgressType type, float progress, float param);
+
+  // The data managers for a new game connection (before the login request).
+  void InitData();
+
+  // The frame counter.
+  static std::int32_t mainFrame() { return *mainFrame_; }
+  float heartBeatTime() const { return mHeartBeatTime; }
+  // Sends one heartbeat when connected and the server has answered the login (LoginState).
+  void HeartConn();
+
+  // Debugging switches: the logging mask and the file log.
+  std::int32_t debugerMask = -1;
+  bool openWriteLog = false;
+  void SetDebugMask(std::int32_t mask);
+  void SetOpenWrite(bool open);
+  static std::string GetLogTextPath();
+
+  // The store's review page; a resume 25 seconds or more later sends the comment request.
+  void GoAppStoreComment();
+  float commentTime() const { return mCommentTime; }
+  static void GoAppStoreUpdate();
+
+  // The sharing SDK's results.
+  static void OnAuthorizeResult(ShareState state, const std::string& errorCode,
+                                const std::string& errorMsg);
+  static void OnShareResult(ShareState state, SharePlatform platform);
+
+  // The tile map of the current map stage, or nullptr.
+  static ITileMap* GetPlayerStageTileMap();
+
+  // --- account and servers -------------------------------------------------------------------
+
+  // The player's accounts per game server, from the server list.
+  std::vector<MsgAccount> serverAccounts;
+  // The known game servers by id, in the order first added.
+  OrderedMap<std::int32_t, MsgServer> mDicServer;
+  void AddServer(const MsgServer& server) { mDicServer.Set(server.serverID, server); }
+  std::vector<MsgServer> GetMsgServers() const;
+  // The server chosen for the run.
+  static const std::optional<MsgServer>& curServer() { return *curServer_; }
+  static void SetCurServer(std::optional<MsgServer> server) { curServer_ = std::move(server); }
+  // The account id from the web server's last successful reply; sent in the login request.
+  static std::int64_t accountID() { return *accountID_; }
+  static void SetAccountID(std::int64_t id) { accountID_ = id; }
+  // True while a reconnection runs.
+  bool isReconnect = false;
+  // The reconnection time-out timer's id, made once.
+  std::int64_t mTimerHashValue = 0;
+
+  // Registers (islogin 0) or logs in (1) an account at the account web server; the callback
+  // gets true only for a successful reply. Without the web side installed it gets false.
+  void RegisterAccount(const std::string& name, const std::string& password, std::int32_t islogin,
+                       std::function<void(bool)> callback);
+  // A guest account when no account name is stored: a GUID name and a random password of
+  // letters and digits, both stored. Always true.
+  static bool RandomRegister();
+  static std::string NewGuestPassword();
+  // Rebuilds the game connection to curServer.
+  void Reconnect();
+
+  // The account password, in the credential store (moved there once from a preference entry
+  // of an earlier installation); "" when none. A secret: never logged.
+  static std::string gameServerMima();
+  static void SetGameServerMima(const std::string& password);
 
   // The account name: the empty text when none is stored.
   static std::string gameServerID();
@@ -87,10 +193,17 @@ class MainGame : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
   static void BuildCryptic();
+
+  static inline engine::PerRuntime<std::int32_t> mainFrame_;
+  static inline engine::PerRuntime<std::optional<MsgServer>> curServer_;
+  static inline engine::PerRuntime<std::int64_t> accountID_;
 
   static inline engine::RuntimeInstance<MainGame> instance_;
   static inline engine::PerRuntime<bool> isUpdateFrame_;
@@ -102,6 +215,8 @@ class MainGame : public engine::Component {
   static inline bool crypticBuilt_ = false;
 
   bool mbServerCmd = true;
+  float mHeartBeatTime = 0;
+  float mCommentTime = 0;
 };
 
 }  // namespace varnos

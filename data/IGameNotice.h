@@ -33,6 +33,8 @@ class IGameNotice {
     (void)formatArgs;
     ShowConfrimWindow(noticeId, std::move(confirm));
   }
+  // The notice of that id as a toast, its text formatted with the parameters.
+  virtual void ShowNotcie(std::int32_t /*noticeId*/, const std::vector<std::string>& /*params*/) {}
   // Empties the queued resource toasts, voice-overs and unlock pop-ups.
   virtual void Clear() {}
 

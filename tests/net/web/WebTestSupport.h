@@ -29,6 +29,8 @@ class WebWorld {
     MainGame::SetGameServerID("player-1");
     root = engine::GameObject::Create("MainGame");
     game = root->AddComponent<MainGame>();
+    // Only its identity is used here: its first frame would start the launch stage.
+    game->SetEnabled(false);
     web = root->AddComponent<WebLoader>();
   }
   ~WebWorld() {

@@ -1,0 +1,168 @@
+#include "stages/RootServices.h"
+
+#include "core/MainGame.h"
+#include "data/AssetLoader.h"
+#include "data/GameDataManager.h"
+#include "data/GameParamData.h"
+#include "data/IGameNotice.h"
+#include "net/messages/CommentReq.h"
+#include "net/messages/HeartReq.h"
+#include "net/transport/HungUpGetReq.h"
+#include "net/transport/HungUpSetReq.h"
+#include "net/transport/NetworkManager.h"
+#include "net/web/WebLoader.h"
+#include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
+// The manager keeps its layers by unique_ptr of the base class.
+#include "render/audio/AudioBase.h"
+#include "render/audio/AudioSourceManager.h"
+#include "render/canvas/ActorCanvasPool.h"
+#include "stages/AccountWeb.h"
+#include "ui/window/UIManager.h"
+
+namespace varnos {
+
+RootServices& RootServices::Install() {
+  RootServices& services = engine::Runtime::Service<RootServices>();
+  IRootServices::SetCurrent(&services);
+  ILoginFlow::SetCurrent(&services);
+  return services;
+}
+
+void RootServices::OnRootCreated(engine::GameObject& root) {
+  GameDataManager::NewManager();
+  root.GetOrAddComponent<WebLoader>();
+  // The bundle downloader starts from the deployment's asset server.
+  if (!AssetLoader::Instance()) root.AddComponent<AssetLoader>();
+}
+
+void RootServices::OnRootStarted(engine::GameObject& root) {
+  // The sound manager stands on the root object, so that it survives every scene load.
+  if (!AudioSourceManager::Instance()) root.AddComponent<AudioSourceManager>();
+}
+
+void RootServices::SetActorCanvasLimit(bool lowDevice) {
+  ActorCanvasPool::Instance().SetDeviceLimit(lowDevice);
+}
+
+void RootServices::NetworkUpdate() { NetworkManager::Instance().Update(); }
+
+bool RootServices::Connected() const { return NetworkManager::Instance().Connected(); }
+
+void RootServices::SendHeart() {
+  NetworkManager& network = NetworkManager::Instance();
+  network.SendMsgToServer(Message::HeartReq(network.sendHeartIndex));
+  ++network.sendHeartIndex;
+}
+
+void RootServices::SendHungUpSet() {
+  NetworkManager::Instance().SendMsgToServer(Message::HungUpSetReq());
+}
+
+void RootServices::SendHungUpGet() {
+  NetworkManager::Instance().SendMsgToServer(Message::HungUpGetReq());
+}
+
+void RootServices::SendComment(std::int32_t type) {
+  NetworkManager::Instance().SendMsgToServer(
+      Message::CommentReq(static_cast<Message::CommentReq::CommentType>(type)));
+}
+
+void RootServices::Disconnect() {
+  if (NetworkManager* network = engine::Runtime::FindService<NetworkManager>())
+    network->DisconnectToServer();
+}
+
+void RootServices::InitData() {
+  GameDataManager* data = GameDataManager::Instance();
+  if (!data) data = GameDataManager::NewManager();
+  data->InitGameData();
+}
+
+void RootServices::DataTick() {
+  if (GameDataManager* data = GameDataManager::Instance()) data->Tick();
+}
+
+void RootServices::SaveData() {
+  if (GameDataManager* data = GameDataManager::Instance()) data->SaveData();
+}
+
+void RootServices::RegisterAccount(const std::string& name, const std::string& password,
+                                   std::int32_t islogin, Done callback) {
+  AccountWeb::Instance().RegisterAccount(name, password, islogin, std::move(callback));
+}
+
+void RootServices::Reconnect() { AccountWeb::Instance().Reconnect(); }
+
+std::string RootServices::AppleID() const {
+  auto param = GameParamData::Instance.get();
+  return param ? param->appleID : std::string();
+}
+
+void RootServices::OpenWindow(std::string_view type) {
+  if (missingWindows_.contains(type)) return;
+  UIManager* ui = UIManager::Instance();
+  if (ui && ui->OpenWindowByName(type, std::nullopt, false)) return;
+  engine::Log::Warning("RootServices: the window " + std::string(type) +
+                       " does not exist yet; skipped");
+  missingWindows_.emplace(type);
+}
+
+void RootServices::DestroyWindow(std::string_view type) {
+  if (UIManager* ui = UIManager::TryGetInstance()) ui->DistoryWindow(type);
+}
+
+void RootServices::ShowNotice(std::int32_t id) {
+  if (IGameNotice* notice = IGameNotice::current()) {
+    notice->ShowNotcie(id, {});
+  } else {
+    engine::Log::Info("RootServices: notice " + std::to_string(id) + " (no notice service)");
+  }
+}
+
+void RootServices::ShowConfirm(std::int32_t id, std::function<void()> confirm,
+                               std::function<void()> cancel,
+                               std::vector<std::string> formatParams) {
+  if (IGameNotice* notice = IGameNotice::current()) {
+    notice->ShowConfrimWindow(id, std::move(confirm), std::move(cancel), formatParams);
+  } else {
+    engine::Log::Warning("RootServices: confirmation " + std::to_string(id) +
+                         " cannot be shown (no notice service)");
+  }
+}
+
+void RootServices::DownloadSceneBundle(const std::string& shortPath, Done done) {
+  AssetLoader* assets = AssetLoader::Instance();
+  if (!assets) {
+    if (done) done(false);
+    return;
+  }
+  assets->DownLoad(
+      shortPath,
+      [done](AssetRequest&, AssetLoader::EResult result) {
+        if (done) done(result == AssetLoader::EResult::Success);
+      },
+      nullptr, WWWExistType::AlwaysExist);
+}
+
+bool RootServices::isReconnect() const {
+  MainGame* root = MainGame::Instance();
+  return root && root->isReconnect;
+}
+
+void RootServices::EndReconnect() {
+  if (MainGame* root = MainGame::Instance()) root->isReconnect = false;
+}
+
+void RootServices::StartLocalData() {
+  engine::Log::Warning("RootServices: the saved map cannot start yet (no map stage); skipped");
+}
+
+void RootServices::SendEnterMapReq(const std::string& sceneName, std::int32_t, std::int32_t, bool) {
+  engine::Log::Warning("RootServices: entering " + sceneName + " is not available yet; skipped");
+}
+
+void RootServices::UpdateFinishGuide(std::optional<std::vector<std::int32_t>>) {}
+
+}  // namespace varnos

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Curve.h"
+#include "core/LoginState.h"
+#include "core/MainGame.h"
+#include "core/MsgLogin.h"
+#include "core/Stage.h"
+#include "core/TimerManager.h"
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Prefs.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Time.h"
+#include "tests/core/FakeRootServices.h"
+#include "tests/core/ProbeStages.h"
+#include "tests/support/objects/EngineTestSupport.h"
+
+namespace varnos::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A runtime whose root object is the game's, over recording services.
+class MainGameLoopTest : public ::testing::Test {
+ protected:
+  MainGameLoopTest() {
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+    // The heartbeat tests take long frames whole.
+    engine::Time::SetMaximumDeltaTime(100);
+    root = engine::GameObject::Create("MainGame");
+    world.runtime.SetRootObject(root);
+    game = root->AddComponent<MainGame>();
+  }
+  ~MainGameLoopTest() override {
+    engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+  }
+
+  // The log entries of one frame of `seconds`.
+  Log Frame(double seconds = 1.0 / 60) {
+    services.log.clear();
+    world.Step(seconds);
+    return services.log;
+  }
+
+  StageAssets assets;
+  engine::testing::World world;
+  FakeRootServices services;
+  engine::GameObject* root = nullptr;
+  MainGame* game = nullptr;
+};
+
+TEST_F(MainGameLoopTest, StartUpRunsTheServicesAndMakesTheLaunchStage) {
+  EXPECT_EQ(services.log, (Log{"created"}));
+  EXPECT_EQ(MainGame::Instance(), game);
+  EXPECT_TRUE(root->surviveSceneLoad());
+  services.log.clear();
+  world.Step();
+  ASSERT_GE(services.log.size(), 2u);
+  EXPECT_EQ(services.log[0], "started");
+  EXPECT_EQ(services.log[1], "limit");  // not a low-end device: the full model cache
+  EXPECT_EQ(engine::Time::targetFrameRate(), MainGame::kTargetFrameRate);
+  EXPECT_EQ(Stage::GetCurStageType(), StageType::LaunchStage);
+}
+
+TEST_F(MainGameLoopTest, EachFrameRunsTheFixedSequenceAndTicksTheDataOnEveryFourthFrame) {
+  world.Step();  // start-up
+  services.connected = true;
+  LoginState::SetAnswered(true);
+  TimerManager::StartFramer(1, TimeMode::Loop, [this] { services.log.push_back("timer"); });
+  Frame();
+  // Step 1 (heartbeat) comes before the network pump, the timers after it.
+  Log frame = Frame(10.5);
+  ASSERT_GE(frame.size(), 3u);
+  EXPECT_EQ(frame[0], "heart");
+  EXPECT_EQ(frame[1], "network");
+  EXPECT_EQ(frame[2], "timer");
+}
+
+TEST_F(MainGameLoopTest, TheDataManagersTickOnEveryFourthFrameLastOfAll) {
+  // Frames 3, 7, 11, ... counting the first as 1.
+  std::vector<int> dataFrames;
+  for (int i = 0; i < 12; ++i) {
+    Log f = Frame();
+    if (!f.empty() && f.back() == "data") dataFrames.push_back(MainGame::mainFrame());
+    EXPECT_EQ(MainGame::isUpdateFrame(), (MainGame::mainFrame() & 3) == 3);
+  }
+  EXPECT_EQ(dataFrames, (std::vector<int>{3, 7, 11}));
+  EXPECT_EQ(MainGame::mainFrame(), 12);
+}
+
+TEST_F(MainGameLoopTest, TheHeartbeatClockSendsOnlyPastTenSecondsWhileLoggedIn) {
+  struct Case {
+    const char* what;
+    bool connected;
+    bool answered;
+    std::vector<double> frames;
+    int hearts;
+    float clockAfter;
+  };
+  const Case cases[] = {
+      {"exactly ten seconds send nothing", true, true, {4, 6}, 0, 10},
+      {"past ten send once and reset", true, true, {4, 6, 0.5}, 1, 0},
+      {"not connected: reset without a send", false, true, {10.5}, 0, 0},
+      {"login not answered: no heartbeat", true, false, {10.5}, 0, 0},
+  };
+  world.Step(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->HeartConn();  // nothing counted from the last case
+    services.connected = c.connected;
+    int hearts = 0;
+    for (double seconds : c.frames) {
+      LoginState::SetAnswered(c.answered);
+      hearts +=
+          Frame(seconds).empty()
+              ? 0
+              : static_cast<int>(std::count(services.log.begin(), services.log.end(), "heart"));
+    }
+    EXPECT_EQ(hearts, c.hearts);
+    EXPECT_FLOAT_EQ(game->heartBeatTime(), c.clockAfter);
+    // Reset the clock for the next case.
+    services.connected = false;
+    while (game->heartBeatTime() != 0) Frame(10.5);
+  }
+}
+
+TEST_F(MainGameLoopTest, AnUnansweredLoginIsForgottenWhenTheConnectionDrops) {
+  world.Step();
+  services.connected = true;
+  LoginState::SetAnswered(true);
+  Frame();
+  EXPECT_TRUE(LoginState::answered());
+  services.connected = false;
+  Frame();
+  EXPECT_FALSE(LoginState::answered());
+}
+
+TEST_F(MainGameLoopTest, PauseSavesAndResumeSendsTheStoreCommentOnceLateEnough) {
+  world.Step();
+  world.runtime.SetApplicationPause(true);
+  EXPECT_EQ(services.log.back(), "save");
+  EXPECT_EQ(services.log[services.log.size() - 2], "hungUpSet");
+  game->GoAppStoreComment();
+  const float opened = game->commentTime();
+  EXPECT_GT(opened, 0);
+  services.log.clear();
+  world.Step(10);
+  world.runtime.SetApplicationPause(false);
+  EXPECT_EQ(services.Count("comment 0"), 0);  // too soon: kept for a later resume
+  EXPECT_EQ(game->commentTime(), opened);
+  world.Step(20);
+  services.log.clear();
+  services.connected = true;
+  world.runtime.SetApplicationPause(false);
+  EXPECT_EQ(services.log, (Log{"comment 0", "hungUpGet"}));
+  EXPECT_EQ(game->commentTime(), 0);
+  services.log.clear();
+  world.runtime.SetApplicationPause(false);
+  EXPECT_EQ(services.log, (Log{"hungUpGet"}));
+}
+
+TEST_F(MainGameLoopTest, ExitSavesThenClosesTheConnection) {
+  world.Step();
+  services.log.clear();
+  world.runtime.Shutdown();
+  EXPECT_EQ(services.log, (Log{"save", "disconnect", "logout"}));
+  EXPECT_EQ(MainGame::Instance(), nullptr);
+}
+
+TEST_F(MainGameLoopTest, ShareResultsSendTheirCommentAndShowTheirNotice) {
+  using S = MainGame::ShareState;
+  using P = MainGame::SharePlatform;
+  struct Case {
+    S state;
+    P platform;
+    Log log;
+  };
+  const Case cases[] = {
+      {S::Success, P::SinaWeibo, {"comment 3", "notice 97"}},
+      {S::Success, P::WechatMoments, {"comment 2", "notice 97"}},
+      {S::Success, P::QZone, {"comment 1", "notice 97"}},
+      {S::Success, P::Mail, {"notice 97"}},
+      {S::Fail, P::QZone, {"notice 98"}},
+      {S::Cancel, P::QZone, {"notice 99"}},
+      {S::Begin, P::QZone, {}},
+  };
+  for (const Case& c : cases) {
+    services.log.clear();
+    MainGame::OnShareResult(c.state, c.platform);
+    EXPECT_EQ(services.log, c.log)
+        << engine::EnumName(c.state) << " " << engine::EnumName(c.platform);
+  }
+}
+
+TEST_F(MainGameLoopTest, TheServerTableKeepsFirstOrderAndReplacesById) {
+  game->AddServer({5, "a", "127.0.0.1", 9000, 0});
+  game->AddServer({2, "b", "127.0.0.1", 9001, 0});
+  game->AddServer({5, "c", "127.0.0.1", 9002, 3});
+  auto list = game->GetMsgServers();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].name, "c");
+  EXPECT_EQ(list[1].serverID, 2);
+}
+
+TEST_F(MainGameLoopTest, AGuestAccountGetsAGuidNameAndAStrongPassword) {
+  EXPECT_TRUE(MainGame::RandomRegister());
+  const std::string name = MainGame::gameServerID();
+  const std::string password = MainGame::gameServerMima();
+  EXPECT_EQ(name.size(), 36u);
+  EXPECT_EQ(password.size(), MainGame::kGuestPasswordLength);
+  for (char c : password) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << password;
+  // Only in the credential store, never in the plain preferences.
+  EXPECT_FALSE(engine::Prefs::HasKey(MainGame::gameServerMimaKey));
+  EXPECT_NE(MainGame::NewGuestPassword(), password);
+  // An account already stored stays.
+  EXPECT_TRUE(MainGame::RandomRegister());
+  EXPECT_EQ(MainGame::gameServerID(), name);
+  EXPECT_EQ(MainGame::gameServerMima(), password);
+}
+
+TEST_F(MainGameLoopTest, APasswordLeftInThePreferencesMovesToTheCredentialStoreOnce) {
+  engine::Prefs::SetString(MainGame::gameServerMimaKey, "old-secret");
+  EXPECT_EQ(MainGame::gameServerMima(), "old-secret");
+  EXPECT_FALSE(engine::Prefs::HasKey(MainGame::gameServerMimaKey));
+  EXPECT_EQ(engine::CredentialStore::Get(MainGame::gameServerMimaKey), "old-secret");
+  EXPECT_EQ(MainGame::gameServerMima(), "old-secret");
+  engine::CredentialStore::Delete(MainGame::gameServerMimaKey);
+  EXPECT_EQ(MainGame::gameServerMima(), "");
+}
+
+TEST(MsgLoginTest, RepliesAreReadWithTheirOptionalServer) {
+  struct Case {
+    const char* reply;
+    bool ok;
+    std::int64_t id;
+    bool server;
+  };
+  const Case cases[] = {
+      {"123|0", true, 123, false},
+      {"123", true, 123, false},
+      {"||77||5,Main,127.0.0.1,9000,1", true, 77, true},
+      {"9|5,Main,127.0.0.1", true, 9, false},  // a server record too short is none
+      {"abc|5,Main,127.0.0.1,9000,1", false, 0, false},
+      {"", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    auto login = MsgLogin::Parse(c.reply);
+    ASSERT_EQ(login.has_value(), c.ok);
+    if (!c.ok) continue;
+    EXPECT_EQ(login->id, c.id);
+    EXPECT_EQ(login->server.has_value(), c.server);
+  }
+  auto login = MsgLogin::Parse("1|5,Main,10.1.2.3,9000,3");
+  ASSERT_TRUE(login && login->server);
+  EXPECT_EQ(*login->server, (MsgServer{5, "Main", "10.1.2.3", 9000, 3}));
+  EXPECT_FALSE(MsgServer::Parse("5,Main,host,99999,0"));  // no such port
+}
+
+}  // namespace
+}  // namespace varnos::testing

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/EventGenerator.h"
+#include "core/FsmMachine.h"
+#include "core/GameSetting.h"
+#include "core/MainGame.h"
+#include "core/MsgServer.h"
+#include "core/Stage.h"
+#include "data/AssetLoader.h"
+#include "data/LoaderManager.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Prefs.h"
+#include "platform/objects/GameObject.h"
+#include "render/audio/AudioBase.h"
+#include "render/audio/AudioSourceManager.h"
+#include "render/canvas/ActorCanvasPool.h"
+#include "stages/AccountWeb.h"
+#include "stages/LaunchStage.h"
+#include "stages/LoginStage.h"
+#include "stages/RootServices.h"
+#include "tests/core/CoreTestSupport.h"
+#include "tests/core/FakeRootServices.h"
+#include "tests/support/base/StorageFixtures.h"
+
+namespace varnos::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The packed sample content, a root object that ticks timers and recording services.
+class StagesTest : public ::testing::Test {
+ protected:
+  StagesTest() {
+    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
+    engine::Application::SetPersistentDataPath(data.path().string());
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+    world.root->DontDestroyOnLoad();
+    reconnects = 0;
+    EventGenerator::BindGenerator().RegisterEvent(
+        GeneratorType::Reconnect,
+        EventCallback::Bind(engine::NewDelegateToken(), [this](const EventArgs* args) {
+          auto* one = dynamic_cast<const EventArgs1<bool>*>(args);
+          reconnectResults.push_back(one && one->param1);
+        }));
+  }
+  ~StagesTest() override {
+    engine::Application::SetPackagedAssetsPath({});
+    engine::Application::SetPersistentDataPath({});
+    engine::Application::ResetQuit();
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+  }
+
+  std::string Active(fsm::State* state) const {
+    if (!state || state->currentStates().empty()) return "";
+    return state->currentStates().front()->name();
+  }
+  std::string LaunchState() const {
+    Stage* stage = Stage::curstage();
+    return stage ? Active(stage->mainloop()) : "";
+  }
+
+  engine::testing::TempFolder data;
+  CoreWorld world;
+  FakeRootServices services;
+  std::vector<bool> reconnectResults;
+  int reconnects = 0;
+};
+
+TEST_F(StagesTest, TheLaunchStageOffersEachVersionOutcomeAsItsNotice) {
+  auto* launch = Stage::CreateStage<LaunchStage>();
+  ASSERT_NE(launch, nullptr);
+  world.Steps(2);
+  // No asset loader: the check fails and the player is offered a retry.
+  EXPECT_EQ(LaunchState(), "checkVersion");
+  EXPECT_EQ(services.Count("open LaunchWindow"), 1);
+  EXPECT_EQ(services.Count("confirm 900004"), 1);
+  services.lastConfirm();
+  EXPECT_EQ(services.Count("confirm 900004"), 2);  // a fresh check, failed again
+
+  using Reach = engine::NetworkReachability;
+  struct Case {
+    VersionResult result;
+    std::vector<std::string> paths;
+    float size;
+    Reach reach;
+    const char* notice;
+    std::vector<std::string> params;
+  };
+  const Case cases[] = {
+      {VersionResult::ResUpdate,
+       {"a.bundle"},
+       1023,
+       Reach::ReachableViaCarrierDataNetwork,
+       "confirm 900000",
+       {"1023.0KB"}},
+      {VersionResult::ResUpdate,
+       {"a.bundle"},
+       1024,
+       Reach::ReachableViaLocalAreaNetwork,
+       "confirm 900001",
+       {"1.0MB"}},
+      {VersionResult::BinaryUpdate,
+       {},
+       0,
+       Reach::ReachableViaLocalAreaNetwork,
+       "confirm 900002",
+       {}},
+      {VersionResult::VersionError,
+       {},
+       0,
+       Reach::ReachableViaLocalAreaNetwork,
+       "confirm 900006",
+       {}},
+      {VersionResult::Error, {}, 0, Reach::ReachableViaLocalAreaNetwork, "confirm 900004", {}},
+  };
+  const Reach reach = engine::Application::internetReachability();
+  for (const Case& c : cases) {
+    services.log.clear();
+    engine::Application::SetInternetReachability(c.reach);
+    launch->OnVersionChecked(c.result, c.size, c.paths);
+    EXPECT_EQ(services.log, (Log{c.notice})) << engine::EnumName(c.result);
+    EXPECT_EQ(services.lastParams, c.params);
+    world.Step();
+    EXPECT_EQ(LaunchState(), "checkVersion");
+  }
+  engine::Application::SetInternetReachability(reach);
+  // Cancel quits.
+  services.lastCancel();
+  EXPECT_TRUE(engine::Application::quitRequested());
+  engine::Application::ResetQuit();
+  // A failed download offers the check again, never the download.
+  services.log.clear();
+  launch->OnDownloaded(AssetLoader::EResult::VerifyFaile);
+  EXPECT_EQ(services.log, (Log{"confirm 900004"}));
+}
+
+// A configuration load that fails used to leave the stage waiting for good.
+TEST_F(StagesTest, AFailedTableLoadIsOfferedAgainAndAGoodOneLeadsToTheLoginStage) {
+  world.root->AddComponent<LoaderManager>();  // on the root object, as the game's
+  auto* launch = Stage::CreateStage<LaunchStage>();
+  world.Step();
+  launch->OnVersionChecked(VersionResult::NoUpdate, 0, {});
+  world.Steps(3);
+  EXPECT_EQ(LaunchState(), "LoadTableState");
+  ASSERT_NE(LoaderManager::Instance(), nullptr);
+  // Without a bundle loader the configuration bundle cannot be had.
+  for (int i = 0; i < 10 && services.Count("confirm 900004") < 2; ++i) world.Step();
+  EXPECT_EQ(services.Count("confirm 900004"), 2);  // the first check's, then the tables'
+  EXPECT_EQ(LaunchState(), "LoadTableState");
+  world.Steps(3);
+  EXPECT_EQ(services.Count("confirm 900004"), 2);  // offered once per failure
+
+  // The retry with the packaged bundles at hand loads the tables and moves on.
+  AssetLoader* assets = world.root->AddComponent<AssetLoader>();
+  assets->useLocalAsset = true;
+  assets->enableAssetBundleLocalCache = false;
+  assets->Init();
+  services.lastConfirm();
+  for (int i = 0; i < 200 && Stage::GetCurStageType() != StageType::LoginStage; ++i) world.Step();
+  ASSERT_EQ(Stage::GetCurStageType(), StageType::LoginStage);
+  EXPECT_TRUE(LoaderManager::Instance()->configComplete);
+  world.Steps(2);
+  EXPECT_EQ(Active(Stage::curstage()->mainloop()), "LoadServersState");
+  EXPECT_EQ(services.Count("open LoginWindow"), 1);
+  EXPECT_EQ(services.Count("destroy LaunchWindow"), 1);  // a frame after the login stage came
+}
+
+TEST_F(StagesTest, RegistrationRepliesAnswerTheCallerAndShowTheirNotices) {
+  struct Case {
+    const char* what;
+    bool posted;
+    const char* reply;
+    bool ok;
+    Log log;
+  };
+  const Case cases[] = {
+      {"wrong", true, "wrong", false, {}},
+      {"unknown account", true, "0", false, {"notice 74"}},
+      {"name taken", true, "1", false, {"notice 73"}},
+      {"failed post", false, "", false, {"notice 900009"}},
+      {"unreadable reply", true, "<html>", false, {"notice 900009"}},
+      {"account without server", true, "123|0", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    services.log.clear();
+    std::optional<bool> answer;
+    AccountWeb::Instance().OnRegisterReply("player", "secret", c.posted, c.reply,
+                                           [&](bool ok) { answer = ok; });
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, c.ok);
+    EXPECT_EQ(services.log, c.log);
+  }
+  EXPECT_EQ(MainGame::gameServerID(), "player");
+  EXPECT_EQ(MainGame::gameServerMima(), "secret");
+  EXPECT_EQ(MainGame::accountID(), 123);
+  EXPECT_FALSE(MainGame::curServer());
+}
+
+TEST_F(StagesTest, TheServerOfALoginReplyBecomesTheChosenOne) {
+  auto* game = world.root->AddComponent<MainGame>();
+  game->AddServer({5, "old", "127.0.0.1", 1, 0});
+  int fired = 0;
+  EventGenerator::BindGenerator().RegisterEvent(
+      GeneratorType::AccountLoginSuccess,
+      EventCallback::Bind(engine::NewDelegateToken(), [&](const EventArgs* args) {
+        auto* one = dynamic_cast<const EventArgs1<std::optional<MsgServer>>*>(args);
+        fired += one && one->param1 && one->param1->name == "Main";
+      }));
+  AccountWeb::Instance().OnRegisterReply("p", "s", true, "9|5,Main,127.0.0.1,9000,1", nullptr);
+  EXPECT_EQ(fired, 1);
+  ASSERT_TRUE(MainGame::curServer());
+  EXPECT_EQ(MainGame::curServer()->name, "Main");
+  ASSERT_EQ(game->GetMsgServers().size(), 1u);
+  EXPECT_EQ(game->GetMsgServers()[0].port, 9000);
+}
+
+TEST_F(StagesTest, APasswordOnlyGoesToAnHttpsOrLoopbackServer) {
+  struct Case {
+    const char* base;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"https://accounts.example/", true},
+      {"HTTPS://accounts.example", true},
+      {"http://127.0.0.1:8080/", true},
+      {"http://127.9.8.7/", true},
+      {"http://localhost:99/x", true},
+      {"http://[::1]:80/", true},
+      {"http://accounts.example/", false},
+      {"http://127.0.0.1.evil.example/", false},
+      {"http://127.0.0.1@evil.example/", false},
+      {"ftp://127.0.0.1/", false},
+      {"127.0.0.1:80", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AccountWeb::IsSafeBase(c.base), c.safe) << c.base;
+
+  const std::string before = MainGame::wwwIp();
+  MainGame::SetWwwIp("http://accounts.example/");
+  std::optional<bool> answer;
+  AccountWeb::Instance().RegisterAccount("p", "s", 1, [&](bool ok) { answer = ok; });
+  MainGame::SetWwwIp(before);
+  EXPECT_EQ(answer, false);
+  EXPECT_EQ(services.log, (Log{"notice 900008"}));
+}
+
+TEST_F(StagesTest, ReconnectionPaths) {
+  auto* game = world.root->AddComponent<MainGame>();
+  game->SetEnabled(false);  // the world's own root ticks the timers
+  AccountWeb& web = AccountWeb::Instance();
+  // No chosen server: false at once.
+  web.Reconnect();
+  EXPECT_EQ(reconnectResults, (std::vector<bool>{false}));
+  MainGame::SetCurServer(MsgServer{1, "Main", "127.0.0.1", 1, 0});
+  // A failed version request reports false and keeps the client running.
+  for (const char* reply : {"", "107000,x,0"}) {
+    reconnectResults.clear();
+    web.OnVersionReply(reply[0] != '\0', reply);
+    EXPECT_EQ(reconnectResults, (std::vector<bool>{false})) << reply;
+    EXPECT_FALSE(engine::Application::quitRequested());
+  }
+  // Another game version still quits.
+  web.OnVersionReply(true, "1,x,0,abc");
+  EXPECT_TRUE(engine::Application::quitRequested());
+  engine::Application::ResetQuit();
+  EXPECT_FALSE(game->isReconnect);
+
+  // The same version connects and waits for one connection event.
+  const std::string same = std::to_string(GameSetting::gameVersion()) + ",x,0,abc";
+  reconnectResults.clear();
+  web.OnVersionReply(true, same);
+  EXPECT_TRUE(game->isReconnect);
+  EXPECT_TRUE(web.subscribed());
+  NetworkManager& network = NetworkManager::Instance();
+  network.networkNotif(NetworkType::ConnectFail);
+  EXPECT_EQ(services.Count("notice 71"), 1);
+  EXPECT_FALSE(web.subscribed());
+  network.networkNotif(NetworkType::ConnectFail);  // no longer heard
+  EXPECT_EQ(services.Count("notice 71"), 1);
+  EXPECT_EQ(reconnectResults, (std::vector<bool>{false}));
+  EXPECT_FALSE(game->isReconnect);
+
+  // A connection that does not finish the user load in 10 seconds fails; the timer id stays.
+  reconnectResults.clear();
+  web.OnVersionReply(true, same);
+  network.networkNotif(NetworkType::ConnectSucceed);
+  const std::int64_t timer = game->mTimerHashValue;
+  EXPECT_NE(timer, 0);
+  EXPECT_TRUE(game->isReconnect);
+  world.Steps(20, 0.25);
+  EXPECT_TRUE(reconnectResults.empty());
+  web.OnVersionReply(true, same);
+  network.networkNotif(NetworkType::ConnectSucceed);  // restarts the same timer
+  EXPECT_EQ(game->mTimerHashValue, timer);
+  world.Steps(32, 0.25);
+  EXPECT_TRUE(reconnectResults.empty());
+  world.Steps(12, 0.25);
+  EXPECT_EQ(reconnectResults, (std::vector<bool>{false}));
+  EXPECT_FALSE(game->isReconnect);
+  network.DisconnectToServer();
+}
+
+TEST(RootServicesTest, StartUpPlacesTheSoundManagerAndSetsTheModelCacheLimit) {
+  CoreWorld world;
+  RootServices& services = RootServices::Install();
+  EXPECT_EQ(IRootServices::current(), &services);
+  services.OnRootStarted(*world.root);
+  EXPECT_NE(AudioSourceManager::Instance(), nullptr);
+  EXPECT_EQ(AudioSourceManager::Instance()->gameObject(), world.root);
+  services.OnRootStarted(*world.root);
+  EXPECT_EQ(world.root->GetComponents<AudioSourceManager>().size(), 1u);
+  for (bool low : {true, false}) {
+    services.SetActorCanvasLimit(low);
+    EXPECT_EQ(ActorCanvasPool::Instance().limitNum(), low ? 10 : 40);
+  }
+}
+
+}  // namespace
+}  // namespace varnos::testing
