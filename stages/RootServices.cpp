@@ -19,6 +19,7 @@
 #include "render/audio/AudioSourceManager.h"
 #include "render/canvas/ActorCanvasPool.h"
 #include "stages/AccountWeb.h"
+#include "ui/notice/GameNotice.h"
 #include "ui/window/UIManager.h"
 
 namespace varnos {
@@ -32,6 +33,8 @@ RootServices& RootServices::Install() {
 
 void RootServices::OnRootCreated(engine::GameObject& root) {
   GameDataManager::NewManager();
+  // The team state and the stages reach the notice service through its seam from the start.
+  GameNotice::Init();
   root.GetOrAddComponent<WebLoader>();
   // The bundle downloader starts from the deployment's asset server.
   if (!AssetLoader::Instance()) root.AddComponent<AssetLoader>();

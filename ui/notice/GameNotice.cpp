@@ -49,6 +49,11 @@ void GameNotice::State::ShowConfrimWindow(std::int32_t noticeId, std::function<v
                                 std::span<const FormatArg>(args.data(), args.size()));
 }
 
+void GameNotice::State::ShowNotcie(std::int32_t noticeId, const std::vector<std::string>& params) {
+  std::vector<FormatArg> args(params.begin(), params.end());
+  GameNotice::ShowNotcie(noticeId, std::span<const FormatArg>(args.data(), args.size()));
+}
+
 void GameNotice::Init() { S(); }
 
 std::string GameNotice::FormatInfo(const GameNoticeData& row, std::span<const FormatArg> params) {

@@ -114,6 +114,7 @@ class GameNotice {
     void ShowConfrimWindow(std::int32_t noticeId, std::function<void()> confirm,
                            std::function<void()> cancel,
                            const std::vector<std::string>& formatArgs) override;
+    void ShowNotcie(std::int32_t noticeId, const std::vector<std::string>& params) override;
     void Clear() override { GameNotice::Clear(); }
 
     bool isPartnerMode = false;

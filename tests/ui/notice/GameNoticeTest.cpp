@@ -128,6 +128,10 @@ TEST_F(GameNoticeTest, TeamStateReachesTheServiceThroughItsSeam) {
   Find<ConfirmWindow>()->OnClickCancel();
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(confirmed, 1);
+
+  // A toast through the seam formats its arguments like the direct form.
+  seam->ShowNotcie(7, {"a", "b"});
+  EXPECT_EQ(Waiting(true).back(), "needs a and b");
 }
 
 TEST_F(GameNoticeTest, ToastQueuesKeepTheNewest25) {
