@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,13 +17,26 @@ class LogCapture {
     std::string message;
   };
 
+ private:
+  struct State {
+    std::mutex mutex;
+    std::vector<Record> records;
+  };
+  // Worker threads (the game connection's) log too, and a call already under way may still run
+  // after the capture is gone: the callback holds the state it writes to.
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+  engine::Log::Token token_ = 0;
+
+ public:
+  // Read on the test's thread once the workers have stopped or under no concurrent logging.
+  std::vector<Record>& records = state_->records;
+
   LogCapture() {
     engine::Log::SetStderr(false);
     token_ = engine::Log::AddCallback(
-        [this](const std::string& m, const std::string&, engine::LogType t) {
-          // Worker threads (the game connection's) log too.
-          std::lock_guard lock(mutex_);
-          records.push_back({t, m});
+        [state = state_](const std::string& m, const std::string&, engine::LogType t) {
+          std::lock_guard lock(state->mutex);
+          state->records.push_back({t, m});
         });
   }
   LogCapture(const LogCapture&) = delete;
@@ -30,9 +44,9 @@ class LogCapture {
   ~LogCapture() { engine::Log::RemoveCallback(token_); }
 
   std::vector<std::string> Of(engine::LogType type) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(state_->mutex);
     std::vector<std::string> out;
-    for (const Record& r : records)
+    for (const Record& r : state_->records)
       if (r.type == type) out.push_back(r.message);
     return out;
   }
@@ -40,24 +54,16 @@ class LogCapture {
   std::vector<std::string> warnings() const { return Of(engine::LogType::Warning); }
   // Records of that type whose message holds the text.
   std::size_t Count(engine::LogType type, const std::string& text) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(state_->mutex);
     std::size_t n = 0;
-    for (const Record& r : records)
+    for (const Record& r : state_->records)
       if (r.type == type && r.message.find(text) != std::string::npos) ++n;
     return n;
   }
   void Clear() {
-    std::lock_guard lock(mutex_);
-    records.clear();
+    std::lock_guard lock(state_->mutex);
+    state_->records.clear();
   }
-
-  std::vector<Record> records;
-
- private:
-  mutable std::mutex mutex_;
-
- private:
-  engine::Log::Token token_ = 0;
 };
 
 }  // namespace varnos::testing
