@@ -1,6 +1,6 @@
 // Frames per second of the SDL back end with SDL's software renderer (run under xvfb-run): the
 // sample UI window and a map of 5,000 sprites, each beside the same scene on the recording back
-// end, so that the ratio is what drawing the pixels costs.
+// end, so that the ratio is what drawing the pixels costs. Wall time: the X server draws too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -98,10 +98,10 @@ void BM_UiWindowSdl(benchmark::State& s) { Run(s, true, SampleWindow); }
 void BM_UiWindowRecording(benchmark::State& s) { Run(s, false, SampleWindow); }
 void BM_SpriteMapSdl(benchmark::State& s) { Run(s, true, SpriteMap); }
 void BM_SpriteMapRecording(benchmark::State& s) { Run(s, false, SpriteMap); }
-BENCHMARK(BM_UiWindowRecording)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiWindowSdl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpriteMapRecording)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpriteMapSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiWindowRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UiWindowSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpriteMapRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpriteMapSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
   auto opened = engine::SdlWindow::Open(settings);
   window = opened.get();
   benchmark::Initialize(&argc, argv);
-  bench::RatioReporter reporter(
-      {{"BM_UiWindowSdl", "BM_UiWindowRecording"}, {"BM_SpriteMapSdl", "BM_SpriteMapRecording"}});
+  bench::RatioReporter reporter({{"BM_UiWindowSdl/real_time", "BM_UiWindowRecording/real_time"},
+                                 {"BM_SpriteMapSdl/real_time", "BM_SpriteMapRecording/real_time"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
