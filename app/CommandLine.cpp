@@ -8,8 +8,8 @@
 namespace varnos {
 namespace {
 
-constexpr std::string_view kOptionsWithValue[] = {"--data-dir", "--assets",     "--frames",
-                                                  "--fps",      "--web-server", "--asset-server"};
+constexpr std::string_view kOptionsWithValue[] = {
+    "--data-dir", "--assets", "--frames", "--fps", "--web-server", "--asset-server", "--window"};
 
 bool TakesValue(std::string_view word) {
   for (std::string_view o : kOptionsWithValue) {
@@ -57,6 +57,10 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
       o.help = true;  // asking for help wins over the rest of the line
       return result;
     }
+    if (option == "--headless") {
+      o.headless = true;
+      continue;
+    }
     if (!TakesValue(option)) {
       result.error = "unknown option '" + std::string(option) + "'";
       return result;
@@ -87,6 +91,20 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         return result;
       }
       o.assetServer = address->substr(7);
+    } else if (option == "--window") {
+      // "WxH", each side a whole number of pixels.
+      std::size_t x = value.find('x');
+      auto w = x == std::string_view::npos ? std::nullopt
+                                           : WholeNumber(value.substr(0, x), 1, kMaxWindowSide);
+      auto h = x == std::string_view::npos ? std::nullopt
+                                           : WholeNumber(value.substr(x + 1), 1, kMaxWindowSide);
+      if (!w || !h) {
+        result.error = "--window needs WIDTHxHEIGHT in pixels (each 1 to " +
+                       std::to_string(kMaxWindowSide) + "), not '" + std::string(value) + "'";
+        return result;
+      }
+      o.windowWidth = static_cast<int>(*w);
+      o.windowHeight = static_cast<int>(*h);
     } else if (option == "--frames") {
       constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
       auto n = WholeNumber(value, 0, kMax);
@@ -115,7 +133,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
 
 std::string CommandLine::Usage() {
   return "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
-         "                    [--web-server URL] [--asset-server URL] [--help]\n"
+         "                    [--web-server URL] [--asset-server URL] [--headless]\n"
+         "                    [--window WxH] [--help]\n"
          "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
          "                      else ~/.local/share/varnoskelmar); created when missing\n"
          "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
@@ -126,6 +145,10 @@ std::string CommandLine::Usage() {
          "  --web-server URL    account web server base address (http://host:port/)\n"
          "  --asset-server URL  asset server the bundle downloader starts from, until the\n"
          "                      version check reports one (http://host:port/)\n"
+         "  --headless          draw nothing and play no sound even with a display (the\n"
+         "                      recording back ends); without a display this is the way it runs\n"
+         "  --window WxH        the window's size in pixels (default 1280x720); the screen size\n"
+         "                      the UI lays out for when headless\n"
          "  --help              print this and exit\n"
          "Stops cleanly on SIGINT, SIGTERM or SIGHUP. Exit codes: 0 done, 1 the data or assets\n"
          "folder is unusable, 2 a bad command line.\n";

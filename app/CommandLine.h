@@ -12,6 +12,7 @@ namespace varnos {
 class CommandLine {
  public:
   static constexpr int kMaxFps = 1000;
+  static constexpr int kMaxWindowSide = 16384;
 
   struct Options {
     std::string dataDir;       // empty: the default folder
@@ -21,6 +22,9 @@ class CommandLine {
     std::int64_t frames = -1;  // -1: until quit or stopped; 0 runs none
     int fps = 0;               // 0: the target frame rate the game sets
     bool help = false;         // --help: print Usage() and run nothing
+    bool headless = false;     // --headless: the recording back ends even with a display
+    int windowWidth = 0;       // --window WxH; 0: the default size
+    int windowHeight = 0;
   };
   struct Result {
     Options options;

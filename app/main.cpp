@@ -4,18 +4,25 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/Folders.h"
 #include "app/StopSignal.h"
 #include "core/MainGame.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Application.h"
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
 #include "platform/objects/Time.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlWindow.h"
 #include "stages/RootServices.h"
 
 namespace {
@@ -23,6 +30,8 @@ namespace {
 constexpr int kDefaultFps = 60;
 constexpr int kUnusableFolder = 1;
 constexpr int kBadCommandLine = 2;
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
 
 int Refuse(const std::string& what, const std::string& folder, const std::string& why) {
   std::fprintf(stderr, "varnoskelmar: %s '%s': %s\n", what.c_str(), folder.c_str(), why.c_str());
@@ -62,6 +71,9 @@ int main(int argc, char** argv) {
     return Refuse("cannot find the assets in", assets, why);
   }
 
+  // The window outlives the runtime, whose back ends draw into it.
+  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::SdlInput> input;
   engine::Runtime runtime;
   engine::Log::Info("varnoskelmar: data in " + data + ", assets in " + assets);
   // The root object of the first scene: it starts the services and the launch stage, and its
@@ -73,16 +85,36 @@ int main(int argc, char** argv) {
     root->AddComponent<varnos::MainGame>();
   }
 
+  bool sized = options.windowWidth > 0;
+  if (sized) engine::RenderSystem::Get().SetScreenSize(options.windowWidth, options.windowHeight);
+  if (!options.headless) {
+    engine::SdlWindow::Settings settings;
+    settings.width = sized ? options.windowWidth : kDefaultWidth;
+    settings.height = sized ? options.windowHeight : kDefaultHeight;
+    window = engine::SdlWindow::Open(settings);
+    if (window) {
+      engine::RenderSystem::Get().SetBackend(std::make_unique<engine::SdlRenderBackend>(*window));
+      input = std::make_unique<engine::SdlInput>(*window);
+      input->SyncScreenSize();
+      if (auto sound = engine::SdlAudioBackend::Open())
+        engine::AudioSystem::Get().SetBackend(std::move(sound));
+    } else {
+      engine::Log::Info("varnoskelmar: no window, running headless");
+    }
+  }
+
   using Clock = varnos::StopSignal::Clock;
   auto next = Clock::now();
   std::int64_t frames = 0;
   while (!stop.requested() && !engine::Application::quitRequested()) {
     if (options.frames >= 0) {
       if (frames >= options.frames) break;
+      if (input) input->Pump();
       runtime.Frame();
       ++frames;
       continue;
     }
+    if (input) input->Pump();
     runtime.Frame();
     ++frames;
     int fps =

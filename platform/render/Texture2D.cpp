@@ -30,6 +30,7 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
   pixels_[i + 1] = c.g;
   pixels_[i + 2] = c.b;
   pixels_[i + 3] = c.a;
+  ++revision_;
 }
 
 std::shared_ptr<Texture2D> Texture2D::DecodePng(std::string_view bytes, std::string_view origin) {

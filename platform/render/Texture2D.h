@@ -22,6 +22,8 @@ class Texture2D final : public Texture {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
+  // Counts pixel writes, so that a back end holding a copy knows when to refresh it.
+  std::uint32_t revision() const { return revision_; }
 
   // Decodes a PNG image; nullptr (logged with origin) when it is not one, or larger than
   // kMaxSize on a side.
@@ -29,6 +31,7 @@ class Texture2D final : public Texture {
 
  private:
   std::vector<std::uint8_t> pixels_;
+  std::uint32_t revision_ = 0;
 };
 
 // "Foo.png" under a resource folder: Resources::Load<Texture2D>("Foo").

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Texture;
+
 // Where one glyph goes, in pixels at the requested size, relative to the pen position on the top
 // edge of its line (x to the right, y up, so the glyph's box lies mostly below zero).
 struct GlyphInfo {
@@ -26,6 +28,8 @@ class Font {
   virtual bool GetGlyph(char32_t ch, int size, GlyphInfo& glyph) const = 0;
   // Adjustment of the pen between two characters, in pixels at that size.
   virtual float GetKerning(char32_t previous, char32_t ch, int size) const = 0;
+  // The texture the glyphs' texture coordinates point into, when the font has one.
+  virtual const Texture* texture() const { return nullptr; }
 };
 
 }  // namespace engine

@@ -91,9 +91,30 @@ bool FreeTypeFont::GetGlyph(char32_t ch, int size, GlyphInfo& glyph) const {
   float top = static_cast<float>(m.horiBearingY) * k26_6 - ascender_;
   g.v0 = {left, top - static_cast<float>(m.height) * k26_6};
   g.v1 = {left + static_cast<float>(m.width) * k26_6, top};
+  Place(g, left, static_cast<float>(m.horiBearingY) * k26_6);
   glyphs_[key] = g;
   glyph = g;
   return true;
+}
+
+void FreeTypeFont::Place(GlyphInfo& g, float left, float bearingY) const {
+  FT_GlyphSlot slot = Face(face_)->glyph;
+  if (g.v1.x <= g.v0.x || g.v1.y <= g.v0.y) return;  // nothing to draw
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+  const FT_Bitmap& b = slot->bitmap;
+  int w = static_cast<int>(b.width), h = static_cast<int>(b.rows);
+  if (w <= 0 || h <= 0 || !b.buffer || b.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+  // FreeType keeps the bottom row first in memory when the pitch is negative.
+  const unsigned char* top = b.pitch >= 0 ? b.buffer : b.buffer + (h - 1) * -b.pitch;
+  int x = 0, y = 0;
+  if (!atlas_.Add(w, h, top, b.pitch, x, y)) return;
+  // The quad is the outline's box; the image is the whole pixels around it. Map one onto the
+  // other where they overlap, so that the text is neither stretched nor shifted.
+  float size = static_cast<float>(GlyphAtlas::kSize);
+  float u0 = static_cast<float>(x) + left - static_cast<float>(slot->bitmap_left);
+  float v1 = static_cast<float>(y + h) - (static_cast<float>(slot->bitmap_top) - bearingY);
+  g.u0 = {u0 / size, (v1 - (g.v1.y - g.v0.y)) / size};
+  g.u1 = {(u0 + (g.v1.x - g.v0.x)) / size, v1 / size};
 }
 
 float FreeTypeFont::GetKerning(char32_t previous, char32_t ch, int size) const {

@@ -8,12 +8,13 @@
 
 #include "platform/objects/AssetTraits.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/GlyphAtlas.h"
 
 namespace engine {
 
 // A TrueType or OpenType font (the first face of a collection) read by FreeType from bytes.
 // Metrics are unhinted, so advances and kerning depend only on the font file and the size.
-// Glyphs are measured once per size and cached.
+// Glyphs are measured once per size and cached; each is drawn into the font's glyph atlas then.
 class FreeTypeFont final : public Font {
  public:
   static constexpr int kDefaultSize = 20;
@@ -32,11 +33,14 @@ class FreeTypeFont final : public Font {
   int defaultSize() const override { return kDefaultSize; }
   bool GetGlyph(char32_t ch, int size, GlyphInfo& glyph) const override;
   float GetKerning(char32_t previous, char32_t ch, int size) const override;
+  const Texture* texture() const override { return atlas_.texture(); }
 
  private:
   FreeTypeFont() = default;
   bool SetSize(int size) const;
   std::uint32_t GlyphIndex(char32_t ch) const;
+  // Draws the glyph just loaded into the atlas and sets its texture coordinates.
+  void Place(GlyphInfo& g, float left, float bearingY) const;
 
   struct Library;
   std::shared_ptr<Library> library_;
@@ -47,6 +51,7 @@ class FreeTypeFont final : public Font {
   mutable float ascender_ = 0;  // of the current size, pixels above the baseline
   mutable std::unordered_map<std::uint64_t, GlyphInfo> glyphs_;
   mutable std::unordered_map<std::uint64_t, bool> missing_;
+  mutable GlyphAtlas atlas_;
 };
 
 template <>

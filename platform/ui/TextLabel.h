@@ -75,6 +75,8 @@ class TextLabel : public Widget {
 
   // The label's material, else the runtime's shared text material.
   Material* material() const override;
+  // The font's glyph images, when it has them.
+  const Texture* mainTexture() const override { return font_ ? font_->texture() : nullptr; }
   void SetMaterial(std::shared_ptr<Material> m);
 
   void OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs,

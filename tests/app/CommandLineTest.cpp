@@ -112,9 +112,43 @@ TEST(CommandLineTest, EachMistakeHasItsOwnMessage) {
   }
 }
 
+TEST(CommandLineTest, DisplayOptionsChooseTheBackEndsAndTheWindowSize) {
+  struct Case {
+    Args args;
+    bool headless;
+    int width, height;
+    std::string error;
+  };
+  const std::string window = "--window needs WIDTHxHEIGHT in pixels (each 1 to 16384), not ";
+  const Case cases[] = {
+      {{}, false, 0, 0, ""},
+      {{"--headless"}, true, 0, 0, ""},
+      {{"--window", "800x600", "--headless"}, true, 800, 600, ""},
+      {{"--window", "1x16384"}, false, 1, 16384, ""},
+      {{"--window", "800"}, false, 0, 0, window + "'800'"},
+      {{"--window", "0x600"}, false, 0, 0, window + "'0x600'"},
+      {{"--window", "800x16385"}, false, 0, 0, window + "'800x16385'"},
+      {{"--window", "800x"}, false, 0, 0, window + "'800x'"},
+      {{"--window", "800X600"}, false, 0, 0, window + "'800X600'"},
+      {{"--window", "-8x600"}, false, 0, 0, window + "'-8x600'"},
+      {{"--window"}, false, 0, 0, "--window needs a value"},
+      {{"--headless", "yes"}, true, 0, 0, "unknown option 'yes'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "nothing" : std::string(c.args.back()));
+    CommandLine::Result r = Parse(c.args);
+    EXPECT_EQ(r.error, c.error);
+    if (!r.ok()) continue;
+    EXPECT_EQ(r.options.headless, c.headless);
+    EXPECT_EQ(r.options.windowWidth, c.width);
+    EXPECT_EQ(r.options.windowHeight, c.height);
+  }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
   const std::string usage = CommandLine::Usage();
-  for (const char* option : {"--data-dir", "--assets", "--frames", "--fps", "--help", "SIGHUP"}) {
+  for (const char* option : {"--data-dir", "--assets", "--frames", "--fps", "--headless",
+                             "--window", "--help", "SIGHUP"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

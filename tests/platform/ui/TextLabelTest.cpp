@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/File.h"
 #include "platform/ui/FreeTypeFont.h"
@@ -174,6 +175,66 @@ TEST(FreeTypeFontTest, MeasuresLatinAndChineseFromThePackagedFont) {
   std::u32string out;
   EXPECT_TRUE(TextLayout::WrapText(s, U"中文", out));
   EXPECT_EQ(out, U"中\n文");
+}
+
+// Each glyph measured is drawn into the font's atlas once, where its texture coordinates point.
+TEST(FreeTypeFontTest, DrawsEachGlyphIntoItsAtlas) {
+  std::filesystem::path path =
+      std::filesystem::path(VARNOS_ASSETS_DIR) / "Resources" / "Font" / "wqy-microhei.ttc";
+  auto bytes = File::ReadAll(path);
+  ASSERT_TRUE(bytes.has_value()) << path;
+  auto font = FreeTypeFont::FromBytes(*bytes, path.string());
+  ASSERT_NE(font, nullptr);
+  auto* atlas = dynamic_cast<const Texture2D*>(font->texture());
+  ASSERT_NE(atlas, nullptr);
+  for (char32_t ch : {U'A', U'g', U'中'}) {
+    SCOPED_TRACE(static_cast<int>(ch));
+    GlyphInfo g;
+    ASSERT_TRUE(font->GetGlyph(ch, 24, g));
+    EXPECT_LT(g.u0.x, g.u1.x);
+    EXPECT_LT(g.u0.y, g.u1.y);
+    EXPECT_GE(g.u0.x, 0);
+    EXPECT_LE(g.u1.y, 1);
+    // The image is as large as the quad it is drawn on, and inked inside.
+    float size = static_cast<float>(GlyphAtlas::kSize);
+    EXPECT_NEAR((g.u1.x - g.u0.x) * size, g.v1.x - g.v0.x, 0.01);
+    EXPECT_NEAR((g.u1.y - g.u0.y) * size, g.v1.y - g.v0.y, 0.01);
+    int inked = 0;
+    for (int y = static_cast<int>(g.u0.y * size); y < static_cast<int>(g.u1.y * size); ++y)
+      for (int x = static_cast<int>(g.u0.x * size); x < static_cast<int>(g.u1.x * size); ++x)
+        inked += atlas->GetPixel(x, y).a > 128;
+    EXPECT_GT(inked, 10);
+  }
+  std::uint32_t revision = atlas->revision();
+  GlyphInfo again, space;
+  ASSERT_TRUE(font->GetGlyph(U'A', 24, again));
+  EXPECT_EQ(atlas->revision(), revision);  // cached: not drawn twice
+  ASSERT_TRUE(font->GetGlyph(U' ', 24, space));
+  EXPECT_EQ(space.u0, space.u1);  // nothing to draw
+
+  // A label of the font draws through its atlas.
+  testing::World world;
+  GameObject* go = GameObject::Create("Label");
+  auto* label = go->AddComponent<TextLabel>();
+  label->SetFont(font);
+  EXPECT_EQ(label->mainTexture(), font->texture());
+}
+
+TEST(GlyphAtlasTest, PlacesImagesApartUntilFullAndNeverMovesThem) {
+  GlyphAtlas atlas;
+  std::vector<unsigned char> ink(300 * 300, 255);
+  std::vector<std::pair<int, int>> placed;
+  int x = 0, y = 0;
+  while (atlas.Add(300, 300, ink.data(), 300, x, y)) placed.emplace_back(x, y);
+  EXPECT_TRUE(atlas.full());
+  ASSERT_EQ(placed.size(), 9u);  // three shelves of three in 1024 pixels
+  for (std::size_t i = 1; i < placed.size(); ++i) EXPECT_NE(placed[i], placed[i - 1]);
+  // Gaps keep neighbours from bleeding into each other; a smaller image still fits a shelf end.
+  EXPECT_EQ(atlas.texture()->GetPixel(placed[0].first + 300, placed[0].second).a, 0);
+  EXPECT_EQ(atlas.texture()->GetPixel(placed[0].first + 299, placed[0].second).a, 255);
+  EXPECT_TRUE(atlas.Add(20, 20, ink.data(), 300, x, y));
+  EXPECT_FALSE(atlas.Add(0, 5, ink.data(), 300, x, y));
+  EXPECT_FALSE(atlas.Add(2000, 5, ink.data(), 2000, x, y));
 }
 
 TEST(FreeTypeFontTest, RejectsBytesThatAreNoFont) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+// The client's one window and its SDL renderer. Opening fails (nullptr, logged) where no
+// display can be had; the caller then runs on the recording back ends.
+class SdlWindow {
+ public:
+  struct Settings {
+    std::string title = "Varnoskelmar";
+    int width = 1280;
+    int height = 720;
+    // SDL's software renderer: the same pixels on every machine (tests, goldens, benchmarks).
+    bool software = false;
+    bool hidden = false;
+  };
+
+  static std::unique_ptr<SdlWindow> Open(const Settings& settings);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  std::uint32_t windowId() const { return windowId_; }
+  // What the renderer draws into, in pixels (may differ from the window's size on dense
+  // screens).
+  void OutputSize(int& width, int& height) const;
+  void WindowSize(int& width, int& height) const;
+  // Resizes the window (as a person dragging its border would).
+  void Resize(int width, int height);
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::uint32_t windowId_ = 0;
+};
+
+}  // namespace engine
