@@ -8,8 +8,8 @@
 namespace varnos {
 namespace {
 
-constexpr std::string_view kOptionsWithValue[] = {"--data-dir", "--assets",     "--frames",
-                                                  "--fps",      "--web-server", "--asset-server"};
+constexpr std::string_view kOptionsWithValue[] = {
+    "--data-dir", "--assets", "--frames", "--fps", "--web-server", "--asset-server", "--input"};
 
 bool TakesValue(std::string_view word) {
   for (std::string_view o : kOptionsWithValue) {
@@ -57,6 +57,10 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
       o.help = true;  // asking for help wins over the rest of the line
       return result;
     }
+    if (option == "--log-state") {
+      o.logState = true;
+      continue;
+    }
     if (!TakesValue(option)) {
       result.error = "unknown option '" + std::string(option) + "'";
       return result;
@@ -67,7 +71,9 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
       return result;
     }
     std::string_view value = args[++i];
-    if (option == "--data-dir") {
+    if (option == "--input") {
+      o.inputFile = std::string(value);
+    } else if (option == "--data-dir") {
       o.dataDir = value;
     } else if (option == "--assets") {
       o.assetsDir = value;
@@ -115,7 +121,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
 
 std::string CommandLine::Usage() {
   return "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
-         "                    [--web-server URL] [--asset-server URL] [--help]\n"
+         "                    [--web-server URL] [--asset-server URL] [--input FILE]\n"
+         "                    [--log-state] [--help]\n"
          "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
          "                      else ~/.local/share/varnoskelmar); created when missing\n"
          "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
@@ -126,6 +133,9 @@ std::string CommandLine::Usage() {
          "  --web-server URL    account web server base address (http://host:port/)\n"
          "  --asset-server URL  asset server the bundle downloader starts from, until the\n"
          "                      version check reports one (http://host:port/)\n"
+         "  --input FILE        replay the input events of FILE (see the README)\n"
+         "  --log-state         print a line per stage change, window opened or closed and\n"
+         "                      message sent or received (tags only)\n"
          "  --help              print this and exit\n"
          "Stops cleanly on SIGINT, SIGTERM or SIGHUP. Exit codes: 0 done, 1 the data or assets\n"
          "folder is unusable, 2 a bad command line.\n";
