@@ -8,8 +8,9 @@
 namespace varnos {
 namespace {
 
-constexpr std::string_view kOptionsWithValue[] = {
-    "--data-dir", "--assets", "--frames", "--fps", "--web-server", "--asset-server", "--window"};
+constexpr std::string_view kOptionsWithValue[] = {"--data-dir", "--assets",     "--frames",
+                                                  "--fps",      "--web-server", "--asset-server",
+                                                  "--input",    "--window"};
 
 bool TakesValue(std::string_view word) {
   for (std::string_view o : kOptionsWithValue) {
@@ -61,6 +62,10 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
       o.headless = true;
       continue;
     }
+    if (option == "--log-state") {
+      o.logState = true;
+      continue;
+    }
     if (!TakesValue(option)) {
       result.error = "unknown option '" + std::string(option) + "'";
       return result;
@@ -71,7 +76,9 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
       return result;
     }
     std::string_view value = args[++i];
-    if (option == "--data-dir") {
+    if (option == "--input") {
+      o.inputFile = std::string(value);
+    } else if (option == "--data-dir") {
       o.dataDir = value;
     } else if (option == "--assets") {
       o.assetsDir = value;
@@ -133,8 +140,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
 
 std::string CommandLine::Usage() {
   return "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
-         "                    [--web-server URL] [--asset-server URL] [--headless]\n"
-         "                    [--window WxH] [--help]\n"
+         "                    [--web-server URL] [--asset-server URL] [--input FILE]\n"
+         "                    [--log-state] [--headless] [--window WxH] [--help]\n"
          "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
          "                      else ~/.local/share/varnoskelmar); created when missing\n"
          "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
@@ -145,6 +152,9 @@ std::string CommandLine::Usage() {
          "  --web-server URL    account web server base address (http://host:port/)\n"
          "  --asset-server URL  asset server the bundle downloader starts from, until the\n"
          "                      version check reports one (http://host:port/)\n"
+         "  --input FILE        replay the input events of FILE (see the README)\n"
+         "  --log-state         print a line per stage change, window opened or closed and\n"
+         "                      message sent or received (tags only)\n"
          "  --headless          draw nothing and play no sound even with a display (the\n"
          "                      recording back ends); without a display this is the way it runs\n"
          "  --window WxH        the window's size in pixels (default 1280x720); the screen size\n"

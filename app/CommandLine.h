@@ -21,6 +21,8 @@ class CommandLine {
     std::string assetServer;   // asset server address without its scheme, ending in "/"
     std::int64_t frames = -1;  // -1: until quit or stopped; 0 runs none
     int fps = 0;               // 0: the target frame rate the game sets
+    std::string inputFile;     // --input: input events to replay; empty: none
+    bool logState = false;     // --log-state: the state log on stdout
     bool help = false;         // --help: print Usage() and run nothing
     bool headless = false;     // --headless: the recording back ends even with a display
     int windowWidth = 0;       // --window WxH; 0: the default size

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -23,7 +24,9 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
+#include "stages/InputScript.h"
 #include "stages/RootServices.h"
+#include "stages/StateRecorder.h"
 
 namespace {
 
@@ -53,6 +56,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  std::optional<varnos::InputScript> script;
+  if (!options.inputFile.empty()) {
+    std::string why;
+    script = varnos::InputScript::Load(options.inputFile, why);
+    if (!script) {
+      std::fprintf(stderr, "varnoskelmar: --input %s\n", why.c_str());
+      return kBadCommandLine;
+    }
+  }
+
   varnos::StopSignal stop;
   if (!stop.Install()) {
     engine::Log::Warning("varnoskelmar: cannot catch stop signals: " + engine::ErrnoText(errno));
@@ -79,6 +92,18 @@ int main(int argc, char** argv) {
   // The root object of the first scene: it starts the services and the launch stage, and its
   // components update before all others.
   varnos::RootServices::Install();
+  std::unique_ptr<varnos::StateRecorder> recorder;
+  if (options.logState) {
+    recorder = std::make_unique<varnos::StateRecorder>([](const std::string& line) {
+      std::fprintf(stdout, "[state] %s\n", line.c_str());
+      std::fflush(stdout);
+    });
+  }
+  // After each frame: what changed in it, then the input events whose turn has come.
+  auto afterFrame = [&](std::int64_t frame) {
+    if (recorder) recorder->Poll();
+    if (script) script->Step(frame);
+  };
   if (options.frames != 0) {
     engine::GameObject* root = engine::GameObject::Create("MainGame");
     runtime.SetRootObject(root);
@@ -112,11 +137,13 @@ int main(int argc, char** argv) {
       if (input) input->Pump();
       runtime.Frame();
       ++frames;
+      afterFrame(frames);
       continue;
     }
     if (input) input->Pump();
     runtime.Frame();
     ++frames;
+    afterFrame(frames);
     int fps =
         options.fps > 0
             ? options.fps
@@ -130,6 +157,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (recorder) recorder->Poll();
+  recorder.reset();
   if (!engine::Application::quitRequested()) runtime.Quit();
   runtime.Shutdown();
   engine::Log::Info("varnoskelmar: stopped after " + std::to_string(frames) +

@@ -85,6 +85,7 @@ void NetworkManager::SendLine(std::string text, SendPath path) {
     Debuger::Log("SendMsgToServer msg = " + MsgRedaction::Redact(line), engine::Color::cyan(),
                  kLayerOutgoing);
   }
+  lineTag(true, std::string_view(line).substr(0, line.find(' ')));
   if (path == SendPath::Immediate) {
     pipe->SendImmediately(line);
   } else {
@@ -126,6 +127,7 @@ void NetworkManager::Update() {
     while (pipe) {
       std::optional<std::string> line = pipe->CheckMsg();
       if (!line) break;
+      lineTag(false, std::string_view(*line).substr(0, line->find(' ')));
       dispatcher().ProcessMsg(*line);
     }
   }

@@ -52,6 +52,8 @@ class NetworkManager {
 
   // Subscribers of the connection events; called on the main thread only.
   engine::Action<NetworkType> networkNotif;
+  // The tag of every line sent (true) or received (false), never its fields: the state log's.
+  engine::Action<bool, std::string_view> lineTag;
   // Serial of the next heartbeat request, and the last acknowledged one + 1.
   std::uint64_t sendHeartIndex = 0;
   std::uint64_t ackHeartIndex = 0;

@@ -1,0 +1,11 @@
+#include "net/login/LoginSound.h"
+
+#include "data/ISoundPlayer.h"
+
+namespace varnos {
+
+void LoginSound::Click() {
+  if (ISoundPlayer* audio = ISoundPlayer::current()) audio->PlaySound("click", false);
+}
+
+}  // namespace varnos

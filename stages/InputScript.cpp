@@ -1,0 +1,202 @@
+#include "stages/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "data/GameUtils.h"
+#include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/TextInput.h"
+#include "ui/window/UIManager.h"
+
+namespace varnos {
+
+namespace {
+
+std::string_view Word(std::string_view& rest) {
+  std::size_t start = rest.find_first_not_of(" \t");
+  if (start == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  rest.remove_prefix(start);
+  std::size_t end = rest.find_first_of(" \t");
+  std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  return word;
+}
+
+template <class T>
+bool Number(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// The object at "Window/child/path": the window registered under the first part, then the
+// path below it.
+engine::Transform* FindPath(std::string_view path) {
+  UIManager* ui = UIManager::TryGetInstance();
+  if (!ui) return nullptr;
+  std::size_t slash = path.find('/');
+  MyWindow* window = ui->FindWindow(path.substr(0, slash));
+  if (!window || !window->hasOpen()) return nullptr;
+  if (slash == std::string_view::npos) return window->transform();
+  engine::Transform* found = GameUtils::FindChildTrans(window->transform(), path.substr(slash + 1));
+  return found && found->gameObject()->activeInHierarchy() ? found : nullptr;
+}
+
+void TapAt(const engine::Vector2& screen) {
+  engine::PointerInput::Press(0, screen);
+  engine::PointerInput::Release(0, screen);
+}
+
+std::optional<engine::Vector2> ScreenPoint(engine::Transform* target) {
+  UIManager* ui = UIManager::TryGetInstance();
+  engine::Camera* camera = ui ? ui->uiCamera() : nullptr;
+  if (!camera || !target) return std::nullopt;
+  engine::Vector3 p = camera->WorldToScreenPoint(target->position());
+  return engine::Vector2(p.x, p.y);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
+  InputScript script;
+  int number = 0;
+  while (!text.empty()) {
+    std::size_t eol = text.find('\n');
+    std::string_view line = text.substr(0, eol);
+    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view rest = line;
+    std::string_view when = Word(rest);
+    if (when.empty() || when.front() == '#') continue;
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return std::nullopt;
+    };
+    Event event;
+    event.line = number;
+    if (when.starts_with("@")) {
+      if (!Number(when.substr(1), event.frame) || event.frame < 0)
+        return fail("'" + std::string(when) + "' is no frame number");
+    } else if (when.starts_with("open:") && when.size() > 5) {
+      event.window = std::string(when.substr(5));
+    } else if (when.starts_with("closed:") && when.size() > 7) {
+      event.window = std::string(when.substr(7));
+      event.closed = true;
+    } else {
+      return fail("'" + std::string(when) + "' is neither @frame, open:Window nor closed:Window");
+    }
+    std::string_view verb = Word(rest);
+    if (verb == "tap") {
+      event.kind = Kind::Tap;
+      event.path = std::string(Word(rest));
+      if (event.path.empty()) return fail("tap needs an object path");
+    } else if (verb == "tapat") {
+      event.kind = Kind::TapAt;
+      float x = 0, y = 0;
+      if (!Number(Word(rest), x) || !Number(Word(rest), y)) return fail("tapat needs x and y");
+      event.point = engine::Vector2(x, y);
+    } else if (verb == "type") {
+      event.kind = Kind::Type;
+      event.path = std::string(Word(rest));
+      if (event.path.empty()) return fail("type needs an object path");
+      event.text = std::string(rest);
+    } else {
+      return fail("unknown event '" + std::string(verb) + "'");
+    }
+    if (!Word(rest).empty() && event.kind != Kind::Type) return fail("too many words");
+    script.events_.push_back(std::move(event));
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read '" + file + "'";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::optional<InputScript> script = Parse(text.str(), error);
+  if (!script) error = file + ": " + error;
+  return script;
+}
+
+bool InputScript::Ready(const Event& event, std::int64_t frame) const {
+  if (event.frame >= 0 && frame < event.frame) return false;
+  if (event.frame < 0) {
+    UIManager* ui = UIManager::TryGetInstance();
+    MyWindow* window = ui ? ui->FindWindow(event.window) : nullptr;
+    // Open and done animating, so that its widgets stand where they are tapped.
+    const bool open = window && window->hasOpen() && window->openState == GuiOpenState::Opened;
+    if (open == event.closed) return false;
+  }
+  // A tap or typing waits for its object (a list fills when its reply comes).
+  return event.kind == Kind::TapAt || FindPath(event.path) != nullptr;
+}
+
+void InputScript::Run(const Event& event) {
+  const std::string where = "input line " + std::to_string(event.line);
+  if (event.kind == Kind::TapAt) {
+    TapAt(event.point);
+    return;
+  }
+  engine::Transform* target = FindPath(event.path);
+  if (!target) {
+    engine::Log::Warning(where + ": no open object at '" + event.path + "'; skipped");
+    return;
+  }
+  if (event.kind == Kind::Tap) {
+    std::optional<engine::Vector2> point = ScreenPoint(target);
+    if (!point) {
+      engine::Log::Warning(where + ": no UI camera to tap '" + event.path + "' through; skipped");
+      return;
+    }
+    engine::GameObject* hit = engine::PointerInput::Raycast(*point);
+    engine::Log::Info(where + ": tap " + event.path + " at " + std::to_string(point->x) + "," +
+                      std::to_string(point->y) + (hit ? " on " + hit->name() : " on nothing"));
+    TapAt(*point);
+    return;
+  }
+  auto* input = target->gameObject()->GetComponent<engine::TextInput>();
+  if (!input) {
+    engine::Log::Warning(where + ": '" + event.path + "' is no text input; skipped");
+    return;
+  }
+  // A tap selects the input as a finger would; the keyboard then types into the selection.
+  if (std::optional<engine::Vector2> point = ScreenPoint(target)) TapAt(*point);
+  if (!input->isSelected()) input->SetSelected(true);
+  input->Insert(event.text);
+}
+
+void InputScript::Step(std::int64_t frame) {
+  while (next_ < events_.size()) {
+    const Event& event = events_[next_];
+    if (!Ready(event, frame)) {
+      windowSeen_ = -1;
+      return;
+    }
+    // A window opened in this frame runs its opening hooks in the next, and a list lays out
+    // its new cells in the next: an event whose window or object has just come waits a frame.
+    if (event.kind != Kind::TapAt || event.frame < 0) {
+      if (windowSeen_ < 0) {
+        windowSeen_ = frame;
+        return;
+      }
+      if (frame <= windowSeen_) return;
+    }
+    windowSeen_ = -1;
+    Run(events_[next_++]);
+  }
+}
+
+}  // namespace varnos
