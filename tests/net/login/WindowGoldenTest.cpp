@@ -1,0 +1,86 @@
+// The login road's windows and a dialog drawn by the SDL back end, compared with their goldens
+// (VARNOS_UPDATE_GOLDENS=1 rewrites them). Skipped where no display can be had.
+#include <optional>
+#include <string>
+
+#include "core/Curve.h"
+#include "core/MainGame.h"
+#include "core/TimerManager.h"
+#include "data/LoaderManager.h"
+#include "data/TableReader.h"
+#include "data/TextRows.h"
+#include "platform/objects/Time.h"
+#include "tests/platform/sdl/GoldenImage.h"
+#include "ui/notice/GameNotice.h"
+#include "ui/window/UIManager.h"
+
+namespace varnos {
+namespace {
+
+// Stands in for the root object's loop: timers and tweens before every other object updates.
+class GoldenFrameDriver : public engine::Component {
+  ENGINE_COMPONENT(GoldenFrameDriver, engine::Component)
+ protected:
+  void Update() override {
+    MainGame::SetUpdateFrame((engine::Time::frameCount() & 3) == 3);
+    TimerManager::Tick();
+    Curve::Tick();
+  }
+};
+
+class WindowGoldenTest : public engine::testing::GoldenTest {
+ protected:
+  void SetUp() override {
+    GoldenTest::SetUp();
+    if (IsSkipped()) return;
+    engine::GameObject* loop = engine::GameObject::Create("Loop");
+    loop->AddComponent<GoldenFrameDriver>();
+    loader = loop->AddComponent<LoaderManager>();
+    world->runtime.SetRootObject(loop);
+    loader->LoadLanguage<GameLanguageTable>(
+        TableReader::Read<GameLanguageTable>(
+            R"({"itemList": [{"id": 9, "data": "Notice"}, {"id": 10, "data": "OK"},
+                             {"id": 11, "data": "Cancel"}]})",
+            "test"),
+        &GameLanguageData::id);
+    loader->LoadLanguage<GameNoticeTable>(
+        TableReader::Read<GameNoticeTable>(
+            R"({"itemList": [{"id": 1, "type": 2, "time": 5, "info": "Spend 30 gold?",
+                              "titleStr": "", "okStr": "", "cancelStr": ""}]})",
+            "test"),
+        &GameNoticeData::id);
+    GameNotice::Init();
+  }
+
+  // Lets the opening animations end, then draws a frame and compares it.
+  void Shows(const std::string& golden) {
+    world->Steps(60);
+    Capture();
+    EXPECT_GT(sdl->trianglesDrawn(), 0);
+    Compare(golden);
+  }
+
+  LoaderManager* loader = nullptr;
+};
+
+TEST_F(WindowGoldenTest, LaunchAndLoginWindowsLookAsTheirGoldens) {
+  struct Case {
+    const char* golden;
+    const char* window;
+  };
+  for (const Case& c :
+       {Case{"launch_window", "LaunchWindow"}, Case{"login_window", "LoginWindow"}}) {
+    SCOPED_TRACE(c.window);
+    ASSERT_NE(UIManager::Instance()->OpenWindowByName(c.window, std::nullopt, false), nullptr);
+    Shows(c.golden);
+    UIManager::Instance()->DestoryWnds();
+  }
+}
+
+TEST_F(WindowGoldenTest, AConfirmationDialogLooksAsItsGolden) {
+  GameNotice::ShowConfrimWindow(1, nullptr, nullptr);
+  Shows("confirm_dialog");
+}
+
+}  // namespace
+}  // namespace varnos
