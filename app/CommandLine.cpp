@@ -5,11 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/EnumInfo.h"
+#include "platform/base/Text.h"
+#include "platform/sdk/ShareSDK.h"
+
 namespace varnos {
 namespace {
 
-constexpr std::string_view kOptionsWithValue[] = {"--data-dir", "--assets",     "--frames",
-                                                  "--fps",      "--web-server", "--asset-server"};
+constexpr std::string_view kOptionsWithValue[] = {
+    "--data-dir",   "--assets",       "--frames",       "--fps",
+    "--web-server", "--asset-server", "--share-clients"};
 
 bool TakesValue(std::string_view word) {
   for (std::string_view o : kOptionsWithValue) {
@@ -87,6 +92,16 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         return result;
       }
       o.assetServer = address->substr(7);
+    } else if (option == "--share-clients") {
+      o.shareClients.clear();
+      for (std::string_view name : engine::Split(value, ",")) {
+        auto platform = engine::EnumParse<engine::ShareSDK::PlatformType>(name);
+        if (!platform || *platform == engine::ShareSDK::PlatformType::Unknown) {
+          result.error = "--share-clients knows no sharing platform '" + std::string(name) + "'";
+          return result;
+        }
+        o.shareClients.emplace_back(name);
+      }
     } else if (option == "--frames") {
       constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
       auto n = WholeNumber(value, 0, kMax);
@@ -115,7 +130,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
 
 std::string CommandLine::Usage() {
   return "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
-         "                    [--web-server URL] [--asset-server URL] [--help]\n"
+         "                    [--web-server URL] [--asset-server URL]\n"
+         "                    [--share-clients LIST] [--help]\n"
          "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
          "                      else ~/.local/share/varnoskelmar); created when missing\n"
          "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
@@ -126,6 +142,10 @@ std::string CommandLine::Usage() {
          "  --web-server URL    account web server base address (http://host:port/)\n"
          "  --asset-server URL  asset server the bundle downloader starts from, until the\n"
          "                      version check reports one (http://host:port/)\n"
+         "  --share-clients LIST\n"
+         "                      sharing platforms whose client app counts as installed,\n"
+         "                      comma-separated (SinaWeibo, QZone, Mail, WeChat,\n"
+         "                      WeChatMoments, QQ); none by default\n"
          "  --help              print this and exit\n"
          "Stops cleanly on SIGINT, SIGTERM or SIGHUP. Exit codes: 0 done, 1 the data or assets\n"
          "folder is unusable, 2 a bad command line.\n";

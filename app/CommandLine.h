@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnos {
 
@@ -21,6 +22,9 @@ class CommandLine {
     std::int64_t frames = -1;  // -1: until quit or stopped; 0 runs none
     int fps = 0;               // 0: the target frame rate the game sets
     bool help = false;         // --help: print Usage() and run nothing
+    // --share-clients: the sharing platforms whose client app the sharing stand-in reports as
+    // installed, by the sharing SDK's platform names; none by default.
+    std::vector<std::string> shareClients;
   };
   struct Result {
     Options options;

@@ -11,6 +11,7 @@
 #include "app/StopSignal.h"
 #include "core/MainGame.h"
 #include "platform/base/Application.h"
+#include "platform/base/EnumInfo.h"
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
@@ -66,7 +67,11 @@ int main(int argc, char** argv) {
   engine::Log::Info("varnoskelmar: data in " + data + ", assets in " + assets);
   // The root object of the first scene: it starts the services and the launch stage, and its
   // components update before all others.
-  varnos::RootServices::Install();
+  varnos::RootServices& services = varnos::RootServices::Install();
+  for (const std::string& name : options.shareClients) {
+    if (auto platform = engine::EnumParse<engine::ShareSDK::PlatformType>(name))
+      services.shareClients.insert(*platform);
+  }
   if (options.frames != 0) {
     engine::GameObject* root = engine::GameObject::Create("MainGame");
     runtime.SetRootObject(root);
