@@ -5,12 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/EnumInfo.h"
+#include "platform/base/Text.h"
+#include "platform/sdk/ShareSDK.h"
+
 namespace varnos {
 namespace {
 
 constexpr std::string_view kOptionsWithValue[] = {"--data-dir", "--assets",     "--frames",
                                                   "--fps",      "--web-server", "--asset-server",
-                                                  "--input",    "--window"};
+                                                  "--input",    "--window",     "--share-clients"};
 
 bool TakesValue(std::string_view word) {
   for (std::string_view o : kOptionsWithValue) {
@@ -112,6 +116,16 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
       }
       o.windowWidth = static_cast<int>(*w);
       o.windowHeight = static_cast<int>(*h);
+    } else if (option == "--share-clients") {
+      o.shareClients.clear();
+      for (std::string_view name : engine::Split(value, ",")) {
+        auto platform = engine::EnumParse<engine::ShareSDK::PlatformType>(name);
+        if (!platform || *platform == engine::ShareSDK::PlatformType::Unknown) {
+          result.error = "--share-clients knows no sharing platform '" + std::string(name) + "'";
+          return result;
+        }
+        o.shareClients.emplace_back(name);
+      }
     } else if (option == "--frames") {
       constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
       auto n = WholeNumber(value, 0, kMax);
@@ -141,7 +155,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
 std::string CommandLine::Usage() {
   return "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
          "                    [--web-server URL] [--asset-server URL] [--input FILE]\n"
-         "                    [--log-state] [--headless] [--window WxH] [--help]\n"
+         "                    [--log-state] [--headless] [--window WxH]\n"
+         "                    [--share-clients LIST] [--help]\n"
          "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
          "                      else ~/.local/share/varnoskelmar); created when missing\n"
          "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
@@ -159,6 +174,10 @@ std::string CommandLine::Usage() {
          "                      recording back ends); without a display this is the way it runs\n"
          "  --window WxH        the window's size in pixels (default 1280x720); the screen size\n"
          "                      the UI lays out for when headless\n"
+         "  --share-clients LIST\n"
+         "                      sharing platforms whose client app counts as installed,\n"
+         "                      comma-separated (SinaWeibo, QZone, Mail, WeChat,\n"
+         "                      WeChatMoments, QQ); none by default\n"
          "  --help              print this and exit\n"
          "Stops cleanly on SIGINT, SIGTERM or SIGHUP. Exit codes: 0 done, 1 the data or assets\n"
          "folder is unusable, 2 a bad command line.\n";

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnos {
 
@@ -27,6 +28,9 @@ class CommandLine {
     bool headless = false;     // --headless: the recording back ends even with a display
     int windowWidth = 0;       // --window WxH; 0: the default size
     int windowHeight = 0;
+    // --share-clients: the sharing platforms whose client app the sharing stand-in reports as
+    // installed, by the sharing SDK's platform names; none by default.
+    std::vector<std::string> shareClients;
   };
   struct Result {
     Options options;

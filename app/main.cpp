@@ -14,6 +14,7 @@
 #include "core/MainGame.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Application.h"
+#include "platform/base/EnumInfo.h"
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
@@ -91,7 +92,11 @@ int main(int argc, char** argv) {
   engine::Log::Info("varnoskelmar: data in " + data + ", assets in " + assets);
   // The root object of the first scene: it starts the services and the launch stage, and its
   // components update before all others.
-  varnos::RootServices::Install();
+  varnos::RootServices& services = varnos::RootServices::Install();
+  for (const std::string& name : options.shareClients) {
+    if (auto platform = engine::EnumParse<engine::ShareSDK::PlatformType>(name))
+      services.shareClients.insert(*platform);
+  }
   std::unique_ptr<varnos::StateRecorder> recorder;
   if (options.logState) {
     recorder = std::make_unique<varnos::StateRecorder>([](const std::string& line) {

@@ -34,9 +34,14 @@ function(varnos_library target dir)
       target_compile_definitions(test_${target} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                         VARNOS_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")
       set_property(GLOBAL APPEND PROPERTY VARNOS_TEST_PROGRAMS test_${target})
+      # Windows on the one test display share its pointer: their tests run one at a time.
+      set(lock "")
+      if(target STREQUAL "engine_sdl" OR "engine_sdl" IN_LIST ARG_TEST_DEPS)
+        set(lock RESOURCE_LOCK display)
+      endif()
       gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
                            WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
-                           PROPERTIES TIMEOUT 120)
+                           PROPERTIES TIMEOUT 120 ${lock})
       varnos_program(test_${target})
     endif()
   endif()

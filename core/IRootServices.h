@@ -32,6 +32,26 @@ class IRootServices {
   // After the launch stage is made: how many actor models the model cache keeps.
   virtual void SetActorCanvasLimit(bool /*lowDevice*/) {}
 
+  // What a share hands to the sharing SDK: a local picture (share type 0) or a web one (4),
+  // the texts and the links.
+  struct ShareContent {
+    std::string imagePath;
+    std::string imageUrl;
+    std::string title;
+    std::string titleUrl;
+    std::string text;
+    std::string comment;
+    std::string url;
+    std::string recipients;
+    std::string ccRecipients;
+    std::string bccRecipients;
+    int shareType = 0;
+  };
+  // The sharing SDK, by the root object's platform numbers (MainGame::SharePlatform); its
+  // results come back to MainGame::OnAuthorizeResult and OnShareResult on the main thread.
+  virtual bool IsShareClientValid(std::int32_t /*platform*/) const { return false; }
+  virtual void ShowShareContent(std::int32_t /*platform*/, const ShareContent& /*content*/) {}
+
   // The game connection.
   virtual void NetworkUpdate() {}
   virtual bool Connected() const { return false; }
@@ -56,6 +76,8 @@ class IRootServices {
   virtual void LogoutSocialUser() {}
   // The game's id in the platform store (a global parameter).
   virtual std::string AppleID() const { return ""; }
+  // Where a mail share goes (a global parameter).
+  virtual std::string ShareMail() const { return ""; }
 
   // Windows by type name; a type that does not exist is logged and skipped.
   virtual void OpenWindow(std::string_view /*type*/) {}

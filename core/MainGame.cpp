@@ -5,18 +5,22 @@
 #include "core/Curve.h"
 #include "core/Debuger.h"
 #include "core/IRootServices.h"
+#include "core/LanguageManager.h"
 #include "core/LoginState.h"
 #include "core/Stage.h"
 #include "core/TimerManager.h"
 #include "core/Utils.h"
 #include "platform/base/Application.h"
 #include "platform/base/CredentialStore.h"
+#include "platform/base/File.h"
 #include "platform/base/Log.h"
 #include "platform/base/OsRandom.h"
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Resources.h"
 #include "platform/objects/Time.h"
+#include "platform/render/Texture2D.h"
 
 namespace varnos {
 
@@ -110,13 +114,55 @@ void MainGame::SetOpenWrite(bool open) {
 
 std::string MainGame::GetLogTextPath() { return engine::Application::persistentDataPath(); }
 
-void MainGame::GoAppStoreComment() {
+std::string MainGame::AppStorePage() {
   IRootServices* services = Services();
-  engine::Application::OpenURL(kAppStorePage + (services ? services->AppleID() : std::string()));
+  return kAppStorePage + (services ? services->AppleID() : std::string());
+}
+
+void MainGame::GoAppStoreComment() {
+  engine::Application::OpenURL(AppStorePage());
   mCommentTime = engine::Time::realtimeSinceStartup();
 }
 
 void MainGame::GoAppStoreUpdate() { engine::Application::OpenURL(kDownloadPage); }
+
+bool MainGame::IsShareClientValid(SharePlatform platform) {
+  IRootServices* services = Services();
+  return services && services->IsShareClientValid(static_cast<std::int32_t>(platform));
+}
+
+void MainGame::ShowPlatformType(SharePlatform platform, const std::string& picName) {
+  IRootServices* services = Services();
+  const std::string picPath = engine::Application::persistentDataPath() + "/" + picName + ".png";
+  // A picture of an earlier share may be stale: the resource is written afresh.
+  if (engine::File::Exists(picPath) && !engine::File::Remove(picPath))
+    engine::Log::Warning("MainGame: cannot remove the old share picture " + picPath);
+  IRootServices::ShareContent content;
+  std::string png;
+  if (auto texture = engine::Resources::Load<engine::Texture2D>(picName))
+    png = texture->EncodeToPNG();
+  if (!png.empty() && engine::File::WriteAtomic(picPath, png)) {
+    content.imagePath = picPath;
+    content.shareType = 0;
+  } else {
+    if (!png.empty()) engine::Log::Warning("MainGame: cannot write the share picture " + picPath);
+    content.imageUrl = kSharePictureUrl;
+    content.titleUrl = AppStorePage();
+    content.shareType = 4;
+  }
+  const LanguageManager& language = LanguageManager::Instance();
+  content.title = language.GetLanguage(kShareTitleText);
+  content.comment = kShareComment;
+  content.text = language.GetLanguage(kShareText);
+  content.url = AppStorePage();
+  if (platform == SharePlatform::Mail) {
+    const std::string mail = services ? services->ShareMail() : std::string();
+    content.recipients = mail;
+    content.ccRecipients = mail;
+    content.bccRecipients = mail;
+  }
+  if (services) services->ShowShareContent(static_cast<std::int32_t>(platform), content);
+}
 
 void MainGame::OnAuthorizeResult(ShareState state, const std::string& errorCode,
                                  const std::string& errorMsg) {

@@ -49,10 +49,15 @@ class MainGame : public engine::Component {
   // Where the store's app page and the game's download page are (settings of ours).
   static constexpr const char* kAppStorePage = "https://apps.varnoskelmar.example/app/";
   static constexpr const char* kDownloadPage = "https://www.varnoskelmar.example/download";
+  // The picture a share shows when the named one is not among the resources (a setting of ours).
+  static constexpr const char* kSharePictureUrl = "https://www.varnoskelmar.example/share.png";
+  static constexpr std::int32_t kShareTitleText = 124;
+  static constexpr std::int32_t kShareText = 125;
+  static constexpr const char* kShareComment = "korbane";
 
   ENGINE_NESTED_ENUM(ShareState, int, Begin = 0, Success = 1, Fail = 2, Cancel = 3)
   ENGINE_NESTED_ENUM(SharePlatform, int, Other = 0, SinaWeibo = 1, WechatMoments = 2, QZone = 3,
-                     Mail = 4)
+                     Mail = 4, WeChat = 5, QQ = 6)
   // CommentReq's types.
   ENGINE_NESTED_ENUM(CommentType, std::int32_t, appstore = 0, qq = 1, wechat = 2, sina = 3)
   static constexpr std::int32_t kShareSuccessNotice = 97;
@@ -122,6 +127,14 @@ class MainGame : public engine::Component {
   void GoAppStoreComment();
   float commentTime() const { return mCommentTime; }
   static void GoAppStoreUpdate();
+
+  // Whether the sharing SDK reports the platform's client app as installed.
+  static bool IsShareClientValid(SharePlatform platform);
+  // Shares the game to a platform with the resource picture `picName`, written as a PNG file
+  // into the persistent data folder; without that picture, with the web picture.
+  static void ShowPlatformType(SharePlatform platform, const std::string& picName);
+  // The store page of the app (as GoAppStoreComment opens it).
+  static std::string AppStorePage();
 
   // The sharing SDK's results.
   static void OnAuthorizeResult(ShareState state, const std::string& errorCode,

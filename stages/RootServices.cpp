@@ -14,6 +14,9 @@
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
+#include "platform/sdk/IapSDK.h"
+#include "platform/sdk/LocalShareSDK.h"
+#include "platform/sdk/NativeUtils.h"
 // The manager keeps its layers by unique_ptr of the base class.
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioSourceManager.h"
@@ -36,17 +39,123 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   // The team state and the stages reach the notice service through its seam from the start.
   GameNotice::Init();
   root.GetOrAddComponent<WebLoader>();
+  root.GetOrAddComponent<engine::NativeUtils>();
+  // The root object reads nothing from key-chain values; the subscription is kept for the
+  // platform bridge, which expects a listener.
+  if (!keyChainToken_)
+    keyChainToken_ =
+        engine::NativeUtils::actionKeyChainValue.Add([](const std::string&, const std::string&) {});
   // The bundle downloader starts from the deployment's asset server.
   if (!AssetLoader::Instance()) root.AddComponent<AssetLoader>();
 }
 
 void RootServices::OnRootStarted(engine::GameObject& root) {
+  engine::ShareSDK* share = root.GetComponent<engine::ShareSDK>();
+  if (!share) {
+    auto* local = root.AddComponent<engine::LocalShareSDK>();
+    local->installedClients = shareClients;
+    share = local;
+  }
+  share_ = engine::Ref<engine::ShareSDK>(share);
+  using State = engine::ShareSDK::ResponseState;
+  using Result = std::map<std::string, std::string>;
+  share->authHandler = [](int, State state, engine::ShareSDK::PlatformType, const Result& result) {
+    auto entry = [&result](const char* key) {
+      auto found = result.find(key);
+      return found == result.end() ? std::string() : found->second;
+    };
+    // The two state lists share their numbers.
+    MainGame::OnAuthorizeResult(static_cast<MainGame::ShareState>(state), entry("error_code"),
+                                entry("error_msg"));
+  };
+  share->shareHandler = [](int, State state, engine::ShareSDK::PlatformType platform,
+                           const Result&) {
+    MainGame::OnShareResult(static_cast<MainGame::ShareState>(state),
+                            static_cast<MainGame::SharePlatform>(FromSdkPlatform(platform)));
+  };
+  if (!engine::IapSDK::Instance()) root.AddComponent<engine::IapSDK>();
   // The sound manager stands on the root object, so that it survives every scene load.
   if (!AudioSourceManager::Instance()) root.AddComponent<AudioSourceManager>();
 }
 
 void RootServices::SetActorCanvasLimit(bool lowDevice) {
   ActorCanvasPool::Instance().SetDeviceLimit(lowDevice);
+}
+
+engine::ShareSDK::PlatformType RootServices::ToSdkPlatform(std::int32_t platform) {
+  using P = MainGame::SharePlatform;
+  using Sdk = engine::ShareSDK::PlatformType;
+  switch (static_cast<P>(platform)) {
+    case P::SinaWeibo:
+      return Sdk::SinaWeibo;
+    case P::WechatMoments:
+      return Sdk::WeChatMoments;
+    case P::QZone:
+      return Sdk::QZone;
+    case P::Mail:
+      return Sdk::Mail;
+    case P::WeChat:
+      return Sdk::WeChat;
+    case P::QQ:
+      return Sdk::QQ;
+    default:
+      return Sdk::Unknown;
+  }
+}
+
+std::int32_t RootServices::FromSdkPlatform(engine::ShareSDK::PlatformType platform) {
+  using P = MainGame::SharePlatform;
+  using Sdk = engine::ShareSDK::PlatformType;
+  P mapped = P::Other;
+  switch (platform) {
+    case Sdk::SinaWeibo:
+      mapped = P::SinaWeibo;
+      break;
+    case Sdk::WeChatMoments:
+      mapped = P::WechatMoments;
+      break;
+    case Sdk::QZone:
+      mapped = P::QZone;
+      break;
+    case Sdk::Mail:
+      mapped = P::Mail;
+      break;
+    case Sdk::WeChat:
+      mapped = P::WeChat;
+      break;
+    case Sdk::QQ:
+      mapped = P::QQ;
+      break;
+    default:
+      break;
+  }
+  return static_cast<std::int32_t>(mapped);
+}
+
+bool RootServices::IsShareClientValid(std::int32_t platform) const {
+  engine::ShareSDK* share = share_.get();
+  return share && share->IsClientValid(ToSdkPlatform(platform));
+}
+
+void RootServices::ShowShareContent(std::int32_t platform, const ShareContent& content) {
+  engine::ShareSDK* share = share_.get();
+  if (!share) {
+    engine::Log::Warning("RootServices: no sharing component; the share is dropped");
+    return;
+  }
+  engine::ShareSDK::ShareContent sdk;
+  sdk.imagePath = content.imagePath;
+  sdk.imageUrl = content.imageUrl;
+  sdk.title = content.title;
+  sdk.titleUrl = content.titleUrl;
+  sdk.text = content.text;
+  sdk.comment = content.comment;
+  sdk.url = content.url;
+  sdk.recipients = content.recipients;
+  sdk.ccRecipients = content.ccRecipients;
+  sdk.bccRecipients = content.bccRecipients;
+  sdk.shareType = content.shareType;
+  share->ShowShareContent(ToSdkPlatform(platform), sdk);
 }
 
 void RootServices::NetworkUpdate() { NetworkManager::Instance().Update(); }
@@ -101,6 +210,11 @@ void RootServices::Reconnect() { AccountWeb::Instance().Reconnect(); }
 std::string RootServices::AppleID() const {
   auto param = GameParamData::Instance.get();
   return param ? param->appleID : std::string();
+}
+
+std::string RootServices::ShareMail() const {
+  auto param = GameParamData::Instance.get();
+  return param ? param->mail : std::string();
 }
 
 void RootServices::OpenWindow(std::string_view type) {

@@ -10,6 +10,9 @@
 
 #include "core/IRootServices.h"
 #include "net/messages/ILoginFlow.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Ref.h"
+#include "platform/sdk/ShareSDK.h"
 
 namespace varnos {
 
@@ -25,6 +28,19 @@ class RootServices : public IRootServices, public ILoginFlow {
   void OnRootCreated(engine::GameObject& root) override;
   void OnRootStarted(engine::GameObject& root) override;
   void SetActorCanvasLimit(bool lowDevice) override;
+
+  // The sharing SDK's local stand-in, placed when the root object has no sharing component:
+  // the platforms whose client app counts as installed (a setting of the executable).
+  std::set<engine::ShareSDK::PlatformType> shareClients;
+  // The sharing component found or placed when the root object started, or nullptr.
+  engine::ShareSDK* shareSDK() const { return share_.get(); }
+  // The root object's platform numbers and the SDK's; a platform the other side does not know
+  // is Other / Unknown.
+  static engine::ShareSDK::PlatformType ToSdkPlatform(std::int32_t platform);
+  static std::int32_t FromSdkPlatform(engine::ShareSDK::PlatformType platform);
+
+  bool IsShareClientValid(std::int32_t platform) const override;
+  void ShowShareContent(std::int32_t platform, const ShareContent& content) override;
 
   void NetworkUpdate() override;
   bool Connected() const override;
@@ -42,6 +58,7 @@ class RootServices : public IRootServices, public ILoginFlow {
                        Done callback) override;
   void Reconnect() override;
   std::string AppleID() const override;
+  std::string ShareMail() const override;
 
   void OpenWindow(std::string_view type) override;
   void DestroyWindow(std::string_view type) override;
@@ -62,6 +79,9 @@ class RootServices : public IRootServices, public ILoginFlow {
   void UpdateFinishGuide(std::optional<std::vector<std::int32_t>> groups) override;
 
  private:
+  engine::Ref<engine::ShareSDK> share_;
+  // The root object's key-chain subscription, made once.
+  std::optional<engine::DelegateToken> keyChainToken_;
   // Window types already reported missing, so each is logged once.
   std::set<std::string, std::less<>> missingWindows_;
 };

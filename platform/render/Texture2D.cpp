@@ -60,6 +60,31 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(std::string_view bytes, std::str
   return texture;
 }
 
+std::string Texture2D::EncodeToPNG() const {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width_);
+  image.height = static_cast<png_uint_32>(height_);
+  image.format = PNG_FORMAT_RGBA;
+  // Rows are kept bottom first; a PNG stores the top row first.
+  const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, pixels_.data(), stride, nullptr)) {
+    Log::Error(std::string("Cannot encode the image as PNG: ") + image.message);
+    png_image_free(&image);
+    return {};
+  }
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), stride, nullptr)) {
+    Log::Error(std::string("Cannot encode the image as PNG: ") + image.message);
+    png_image_free(&image);
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
 std::shared_ptr<Texture2D> AssetTraits<Texture2D>::Read(const AssetSource& source) {
   auto t = Texture2D::DecodePng(source.bytes, source.origin);
   if (t) t->SetName(std::string(source.origin));

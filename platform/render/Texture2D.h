@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,8 @@ class Texture2D final : public Texture {
   // Decodes a PNG image; nullptr (logged with origin) when it is not one, or larger than
   // kMaxSize on a side.
   static std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, std::string_view origin);
+  // The pixels as a PNG file's bytes; empty (logged) when they cannot be encoded.
+  std::string EncodeToPNG() const;
 
  private:
   std::vector<std::uint8_t> pixels_;

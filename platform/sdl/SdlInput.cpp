@@ -90,6 +90,9 @@ void SdlInput::Handle(const SDL_Event& e) {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       float notches = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      // The wheel event carries the pointer's place itself: an earlier motion may be stale.
+      ToScreen(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY), mouseX_,
+               mouseY_);
       if (notches != 0) PointerInput::Scroll({mouseX_, mouseY_}, notches * kScrollPerNotch);
       break;
     }

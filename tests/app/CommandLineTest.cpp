@@ -79,6 +79,34 @@ TEST(CommandLineTest, ServerAddressesAreCheckedAndEndInASlash) {
   }
 }
 
+TEST(CommandLineTest, ShareClientsAreSharingPlatformsByName) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    Args args;
+    Names clients;
+    std::string error;
+  };
+  const std::string unknown = "--share-clients knows no sharing platform ";
+  const Case cases[] = {
+      {{}, {}, ""},
+      {{"--share-clients", "QQ"}, {"QQ"}, ""},
+      {{"--share-clients", "QQ,WeChat,SinaWeibo"}, {"QQ", "WeChat", "SinaWeibo"}, ""},
+      {{"--share-clients", "QQ", "--share-clients", "Mail"}, {"Mail"}, ""},
+      {{"--share-clients", "qq"}, {}, unknown + "'qq'"},
+      {{"--share-clients", "QQ,,Mail"}, {}, unknown + "''"},
+      {{"--share-clients", "Unknown"}, {}, unknown + "'Unknown'"},
+      {{"--share-clients"}, {}, "--share-clients needs a value"},
+  };
+  for (const Case& c : cases) {
+    CommandLine::Result r = Parse(c.args);
+    SCOPED_TRACE(c.args.empty() ? "" : std::string(c.args.back()));
+    EXPECT_EQ(r.error, c.error);
+    if (r.ok()) {
+      EXPECT_EQ(r.options.shareClients, c.clients);
+    }
+  }
+}
+
 TEST(CommandLineTest, EachMistakeHasItsOwnMessage) {
   struct Case {
     Args args;
@@ -148,7 +176,7 @@ TEST(CommandLineTest, DisplayOptionsChooseTheBackEndsAndTheWindowSize) {
 TEST(CommandLineTest, UsageNamesEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--data-dir", "--assets", "--frames", "--fps", "--headless",
-                             "--window", "--help", "SIGHUP"}) {
+                             "--window", "--share-clients", "--help", "SIGHUP"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ class FakeRootServices : public IRootServices {
   }
   void NetworkUpdate() override { log.push_back("network"); }
   bool Connected() const override { return connected; }
+  bool IsShareClientValid(std::int32_t platform) const override {
+    return shareClients.contains(platform);
+  }
+  void ShowShareContent(std::int32_t platform, const ShareContent& content) override {
+    log.push_back("share " + std::to_string(platform));
+    lastShare = content;
+  }
+  std::string ShareMail() const override { return mail; }
+  std::string AppleID() const override { return appleID; }
   void SendHeart() override { log.push_back("heart"); }
   void SendHungUpSet() override { log.push_back("hungUpSet"); }
   void SendHungUpGet() override { log.push_back("hungUpGet"); }
@@ -60,6 +70,10 @@ class FakeRootServices : public IRootServices {
   }
 
   bool connected = false;
+  std::set<std::int32_t> shareClients;
+  ShareContent lastShare;
+  std::string mail;
+  std::string appleID;
   std::vector<std::string> log;
   std::function<void()> lastConfirm;
   std::function<void()> lastCancel;

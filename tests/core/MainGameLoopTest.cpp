@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Curve.h"
+#include "core/LanguageManager.h"
 #include "core/LoginState.h"
 #include "core/MainGame.h"
 #include "core/MsgLogin.h"
@@ -11,9 +13,11 @@
 #include "core/TimerManager.h"
 #include "platform/base/Application.h"
 #include "platform/base/CredentialStore.h"
+#include "platform/base/File.h"
 #include "platform/base/Prefs.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
+#include "platform/render/Texture2D.h"
 #include "tests/core/FakeRootServices.h"
 #include "tests/core/ProbeStages.h"
 #include "tests/support/objects/EngineTestSupport.h"
@@ -196,6 +200,87 @@ TEST_F(MainGameLoopTest, ShareResultsSendTheirCommentAndShowTheirNotice) {
     EXPECT_EQ(services.log, c.log)
         << engine::EnumName(c.state) << " " << engine::EnumName(c.platform);
   }
+}
+
+TEST_F(MainGameLoopTest, ASharePicturesTheResourceOrFallsBackToTheWebPicture) {
+  using P = MainGame::SharePlatform;
+  using Content = IRootServices::ShareContent;
+  engine::File::CreateDirectories(assets.data());
+  // Two pixels, bottom one red, so that a picture written upside down shows.
+  engine::Texture2D picture(1, 2);
+  picture.SetPixel(0, 0, engine::Color32(255, 0, 0, 255));
+  picture.SetPixel(0, 1, engine::Color32(0, 0, 255, 255));
+  assets.Write("Resources/sharetex.png", picture.EncodeToPNG());
+  services.appleID = "42";
+  services.mail = "friends@example.org";
+  const std::string store = std::string(MainGame::kAppStorePage) + "42";
+  const auto title = LanguageManager::Instance().GetLanguage(MainGame::kShareTitleText);
+  const auto text = LanguageManager::Instance().GetLanguage(MainGame::kShareText);
+  ASSERT_NE(title, text);
+  struct Case {
+    const char* name;
+    P platform;
+    std::string picture;
+    Content expected;
+  };
+  const std::string localPath = assets.data().string() + "/sharetex.png";
+  const std::string stalePath = assets.data().string() + "/gone.png";
+  const Case cases[] = {
+      {"the resource picture",
+       P::QZone,
+       "sharetex",
+       {localPath, "", title, "", text, "korbane", store, "", "", "", 0}},
+      {"no such picture",
+       P::SinaWeibo,
+       "gone",
+       {"", MainGame::kSharePictureUrl, title, store, text, "korbane", store, "", "", "", 4}},
+      {"mail goes to the game's address",
+       P::Mail,
+       "gone",
+       {"", MainGame::kSharePictureUrl, title, store, text, "korbane", store, "friends@example.org",
+        "friends@example.org", "friends@example.org", 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A picture left by an earlier share never stands for the current one.
+    engine::File::WriteAtomic(localPath, "old");
+    engine::File::WriteAtomic(stalePath, "old");
+    services.log.clear();
+    MainGame::ShowPlatformType(c.platform, c.picture);
+    EXPECT_EQ(services.log, Log{"share " + std::to_string(static_cast<int>(c.platform))});
+    const Content& got = services.lastShare;
+    EXPECT_EQ(got.imagePath, c.expected.imagePath);
+    EXPECT_EQ(got.imageUrl, c.expected.imageUrl);
+    EXPECT_EQ(got.title, c.expected.title);
+    EXPECT_EQ(got.titleUrl, c.expected.titleUrl);
+    EXPECT_EQ(got.text, c.expected.text);
+    EXPECT_EQ(got.comment, c.expected.comment);
+    EXPECT_EQ(got.url, c.expected.url);
+    EXPECT_EQ(got.recipients, c.expected.recipients);
+    EXPECT_EQ(got.ccRecipients, c.expected.ccRecipients);
+    EXPECT_EQ(got.bccRecipients, c.expected.bccRecipients);
+    EXPECT_EQ(got.shareType, c.expected.shareType);
+    if (c.picture == "gone") {
+      EXPECT_FALSE(engine::File::Exists(stalePath));
+    }
+  }
+  // The last written picture is the resource's, pixel for pixel and the right way up.
+  MainGame::ShowPlatformType(P::QZone, "sharetex");
+  auto bytes = engine::File::ReadAll(localPath);
+  ASSERT_TRUE(bytes);
+  auto written = engine::Texture2D::DecodePng(*bytes, localPath);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->pixels(), picture.pixels());
+}
+
+TEST_F(MainGameLoopTest, ClientChecksAskTheSharingServicesAndAnswerFalseWithoutThem) {
+  services.shareClients = {static_cast<std::int32_t>(MainGame::SharePlatform::QQ)};
+  EXPECT_TRUE(MainGame::IsShareClientValid(MainGame::SharePlatform::QQ));
+  EXPECT_FALSE(MainGame::IsShareClientValid(MainGame::SharePlatform::WeChat));
+  IRootServices::SetCurrent(nullptr);
+  EXPECT_FALSE(MainGame::IsShareClientValid(MainGame::SharePlatform::QQ));
+  MainGame::ShowPlatformType(MainGame::SharePlatform::QQ, "gone");  // nothing to hand it to
+  IRootServices::SetCurrent(&services);
 }
 
 TEST_F(MainGameLoopTest, TheServerTableKeepsFirstOrderAndReplacesById) {

@@ -11,12 +11,18 @@
 #include "core/MsgServer.h"
 #include "core/Stage.h"
 #include "data/AssetLoader.h"
+#include "data/IGameNotice.h"
 #include "data/LoaderManager.h"
+#include "net/messages/LoadUserEndAck.h"
+#include "net/messages/LoginMessages.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/base/Application.h"
 #include "platform/base/CredentialStore.h"
 #include "platform/base/Prefs.h"
 #include "platform/objects/GameObject.h"
+#include "platform/sdk/IapSDK.h"
+#include "platform/sdk/LocalShareSDK.h"
+#include "platform/sdk/NativeUtils.h"
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioSourceManager.h"
 #include "render/canvas/ActorCanvasPool.h"
@@ -322,6 +328,131 @@ TEST(RootServicesTest, StartUpPlacesTheSoundManagerAndSetsTheModelCacheLimit) {
     services.SetActorCanvasLimit(low);
     EXPECT_EQ(ActorCanvasPool::Instance().limitNum(), low ? 10 : 40);
   }
+}
+
+// Notices by id, in the order shown.
+class NoticeLog : public IGameNotice {
+ public:
+  NoticeLog() { IGameNotice::SetCurrent(this); }
+  ~NoticeLog() override { IGameNotice::SetCurrent(nullptr); }
+  void SetStopNotice(bool) override {}
+  void QueueVoiceover(std::shared_ptr<GameEventInfo>) override {}
+  void ShowConfrimWindow(std::int32_t, std::function<void()>) override {}
+  void ShowNotcie(std::int32_t id, const std::vector<std::string>&) override {
+    shown.push_back(id);
+  }
+  std::vector<std::int32_t> shown;
+};
+
+// A runtime whose root object has been created and started over the real services.
+class SdkWiringTest : public ::testing::Test {
+ protected:
+  SdkWiringTest() : services(RootServices::Install()) {}
+
+  void CreateAndStart() {
+    services.OnRootCreated(*world.root);
+    services.OnRootStarted(*world.root);
+  }
+
+  CoreWorld world;
+  RootServices& services;
+  NoticeLog notices;
+};
+
+TEST_F(SdkWiringTest, StartUpAttachesEachSdkComponentOnceAndListensToTheKeyChainOnce) {
+  services.shareClients = {engine::ShareSDK::PlatformType::QQ};
+  CreateAndStart();
+  CreateAndStart();  // a second start places nothing twice
+  engine::GameObject& root = *world.root;
+  EXPECT_EQ(root.GetComponents<engine::NativeUtils>().size(), 1u);
+  EXPECT_EQ(root.GetComponents<engine::IapSDK>().size(), 1u);
+  EXPECT_EQ(root.GetComponents<engine::ShareSDK>().size(), 1u);
+  ASSERT_NE(engine::IapSDK::Instance(), nullptr);
+  EXPECT_EQ(engine::IapSDK::Instance()->gameObject(), &root);
+  EXPECT_EQ(services.shareSDK(), root.GetComponent<engine::ShareSDK>());
+  EXPECT_EQ(engine::NativeUtils::actionKeyChainValue.size(), 1u);
+  // The key-chain answer reaches the listener and changes nothing.
+  root.GetComponent<engine::NativeUtils>()->GetKeyChainValue("account");
+  // The stand-in takes the executable's setting of installed clients.
+  EXPECT_TRUE(MainGame::IsShareClientValid(MainGame::SharePlatform::QQ));
+  EXPECT_FALSE(MainGame::IsShareClientValid(MainGame::SharePlatform::WeChat));
+}
+
+TEST_F(SdkWiringTest, ASharingComponentAlreadyOnTheRootIsTheOneHooked) {
+  auto* own = world.root->AddComponent<engine::LocalShareSDK>();
+  CreateAndStart();
+  EXPECT_EQ(world.root->GetComponents<engine::ShareSDK>().size(), 1u);
+  EXPECT_EQ(services.shareSDK(), own);
+  EXPECT_TRUE(own->authHandler);
+  EXPECT_TRUE(own->shareHandler);
+}
+
+TEST_F(SdkWiringTest, PlatformNumbersMapBothWays) {
+  using P = MainGame::SharePlatform;
+  using Sdk = engine::ShareSDK::PlatformType;
+  const std::pair<P, Sdk> pairs[] = {
+      {P::SinaWeibo, Sdk::SinaWeibo}, {P::WechatMoments, Sdk::WeChatMoments},
+      {P::QZone, Sdk::QZone},         {P::Mail, Sdk::Mail},
+      {P::WeChat, Sdk::WeChat},       {P::QQ, Sdk::QQ},
+      {P::Other, Sdk::Unknown},
+  };
+  for (auto [game, sdk] : pairs) {
+    EXPECT_EQ(RootServices::ToSdkPlatform(static_cast<std::int32_t>(game)), sdk)
+        << engine::EnumName(game);
+    EXPECT_EQ(RootServices::FromSdkPlatform(sdk), static_cast<std::int32_t>(game))
+        << engine::EnumName(sdk);
+  }
+}
+
+TEST_F(SdkWiringTest, ShareAndAuthorisationResultsReachTheRootObjectOnALaterFrame) {
+  using State = engine::ShareSDK::ResponseState;
+  CreateAndStart();
+  auto* share = dynamic_cast<engine::LocalShareSDK*>(services.shareSDK());
+  ASSERT_NE(share, nullptr);
+  share->script = {{State::Success, {}}, {State::Cancel, {}}, {State::Fail, {}}};
+  for (auto platform : {MainGame::SharePlatform::WechatMoments, MainGame::SharePlatform::QZone,
+                        MainGame::SharePlatform::Mail}) {
+    MainGame::ShowPlatformType(platform, "nosuchpicture");
+  }
+  EXPECT_EQ(share->calls, (std::vector<std::string>{"ShowShareContent 23", "ShowShareContent 6",
+                                                    "ShowShareContent 18"}));
+  EXPECT_EQ(share->lastContent.shareType, 4);
+  // A platform answers from its own thread: nothing runs inside the call.
+  EXPECT_TRUE(notices.shown.empty());
+  world.Step();
+  EXPECT_EQ(notices.shown,
+            (std::vector<std::int32_t>{MainGame::kShareSuccessNotice, MainGame::kShareCancelNotice,
+                                       MainGame::kShareFailNotice}));
+
+  engine::testing::LogCapture log;
+  share->script = {{State::Fail, {{"error_code", "7"}, {"error_msg", "denied"}}}};
+  share->Authorize(engine::ShareSDK::PlatformType::SinaWeibo);
+  EXPECT_FALSE(log.Mentions("error code"));
+  world.Step();
+  EXPECT_TRUE(log.Mentions("fail! error code = 7; error msg = denied"));
+}
+
+TEST_F(SdkWiringTest, PurchasesLeftUnverifiedAreSentAgainWhenTheFirstUserLoadEnds) {
+  using Result = engine::IapSDK::VerifyPruchaseResult;
+  CreateAndStart();
+  engine::IapSDK* iap = engine::IapSDK::Instance();
+  ASSERT_NE(iap, nullptr);
+  // As the saved record hands them back at login.
+  engine::IapSDK::AddPurchaseTransaction({"t1", "receipt1", "", Result::none, 0});
+  engine::IapSDK::AddPurchaseTransaction({"t2", "", "", Result::none, 0});
+  engine::IapSDK::AddPurchaseTransaction({"t3", "receipt3", "p3", Result::pass, 0});
+  std::vector<std::string> verified;
+  iap->onRequstVerify.Add(
+      [&verified](const std::string& id, const std::string&) { verified.push_back(id); });
+  engine::testing::LogCapture quiet;
+  Message::LoadUserEndAck end;
+  LoginMessages::Instance().OnLoadUserEndAck(end);
+  EXPECT_EQ(verified, std::vector<std::string>{"t1"});
+  const auto table = engine::IapSDK::GetPurchaseTransactions();
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0].result, Result::none);  // waits for the server's verdict
+  EXPECT_EQ(table[1].result, Result::fail);  // no receipt: never verifiable
+  EXPECT_EQ(table[2].result, Result::pass);
 }
 
 }  // namespace

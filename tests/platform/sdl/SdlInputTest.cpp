@@ -125,14 +125,13 @@ TEST_F(SdlInputTest, TapsAtTheButtonReachItsHandlerByMouseAndFinger) {
 }
 
 TEST_F(SdlInputTest, WheelScrollsWhatIsUnderTheMouse) {
-  SDL_Event move{};
-  move.type = SDL_MOUSEMOTION;
+  // The wheel event names the pointer's place (other windows on the test display move the real
+  // pointer, so an earlier motion event can be stale).
   Vector2 at = At(ok);
-  move.motion.x = static_cast<Sint32>(at.x);
-  move.motion.y = static_cast<Sint32>(at.y);
-  Send(move);
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.mouseX = static_cast<Sint32>(at.x);
+  wheel.wheel.mouseY = static_cast<Sint32>(at.y);
   wheel.wheel.y = 2;
   wheel.wheel.preciseY = 2;
   Send(wheel);
