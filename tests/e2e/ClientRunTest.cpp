@@ -81,7 +81,26 @@ class ClientRunTest : public ::testing::Test {
 TEST_F(ClientRunTest, ColdStartReachesALoadedUserAsTheExpectedLogSays) {
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
-  const std::string got = StableLines(RunToLoadedUser(servers, "input/cold-start.txt"), kLoaded);
+  const std::string out = RunToLoadedUser(servers, "input/cold-start.txt");
+  const std::string got = StableLines(out, kLoaded);
+
+  // The state lines never carry the account's secrets: neither the stored password nor the
+  // account name (which "cLogin" sends) shows on stdout.
+  std::optional<std::string> credentials =
+      engine::File::ReadAll((clientData() / "credentials.json").string());
+  std::optional<std::string> prefs = engine::File::ReadAll((clientData() / "prefs.json").string());
+  ASSERT_TRUE(credentials && prefs);
+  auto value = [](const std::string& json, const std::string& key) {
+    std::size_t at = json.find("\"" + key + "\": \"");
+    if (at == std::string::npos) return std::string();
+    at += key.size() + 5;
+    return json.substr(at, json.find('"', at) - at);
+  };
+  for (const std::string& secret :
+       {value(*credentials, "VarnoskelmarServerMima"), value(*prefs, "VarnoskelmarServerID")}) {
+    ASSERT_GE(secret.size(), 6u);
+    EXPECT_EQ(out.find(secret), std::string::npos) << secret;
+  }
 
   const std::string expectedFile = Source("expected/cold-start.log");
   if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
