@@ -4,13 +4,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/GameUtils.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/TextInput.h"
+#include "ui/list/BetterScrollView.h"
 #include "ui/window/UIManager.h"
 
 namespace varnos {
@@ -37,6 +37,16 @@ bool Number(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// The cell of a list named by an element ending in digits: the cell that shows that item (the
+// pool's own order says nothing about what a cell shows).
+engine::Transform* CellOf(BetterScrollView* list, std::string_view element) {
+  std::size_t digits = element.size();
+  while (digits > 0 && element[digits - 1] >= '0' && element[digits - 1] <= '9') --digits;
+  int item = 0;
+  if (digits == element.size() || !Number(element.substr(digits), item)) return nullptr;
+  return list->GetTransByItem(item);
+}
+
 // The object at "Window/child/path": the window registered under the first part, then the
 // path below it.
 engine::Transform* FindPath(std::string_view path) {
@@ -45,9 +55,28 @@ engine::Transform* FindPath(std::string_view path) {
   std::size_t slash = path.find('/');
   MyWindow* window = ui->FindWindow(path.substr(0, slash));
   if (!window || !window->hasOpen()) return nullptr;
-  if (slash == std::string_view::npos) return window->transform();
-  engine::Transform* found = GameUtils::FindChildTrans(window->transform(), path.substr(slash + 1));
-  return found && found->gameObject()->activeInHierarchy() ? found : nullptr;
+  engine::Transform* at = window->transform();
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  while (at && !rest.empty()) {
+    std::size_t cut = rest.find('/');
+    std::string_view element = rest.substr(0, cut);
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    if (element.empty()) continue;
+    if (auto* list = at->gameObject()->GetComponent<BetterScrollView>();
+        list && element.back() >= '0' && element.back() <= '9') {
+      at = CellOf(list, element);
+      continue;
+    }
+    engine::Transform* next = nullptr;
+    for (engine::Transform* child : at->children())
+      if (child->gameObject()->name() == element) {
+        next = child;
+        break;
+      }
+    at = next;
+  }
+  return at && at->gameObject()->activeInHierarchy() ? at : nullptr;
 }
 
 void TapAt(const engine::Vector2& screen) {

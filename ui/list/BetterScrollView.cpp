@@ -423,6 +423,15 @@ engine::Transform* BetterScrollView::GetTransByIndex(int i) const {
   return cell ? cell->transform() : nullptr;
 }
 
+engine::Transform* BetterScrollView::GetTransByItem(int item) const {
+  if (item < 0 || static_cast<std::size_t>(item) >= mDataList.size()) return nullptr;
+  for (const engine::Ref<BetterScrollObject>& ref : mScrollRefs) {
+    BetterScrollObject* cell = ref.get();
+    if (cell && cell->CurIndex() == item && cell->Data()) return cell->transform();
+  }
+  return nullptr;
+}
+
 // ---- motion ----
 
 bool BetterScrollView::canMoveHorizontally() const {

@@ -99,6 +99,8 @@ class BetterScrollView : public engine::Component, public ICellList {
   void ToEnd();
   // The i-th pooled cell's transform (a place in the pool, not a data index).
   engine::Transform* GetTransByIndex(int i) const override;
+  // The cell that shows the item-th entry of the data list, or nullptr when none shows it now.
+  engine::Transform* GetTransByItem(int item) const;
   // Destroys the pool and starts building it again over the next frames.
   void ReSetCells();
 

@@ -186,6 +186,27 @@ TEST_F(VerticalListTest, CellsRebindAsADragCrossesLines) {
   PointerInput::Release(0, at + Vector2(0, 60));
 }
 
+TEST_F(VerticalListTest, ACellIsFoundByTheItemItShowsNotByItsPlaceInThePool) {
+  Vector2 at = world.ScreenOf(Cell(view, 0)->transform());
+  PointerInput::Press(0, at);
+  world.Step();
+  PointerInput::Move(0, at + Vector2(0, 121));
+  world.Step();
+  ASSERT_EQ(Cell(view, 0)->CurIndex(), 4);
+  struct Case {
+    int item;
+    int cell;  // -1: none
+  };
+  for (Case c : {Case{4, 0}, Case{5, 1}, Case{15, 11}, Case{0, -1}, Case{16, -1}, Case{-1, -1},
+                 Case{50, -1}}) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(view->GetTransByItem(c.item), c.cell < 0 ? nullptr : Cell(view, c.cell)->transform());
+  }
+  PointerInput::Release(0, at + Vector2(0, 121));
+  view->ClearData();
+  EXPECT_EQ(view->GetTransByItem(4), nullptr);
+}
+
 TEST_F(VerticalListTest, DataChangesTellOnlyTheCellsWhoseIndexChanged) {
   // Replacing the data: every bound cell hears -1, then its index again.
   auto again = Items(50);

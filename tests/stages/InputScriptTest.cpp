@@ -1,0 +1,99 @@
+#include "stages/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/File.h"
+#include "tests/support/base/StorageFixtures.h"
+
+namespace varnos::testing {
+namespace {
+
+using Kind = InputScript::Kind;
+
+TEST(InputScriptTest, GoodLinesGiveTheirEvents) {
+  const std::string text =
+      "# comment\n"
+      "\n"
+      "@0 tapat 10 20.5\r\n"
+      "open:RegisterWindow tap RegisterWindow/Body/start/Tourist\n"
+      "  closed:WaitForLoadingWindow   tap LoginWindow/Start\n"
+      "@12 type LoginWindow/Name  two words and  spaces\n";
+  std::string error;
+  std::optional<InputScript> script = InputScript::Parse(text, error);
+  ASSERT_TRUE(script) << error;
+  const auto& events = script->events();
+  ASSERT_EQ(events.size(), 4u);
+
+  EXPECT_EQ(events[0].frame, 0);
+  EXPECT_EQ(events[0].kind, Kind::TapAt);
+  EXPECT_FLOAT_EQ(events[0].point.x, 10);
+  EXPECT_FLOAT_EQ(events[0].point.y, 20.5f);
+  EXPECT_EQ(events[0].line, 3);
+
+  EXPECT_EQ(events[1].frame, -1);
+  EXPECT_EQ(events[1].window, "RegisterWindow");
+  EXPECT_FALSE(events[1].closed);
+  EXPECT_EQ(events[1].kind, Kind::Tap);
+  EXPECT_EQ(events[1].path, "RegisterWindow/Body/start/Tourist");
+
+  EXPECT_EQ(events[2].window, "WaitForLoadingWindow");
+  EXPECT_TRUE(events[2].closed);
+  EXPECT_EQ(events[2].path, "LoginWindow/Start");
+
+  // The rest of the line is the text, inner spaces kept.
+  EXPECT_EQ(events[3].frame, 12);
+  EXPECT_EQ(events[3].kind, Kind::Type);
+  EXPECT_EQ(events[3].path, "LoginWindow/Name");
+  EXPECT_EQ(events[3].text, " two words and  spaces");
+  EXPECT_FALSE(script->done());
+}
+
+TEST(InputScriptTest, AMistakeNamesItsLineAndStopsTheScript) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"@x tap A", "line 1: '@x' is no frame number"},
+      {"@-1 tap A", "line 1: '@-1' is no frame number"},
+      {"@1 tap A\nsoon tap A", "line 2: 'soon' is neither @frame, open:Window nor closed:Window"},
+      {"open: tap A", "line 1: 'open:' is neither"},
+      {"closed: tap A", "line 1: 'closed:' is neither"},
+      {"@1 tap", "line 1: tap needs an object path"},
+      {"@1 type", "line 1: type needs an object path"},
+      {"@1 tapat 5", "line 1: tapat needs x and y"},
+      {"@1 tapat 5 y", "line 1: tapat needs x and y"},
+      {"@1 press A", "line 1: unknown event 'press'"},
+      {"@1", "line 1: unknown event ''"},
+      {"\n\n@1 tap A B", "line 3: too many words"},
+      {"@1 tapat 1 2 3", "line 1: too many words"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, error));
+    EXPECT_TRUE(error.starts_with(c.error)) << error;
+  }
+}
+
+TEST(InputScriptTest, LoadNamesTheFileOfAMistake) {
+  engine::testing::TempFolder dir;
+  const std::string good = (dir / "good").string(), bad = (dir / "bad").string();
+  ASSERT_TRUE(engine::File::WriteAtomic(good, "@1 tap A\n"));
+  ASSERT_TRUE(engine::File::WriteAtomic(bad, "@1 tap A\n@2 jump\n"));
+  std::string error;
+  EXPECT_TRUE(InputScript::Load(good, error));
+  EXPECT_FALSE(InputScript::Load(bad, error));
+  EXPECT_EQ(error, bad + ": line 2: unknown event 'jump'");
+  EXPECT_FALSE(InputScript::Load((dir / "absent").string(), error));
+  EXPECT_EQ(error, "cannot read '" + (dir / "absent").string() + "'");
+  // An empty script is done at once.
+  std::optional<InputScript> empty = InputScript::Parse("# nothing\n", error);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->done());
+}
+
+}  // namespace
+}  // namespace varnos::testing
