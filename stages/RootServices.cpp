@@ -17,6 +17,7 @@
 #include "platform/sdk/IapSDK.h"
 #include "platform/sdk/LocalShareSDK.h"
 #include "platform/sdk/NativeUtils.h"
+#include "platform/ui/WidgetRoot.h"
 // The manager keeps its layers by unique_ptr of the base class.
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioSourceManager.h"
@@ -24,6 +25,7 @@
 #include "stages/AccountWeb.h"
 #include "ui/notice/GameNotice.h"
 #include "ui/window/UIManager.h"
+#include "ui/windows/UIAdaption.h"
 
 namespace varnos {
 
@@ -76,6 +78,10 @@ void RootServices::OnRootStarted(engine::GameObject& root) {
   if (!engine::IapSDK::Instance()) root.AddComponent<engine::IapSDK>();
   // The sound manager stands on the root object, so that it survives every scene load.
   if (!AudioSourceManager::Instance()) root.AddComponent<AudioSourceManager>();
+  // The UI root fits the design to the device's screen shape from the first window on.
+  if (engine::WidgetRoot* ui = UIManager::Instance()->uiRoot()) {
+    if (!ui->gameObject()->GetComponent<UIAdaption>()) ui->gameObject()->AddComponent<UIAdaption>();
+  }
 }
 
 void RootServices::SetActorCanvasLimit(bool lowDevice) {

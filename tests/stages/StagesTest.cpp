@@ -23,6 +23,7 @@
 #include "platform/sdk/IapSDK.h"
 #include "platform/sdk/LocalShareSDK.h"
 #include "platform/sdk/NativeUtils.h"
+#include "platform/ui/WidgetRoot.h"
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioSourceManager.h"
 #include "render/canvas/ActorCanvasPool.h"
@@ -33,6 +34,8 @@
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/FakeRootServices.h"
 #include "tests/support/base/StorageFixtures.h"
+#include "ui/window/UIManager.h"
+#include "ui/windows/UIAdaption.h"
 
 namespace varnos::testing {
 namespace {
@@ -315,17 +318,20 @@ TEST_F(StagesTest, ReconnectionPaths) {
   network.DisconnectToServer();
 }
 
-TEST(RootServicesTest, StartUpPlacesTheSoundManagerAndSetsTheModelCacheLimit) {
-  CoreWorld world;
-  RootServices& services = RootServices::Install();
-  EXPECT_EQ(IRootServices::current(), &services);
-  services.OnRootStarted(*world.root);
+// With the packed content, so that the UI root is the real one.
+TEST_F(StagesTest, StartUpPlacesTheSoundManagerTheScreenFitAndSetsTheModelCacheLimit) {
+  RootServices& real = RootServices::Install();
+  EXPECT_EQ(IRootServices::current(), &real);
+  real.OnRootStarted(*world.root);
   EXPECT_NE(AudioSourceManager::Instance(), nullptr);
   EXPECT_EQ(AudioSourceManager::Instance()->gameObject(), world.root);
-  services.OnRootStarted(*world.root);
+  real.OnRootStarted(*world.root);
   EXPECT_EQ(world.root->GetComponents<AudioSourceManager>().size(), 1u);
+  // The UI root adapts to the screen's shape, once.
+  ASSERT_NE(UIManager::Instance()->uiRoot(), nullptr);
+  EXPECT_EQ(UIManager::Instance()->uiRoot()->gameObject()->GetComponents<UIAdaption>().size(), 1u);
   for (bool low : {true, false}) {
-    services.SetActorCanvasLimit(low);
+    real.SetActorCanvasLimit(low);
     EXPECT_EQ(ActorCanvasPool::Instance().limitNum(), low ? 10 : 40);
   }
 }
