@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "tools/samplegen/Canvas.h"
+#include "tools/samplegen/UiAtlasArt.h"
 
 namespace varnos::tools {
 
@@ -386,7 +387,8 @@ bool SampleContent::Write(const std::filesystem::path& resources) {
     if (!WriteLibrary(resources / "SpriteAnimation", l)) return false;
   for (const std::string& s : Sounds())
     if (!WriteSound(resources / "Music", s)) return false;
-  return WriteMaskAtlas(resources / "Textures");
+  if (!WriteMaskAtlas(resources / "Textures")) return false;
+  return UiAtlasArt::WriteAll(resources);
 }
 
 }  // namespace varnos::tools

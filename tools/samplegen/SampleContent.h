@@ -13,6 +13,7 @@ namespace varnos::tools {
 //   Music/<name>.wav                                    sound effects and music loops
 //   Textures/MaskAtlas.png                              the fog-of-war shapes of the 16 corner
 //                                                       keys (opaque where a corner is closed)
+//   the "texture" of every UIAtlas/<name>.json          the UI atlases' pictures (UiAtlasArt)
 // Every sprite shows its name in the built-in font. The same bytes come out on every run.
 class SampleContent {
  public:

@@ -40,7 +40,8 @@ class WindowGoldenTest : public engine::testing::GoldenTest {
     loader->LoadLanguage<GameLanguageTable>(
         TableReader::Read<GameLanguageTable>(
             R"({"itemList": [{"id": 9, "data": "Notice"}, {"id": 10, "data": "OK"},
-                             {"id": 11, "data": "Cancel"}]})",
+                             {"id": 11, "data": "Cancel"},
+                             {"id": 20, "data": "请选择服务器"}]})",
             "test"),
         &GameLanguageData::id);
     loader->LoadLanguage<GameNoticeTable>(
