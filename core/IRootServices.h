@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/objects/PerRuntime.h"
+#include "platform/sdk/ShareSDK.h"
 
 namespace engine {
 class GameObject;
@@ -34,19 +35,7 @@ class IRootServices {
 
   // What a share hands to the sharing SDK: a local picture (share type 0) or a web one (4),
   // the texts and the links.
-  struct ShareContent {
-    std::string imagePath;
-    std::string imageUrl;
-    std::string title;
-    std::string titleUrl;
-    std::string text;
-    std::string comment;
-    std::string url;
-    std::string recipients;
-    std::string ccRecipients;
-    std::string bccRecipients;
-    int shareType = 0;
-  };
+  using ShareContent = engine::ShareSDK::ShareContent;
   // The sharing SDK, by the root object's platform numbers (MainGame::SharePlatform); its
   // results come back to MainGame::OnAuthorizeResult and OnShareResult on the main thread.
   virtual bool IsShareClientValid(std::int32_t /*platform*/) const { return false; }

@@ -149,19 +149,7 @@ void RootServices::ShowShareContent(std::int32_t platform, const ShareContent& c
     engine::Log::Warning("RootServices: no sharing component; the share is dropped");
     return;
   }
-  engine::ShareSDK::ShareContent sdk;
-  sdk.imagePath = content.imagePath;
-  sdk.imageUrl = content.imageUrl;
-  sdk.title = content.title;
-  sdk.titleUrl = content.titleUrl;
-  sdk.text = content.text;
-  sdk.comment = content.comment;
-  sdk.url = content.url;
-  sdk.recipients = content.recipients;
-  sdk.ccRecipients = content.ccRecipients;
-  sdk.bccRecipients = content.bccRecipients;
-  sdk.shareType = content.shareType;
-  share->ShowShareContent(ToSdkPlatform(platform), sdk);
+  share->ShowShareContent(ToSdkPlatform(platform), content);
 }
 
 void RootServices::NetworkUpdate() { NetworkManager::Instance().Update(); }
