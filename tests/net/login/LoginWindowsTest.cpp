@@ -86,6 +86,36 @@ int ClosedPort() {
   return port;
 }
 
+// A loopback listener that counts the connections it accepts.
+class CountingListener {
+ public:
+  CountingListener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::listen(fd_, 8) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+      port_ = ntohs(addr.sin_port);
+  }
+  ~CountingListener() {
+    for (int c : accepted_) ::close(c);
+    ::close(fd_);
+  }
+  int port() const { return port_; }
+  // Accepts what waits and gives the number accepted so far.
+  int Count() {
+    for (int c; (c = ::accept(fd_, nullptr, nullptr)) >= 0;) accepted_.push_back(c);
+    return static_cast<int>(accepted_.size());
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::vector<int> accepted_;
+};
+
 // The notice world with the game's root object beside the loop (its frame runs the game
 // connection through the services); the stage templates are left out, so that it starts no
 // stage. Preferences and the credential store are in memory.
@@ -341,6 +371,22 @@ TEST_F(LoginWindowsTest, AFailedConnectShowsItsNoticeAndAllowsAnotherTry) {
   }
   // No further account post: the check had succeeded.
   EXPECT_EQ(services.posts.size(), 1u);
+
+  // Against a server that answers, two taps make one connection.
+  CountingListener listener;
+  ASSERT_NE(listener.port(), 0);
+  MainGame::SetCurServer(
+      MsgServer::Parse("3,Name,127.0.0.1," + std::to_string(listener.port()) + ",1"));
+  Widget<engine::PushButton>(w, "Start")->OnClick();
+  Widget<engine::PushButton>(w, "Start")->OnClick();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (listener.Count() < 1 && std::chrono::steady_clock::now() < end) world.Step();
+  for (int i = 0; i < 20; ++i) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(listener.Count(), 1);
+  EXPECT_TRUE(w->mbEnter);
 }
 
 TEST_F(LoginWindowsTest, TheStoredPasswordNeverShowsAndIsPostedOnlyForTheStoredName) {
