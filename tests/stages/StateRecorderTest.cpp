@@ -1,0 +1,106 @@
+// The state lines of the automation log: stages, windows and message tags, nothing more.
+#include "stages/StateRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Stage.h"
+#include "net/messages/AccountReq.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Prefs.h"
+#include "stages/LaunchStage.h"
+#include "stages/LoginStage.h"
+#include "tests/core/CoreTestSupport.h"
+#include "tests/core/FakeRootServices.h"
+#include "tests/support/base/RunUntil.h"
+#include "tests/support/base/StorageFixtures.h"
+#include "tests/support/net/LoopbackGameServer.h"
+#include "ui/window/UIManager.h"
+
+namespace varnos::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The packed sample content and recording root services, so that stages and windows come from
+// their templates.
+class StateRecorderTest : public ::testing::Test {
+ protected:
+  StateRecorderTest() {
+    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
+    engine::Application::SetPersistentDataPath(data.path().string());
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+    world.root->DontDestroyOnLoad();
+  }
+  ~StateRecorderTest() override {
+    engine::Application::SetPackagedAssetsPath({});
+    engine::Application::SetPersistentDataPath({});
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+  }
+  // What the recorder wrote since the last call.
+  Lines Take() {
+    Lines out = std::move(lines);
+    lines.clear();
+    return out;
+  }
+
+  engine::testing::TempFolder data;
+  CoreWorld world;
+  FakeRootServices services;
+  Lines lines;
+  StateRecorder recorder{[this](const std::string& line) { lines.push_back(line); }};
+};
+
+TEST_F(StateRecorderTest, StageChangesAndWindowsGiveOneLineEach) {
+  recorder.Poll();
+  EXPECT_EQ(Take(), Lines{});  // no stage, no window
+
+  ASSERT_NE(Stage::CreateStage<LaunchStage>(), nullptr);
+  world.Step();
+  recorder.Poll();
+  EXPECT_EQ(Take(), Lines{"stage LaunchStage"});
+  recorder.Poll();
+  EXPECT_EQ(Take(), Lines{});  // nothing changed
+
+  MyWindow* wait =
+      UIManager::Instance()->OpenWindowByName("WaitForLoadingWindow", std::nullopt, false);
+  ASSERT_NE(wait, nullptr);
+  world.Step();
+  recorder.Poll();
+  EXPECT_EQ(Take(), Lines{"open WaitForLoadingWindow"});
+  UIManager::Instance()->CloseWindow(wait, false);
+  world.Step();
+  recorder.Poll();
+  EXPECT_EQ(Take(), Lines{"close WaitForLoadingWindow"});
+
+  ASSERT_NE(Stage::CreateStage<LoginStage>(), nullptr);
+  world.Step();
+  recorder.Poll();
+  EXPECT_EQ(Take(), Lines{"stage LoginStage"});
+}
+
+TEST_F(StateRecorderTest, MessagesGiveTheirTagAlone) {
+  LoopbackGameServer server;
+  NetworkManager& net = NetworkManager::Instance();
+  ASSERT_TRUE(net.ConncetToServer(LoopbackGameServer::host, server.port()));
+  ASSERT_TRUE(engine::testing::RunUntil([&] { return net.Connected(); }, [&] { net.Update(); }));
+  Take();
+
+  const std::string secret = "hero-account-name";
+  net.SendMsgToServer(Message::AccountReq(987654, secret));
+  ASSERT_TRUE(server.WaitForMessages(1));
+  ASSERT_TRUE(server.SendLines({"sText " + secret + " 987654"}));
+  ASSERT_TRUE(engine::testing::RunUntil([&] { return lines.size() >= 2; }, [&] { net.Update(); }));
+  EXPECT_EQ(Take(), (Lines{"send cLogin", "recv sText"}));
+  world.errors.clear();  // the bare dispatcher knows no handler for the line
+}
+
+}  // namespace
+}  // namespace varnos::testing
