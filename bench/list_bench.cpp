@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchUiRoot.h"
 #include "bench/RatioReporter.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -57,16 +58,9 @@ struct ListScene {
   ListScene() {
     engine::Log::SetStderr(false);
     engine::PointerInput::Reset();
-    auto* root = engine::GameObject::Create("UIRoot");
-    root->SetLayer(5);
-    root->AddComponent<engine::WidgetRoot>();
-    auto* camGo = engine::GameObject::Create("Camera", root->transform());
-    camGo->transform()->SetLocalPosition({0, 0, -500});
-    camera = camGo->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetCullingMask(1u << 5);
-    camGo->AddComponent<engine::EventCamera>();
+    bench::BenchUiRoot ui;
+    engine::GameObject* root = ui.root;
+    camera = ui.camera;
 
     engine::AtlasRecord record;
     record.textureWidth = record.textureHeight = 64;

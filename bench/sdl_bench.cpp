@@ -3,6 +3,8 @@
 // end, so that the ratio is what drawing the pixels costs. Wall time: the X server draws too.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchUiRoot.h"
+
 #include <memory>
 #include <string>
 
@@ -48,19 +50,10 @@ struct Frames {
 };
 
 void SampleWindow() {
-  engine::GameObject* root = engine::GameObject::Create("UIRoot");
-  root->SetLayer(5);
-  root->AddComponent<engine::WidgetRoot>();
-  engine::GameObject* camGo = engine::GameObject::Create("Camera", root->transform());
-  camGo->transform()->SetLocalPosition({0, 0, -500});
-  auto* camera = camGo->AddComponent<engine::Camera>();
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(1);
-  camera->SetCullingMask(1u << 5);
-  camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-  camGo->AddComponent<engine::EventCamera>();
+  bench::BenchUiRoot ui;
+  ui.camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   if (auto t = engine::Resources::Load<engine::Template>("UIPrefab/WidgetSample"))
-    t->Instantiate(root->transform());
+    t->Instantiate(ui.root->transform());
 }
 
 // 100 x 50 tiles of the sample map collection, all in view.

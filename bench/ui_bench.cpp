@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchUiRoot.h"
 #include "platform/base/Clock.h"
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
@@ -64,16 +65,9 @@ struct Window {
         engine::WidgetAtlas::FromRecord(record, "bench");
     const char* texts[] = {"Sword of the morning", "[ffcc00]Gold[-] 1234567890",
                            "勇者的剑与盾牌和长袍外套帽子靴"};
-    auto* root = engine::GameObject::Create("UIRoot");
-    root->SetLayer(5);
-    root->AddComponent<engine::WidgetRoot>();
-    auto* camGo = engine::GameObject::Create("Camera", root->transform());
-    camGo->transform()->SetLocalPosition({0, 0, -500});
-    camera = camGo->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetCullingMask(1u << 5);
-    camGo->AddComponent<engine::EventCamera>();
+    bench::BenchUiRoot ui;
+    engine::GameObject* root = ui.root;
+    camera = ui.camera;
     for (int p = 0; p < 3; ++p) {
       auto* go = engine::GameObject::Create("Panel" + std::to_string(p), root->transform());
       go->SetLayer(5);
