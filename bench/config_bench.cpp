@@ -19,12 +19,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Debuger.h"
-#include "data/AssetLoader.h"
-#include "data/ConfigTables.h"
-#include "data/LoaderManager.h"
-#include "data/TableReader.h"
-#include "data/VersionNumInfo.h"
+#include "core/base/Debuger.h"
+#include "data/assets/AssetLoader.h"
+#include "data/assets/LoaderManager.h"
+#include "data/assets/VersionNumInfo.h"
+#include "data/tables/ConfigTables.h"
+#include "data/tables/TableReader.h"
 #include "platform/base/Application.h"
 #include "platform/base/Clock.h"
 #include "platform/base/File.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "core/Curve.h"
-#include "core/TimerManager.h"
+#include "core/curves/Curve.h"
+#include "core/timers/TimerManager.h"
 #include "platform/base/Clock.h"
 #include "platform/objects/Runtime.h"
 

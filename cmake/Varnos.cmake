@@ -49,7 +49,7 @@ endfunction()
 
 # varnos_protobuf(<target> <proto relative to the source root>): protoc writes the C++ code
 # under ${PROJECT_BINARY_DIR}/generated (on every library's include path), keeping the proto's
-# folder ("data/SaveRecords.pb.h"), and the target compiles it.
+# folder ("data/save/SaveRecords.pb.h"), and the target compiles it.
 function(varnos_protobuf target proto)
   get_filename_component(dir ${proto} DIRECTORY)
   get_filename_component(stem ${proto} NAME_WE)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Parse.h"
+#include "core/base/Parse.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"

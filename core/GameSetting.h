@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/LanguageType.h"
+#include "core/text/LanguageType.h"
 #include "platform/objects/RuntimeAction.h"
 
 namespace varnos {

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "core/CellGrid.h"
-#include "core/Point.h"
+#include "core/base/CellGrid.h"
+#include "core/base/Point.h"
 
 namespace varnos::Korbane {
 

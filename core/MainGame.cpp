@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "core/Curve.h"
-#include "core/Debuger.h"
 #include "core/IRootServices.h"
-#include "core/LanguageManager.h"
 #include "core/LoginState.h"
 #include "core/Stage.h"
-#include "core/TimerManager.h"
 #include "core/Utils.h"
+#include "core/base/Debuger.h"
+#include "core/curves/Curve.h"
+#include "core/text/LanguageManager.h"
+#include "core/timers/TimerManager.h"
 #include "platform/base/Application.h"
 #include "platform/base/CredentialStore.h"
 #include "platform/base/File.h"

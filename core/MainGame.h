@@ -13,7 +13,7 @@
 #include "core/LoadProgressType.h"
 #include "core/MsgAccount.h"
 #include "core/MsgServer.h"
-#include "core/OrderedMap.h"
+#include "core/base/OrderedMap.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Des.h"
 #include "platform/base/EnumInfo.h"

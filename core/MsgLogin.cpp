@@ -1,7 +1,7 @@
 #include "core/MsgLogin.h"
 
-#include "core/Parse.h"
-#include "core/TextParts.h"
+#include "core/base/Parse.h"
+#include "core/base/TextParts.h"
 
 namespace varnos {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/EventArgs.h"
-#include "core/FSMBase.h"
-#include "core/FsmEvent.h"
 #include "core/StageType.h"
+#include "core/events/EventArgs.h"
+#include "core/fsm/FSMBase.h"
+#include "core/fsm/FsmEvent.h"
 #include "platform/objects/PerRuntime.h"
 #include "platform/objects/Routine.h"
 #include "platform/objects/RuntimeInstance.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Format.h"
 #include "core/GridMap.h"
+#include "core/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Md5.h"
 #include "platform/render/Renderer.h"

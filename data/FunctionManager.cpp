@@ -1,6 +1,6 @@
 #include "data/FunctionManager.h"
 
-#include "data/TeamManager.h"
+#include "data/team/TeamManager.h"
 
 namespace varnos {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/FuncType.h"
-#include "data/IGameData.h"
+#include "data/save/IGameData.h"
 #include "platform/objects/PerRuntime.h"
 
 namespace varnos {

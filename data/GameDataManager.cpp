@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "data/FunctionManager.h"
-#include "data/GameDataBase.h"
-#include "data/IGameRequests.h"
-#include "data/TeamManager.h"
+#include "data/save/GameDataBase.h"
+#include "data/team/IGameRequests.h"
+#include "data/team/TeamManager.h"
 #include "platform/base/Log.h"
 #include "platform/objects/Runtime.h"
 #include "platform/objects/Time.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/OrderedMap.h"
-#include "data/IGameData.h"
+#include "core/base/OrderedMap.h"
+#include "data/save/IGameData.h"
 #include "platform/objects/PerRuntime.h"
 
 namespace varnos {

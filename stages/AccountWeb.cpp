@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "core/EventGenerator.h"
 #include "core/GameSetting.h"
 #include "core/IRootServices.h"
 #include "core/MainGame.h"
 #include "core/MsgLogin.h"
-#include "core/Parse.h"
-#include "core/TextParts.h"
-#include "core/TimerManager.h"
+#include "core/base/Parse.h"
+#include "core/base/TextParts.h"
+#include "core/events/EventGenerator.h"
+#include "core/timers/TimerManager.h"
 #include "net/messages/AccountReq.h"
 #include "net/transport/NetworkManager.h"
 #include "net/web/WebLoader.h"

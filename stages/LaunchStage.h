@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Stage.h"
-#include "data/AssetLoader.h"
-#include "data/VersionResult.h"
+#include "data/assets/AssetLoader.h"
+#include "data/assets/VersionResult.h"
 
 namespace varnos {
 

@@ -1,10 +1,10 @@
 #include "stages/LoginStage.h"
 
-#include "core/FsmEventTransition.h"
-#include "core/FsmMachine.h"
-#include "core/FsmState.h"
 #include "core/IRootServices.h"
-#include "core/TimerManager.h"
+#include "core/fsm/FsmEventTransition.h"
+#include "core/fsm/FsmMachine.h"
+#include "core/fsm/FsmState.h"
+#include "core/timers/TimerManager.h"
 
 namespace varnos {
 

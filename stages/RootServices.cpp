@@ -1,10 +1,10 @@
 #include "stages/RootServices.h"
 
 #include "core/MainGame.h"
-#include "data/AssetLoader.h"
 #include "data/GameDataManager.h"
-#include "data/GameParamData.h"
-#include "data/IGameNotice.h"
+#include "data/assets/AssetLoader.h"
+#include "data/tables/GameParamData.h"
+#include "data/team/IGameNotice.h"
 #include "net/messages/CommentReq.h"
 #include "net/messages/HeartReq.h"
 #include "net/transport/HungUpGetReq.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/GameSetting.h"
-#include "core/LanguageManager.h"
 #include "core/MainGame.h"
+#include "core/text/LanguageManager.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/ui/ProgressBar.h"

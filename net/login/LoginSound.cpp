@@ -1,6 +1,6 @@
 #include "net/login/LoginSound.h"
 
-#include "data/ISoundPlayer.h"
+#include "data/team/ISoundPlayer.h"
 
 namespace varnos {
 

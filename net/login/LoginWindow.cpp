@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/EventArgs.h"
-#include "core/LanguageManager.h"
 #include "core/MainGame.h"
-#include "data/IGameNotice.h"
+#include "core/events/EventArgs.h"
+#include "core/text/LanguageManager.h"
+#include "data/team/IGameNotice.h"
 #include "net/login/KorbaneWindow.h"
 #include "net/login/LoginSound.h"
 #include "net/login/RegisterWindow.h"

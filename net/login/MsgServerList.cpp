@@ -1,7 +1,7 @@
 #include "net/login/MsgServerList.h"
 
-#include "core/Debuger.h"
-#include "core/TextParts.h"
+#include "core/base/Debuger.h"
+#include "core/base/TextParts.h"
 
 namespace varnos {
 

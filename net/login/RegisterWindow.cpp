@@ -1,8 +1,8 @@
 #include "net/login/RegisterWindow.h"
 
-#include "core/EventGenerator.h"
 #include "core/MainGame.h"
-#include "data/IGameNotice.h"
+#include "core/events/EventGenerator.h"
+#include "data/team/IGameNotice.h"
 #include "net/login/LoginSound.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"

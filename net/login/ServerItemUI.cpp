@@ -1,6 +1,6 @@
 #include "net/login/ServerItemUI.h"
 
-#include "core/LanguageManager.h"
+#include "core/text/LanguageManager.h"
 #include "net/login/LoginSound.h"
 #include "net/login/LoginWindow.h"
 #include "platform/ui/TextLabel.h"

@@ -1,9 +1,9 @@
 #include "net/login/ServersWindow.h"
 
-#include "core/EventGenerator.h"
 #include "core/GameSetting.h"
 #include "core/MainGame.h"
-#include "data/IGameNotice.h"
+#include "core/events/EventGenerator.h"
+#include "data/team/IGameNotice.h"
 #include "net/login/LoginSound.h"
 #include "net/login/MsgServerList.h"
 #include "net/login/ServerItemUI.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/IGameRequests.h"
+#include "data/team/IGameRequests.h"
 
 namespace varnos {
 

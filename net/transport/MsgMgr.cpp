@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "net/transport/MsgRedaction.h"
 #include "platform/base/Color.h"
 #include "platform/base/Log.h"

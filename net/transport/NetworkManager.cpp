@@ -1,7 +1,7 @@
 #include "net/transport/NetworkManager.h"
 
-#include "core/Debuger.h"
 #include "core/LoginState.h"
+#include "core/base/Debuger.h"
 #include "net/transport/MsgMgr.h"
 #include "net/transport/MsgRedaction.h"
 #include "platform/base/Color.h"

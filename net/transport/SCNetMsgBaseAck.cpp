@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/Parse.h"
+#include "core/base/Parse.h"
 #include "platform/base/Text.h"
 
 namespace varnos::Message {

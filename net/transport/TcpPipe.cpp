@@ -3,7 +3,7 @@
 #include <cstring>
 #include <exception>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "net/transport/QuickLZ.h"
 #include "net/transport/StrRevise.h"
 #include "platform/base/Color.h"

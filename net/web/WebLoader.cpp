@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "platform/base/Application.h"
 #include "platform/base/Color.h"
 #include "platform/io/WebRequest.h"

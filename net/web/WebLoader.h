@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IWebPoster.h"
+#include "data/assets/IWebPoster.h"
 #include "net/web/WebLoaderInfo.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/RuntimeInstance.h"

@@ -1,7 +1,7 @@
 #include "net/web/WebLoaderInfo.h"
 
-#include "core/Debuger.h"
 #include "core/MainGame.h"
+#include "core/base/Debuger.h"
 #include "platform/base/Color.h"
 #include "platform/io/WebForm.h"
 #include "platform/io/WebRequest.h"

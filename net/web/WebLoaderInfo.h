@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/OrderedMap.h"
+#include "core/base/OrderedMap.h"
 #include "net/web/WWWFormResult.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/LoaderManager.h"
+#include "data/assets/LoaderManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/GameObject.h"

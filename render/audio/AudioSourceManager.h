@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/ISoundPlayer.h"
+#include "data/team/ISoundPlayer.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/RuntimeInstance.h"
 #include "render/audio/AudioLayer.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/Curve.h"
-#include "core/PoolCtrl.h"
 #include "core/Utils.h"
+#include "core/curves/Curve.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/base/Quaternion.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"

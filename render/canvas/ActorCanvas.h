@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/MoveDirection.h"
-#include "core/TimerCtrl.h"
+#include "core/timers/TimerCtrl.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector3.h"
 #include "render/canvas/AnimationTrigger.h"

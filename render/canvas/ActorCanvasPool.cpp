@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "platform/base/Quaternion.h"
 #include "platform/objects/Resources.h"
 #include "platform/objects/Runtime.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/TimerManager.h"
+#include "core/timers/TimerManager.h"
 #include "platform/objects/Runtime.h"
 
 namespace varnos {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/ObjectPool.h"
+#include "core/pools/ObjectPool.h"
 #include "render/canvas/SpriteAnimCanvas.h"
 
 namespace varnos {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ObjectPool.h"
+#include "core/pools/ObjectPool.h"
 #include "render/canvas/SpriteCanvas.h"
 
 namespace varnos {

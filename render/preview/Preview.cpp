@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GameObjectPool.h"
 #include "core/LayerManager.h"
-#include "core/PoolCtrl.h"
 #include "core/Utils.h"
+#include "core/pools/GameObjectPool.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/objects/GameObject.h"
 #include "render/canvas/ParticlePool.h"
 

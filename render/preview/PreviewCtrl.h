@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/ModelInfo.h"
-#include "data/PreviewType.h"
+#include "data/team/ModelInfo.h"
+#include "data/team/PreviewType.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/Component.h"
 #include "platform/ui/PointerHandler.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Debuger.h"
-#include "core/GameObjectPool.h"
-#include "core/PoolCtrl.h"
 #include "core/Utils.h"
+#include "core/base/Debuger.h"
+#include "core/pools/GameObjectPool.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
 #include "render/canvas/ActorCanvasPool.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 
 namespace varnos {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Curve.h"
-#include "core/TimerManager.h"
+#include "core/curves/Curve.h"
+#include "core/timers/TimerManager.h"
 #include "platform/objects/Time.h"
 #include "tests/support/objects/EngineTestSupport.h"
 

@@ -1,11 +1,11 @@
-#include "core/CurveCtrl.h"
+#include "core/curves/CurveCtrl.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "core/Curve.h"
+#include "core/curves/Curve.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace varnos {

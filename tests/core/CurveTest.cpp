@@ -1,4 +1,4 @@
-#include "core/Curve.h"
+#include "core/curves/Curve.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CurvePool.h"
+#include "core/curves/CurvePool.h"
 #include "platform/base/Application.h"
 #include "platform/objects/Time.h"
 #include "tests/core/CoreTestSupport.h"

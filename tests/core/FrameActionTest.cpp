@@ -1,12 +1,12 @@
-#include "core/FrameAction.h"
+#include "core/timers/FrameAction.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "core/FramesTimer.h"
-#include "core/TimerManager.h"
+#include "core/timers/FramesTimer.h"
+#include "core/timers/TimerManager.h"
 #include "platform/objects/Time.h"
 #include "tests/core/CoreTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Common.h"
+#include "core/base/Common.h"
 #include "tests/support/base/StorageFixtures.h"
 
 namespace varnos::Korbane {

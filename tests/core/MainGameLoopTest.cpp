@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Curve.h"
-#include "core/LanguageManager.h"
 #include "core/LoginState.h"
 #include "core/MainGame.h"
 #include "core/MsgLogin.h"
 #include "core/Stage.h"
-#include "core/TimerManager.h"
+#include "core/curves/Curve.h"
+#include "core/text/LanguageManager.h"
+#include "core/timers/TimerManager.h"
 #include "platform/base/Application.h"
 #include "platform/base/CredentialStore.h"
 #include "platform/base/File.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameObjectPool.h"
-#include "core/ObjectPool.h"
-#include "core/PoolCtrl.h"
+#include "core/pools/GameObjectPool.h"
+#include "core/pools/ObjectPool.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/objects/Transform.h"
 #include "tests/core/CoreTestSupport.h"
 

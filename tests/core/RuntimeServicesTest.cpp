@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/Curve.h"
-#include "core/EventGenerator.h"
-#include "core/GameObjectPool.h"
 #include "core/GameSetting.h"
 #include "core/GameTime.h"
-#include "core/LanguageManager.h"
-#include "core/NodePool.h"
-#include "core/PoolCtrl.h"
-#include "core/TimerManager.h"
+#include "core/curves/Curve.h"
+#include "core/events/EventGenerator.h"
+#include "core/pools/GameObjectPool.h"
+#include "core/pools/NodePool.h"
+#include "core/pools/PoolCtrl.h"
+#include "core/text/LanguageManager.h"
+#include "core/timers/TimerManager.h"
 #include "platform/base/Delegate.h"
 #include "tests/core/CoreTestSupport.h"
 

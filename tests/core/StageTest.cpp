@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EventArgs.h"
-#include "core/FsmMachine.h"
 #include "core/Stage.h"
+#include "core/events/EventArgs.h"
+#include "core/fsm/FsmMachine.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/FakeRootServices.h"
 #include "tests/core/ProbeStages.h"

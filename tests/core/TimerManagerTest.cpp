@@ -1,4 +1,4 @@
-#include "core/TimerManager.h"
+#include "core/timers/TimerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/TimerCtrl.h"
-#include "core/TimerPool.h"
+#include "core/timers/TimerCtrl.h"
+#include "core/timers/TimerPool.h"
 #include "platform/objects/Time.h"
 #include "tests/core/CoreTestSupport.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/AssetLoader.h"
-#include "data/VersionNumInfo.h"
+#include "data/assets/AssetLoader.h"
+#include "data/assets/VersionNumInfo.h"
 #include "platform/base/Application.h"
 #include "platform/base/Md5.h"
 #include "platform/io/BundleWriter.h"

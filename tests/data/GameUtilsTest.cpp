@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ITallyBook.h"
+#include "data/team/ITallyBook.h"
 #include "platform/base/Random.h"
 #include "tests/data/TeamTestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/GameUtils.h"
-#include "data/ICellList.h"
+#include "data/team/GameUtils.h"
+#include "data/team/ICellList.h"
 #include "platform/objects/Time.h"
 #include "platform/ui/AtlasSprite.h"
 #include "tests/data/TeamTestSupport.h"

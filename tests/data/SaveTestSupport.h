@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/MainGame.h"
-#include "data/GameDataBase.h"
-#include "data/SaveRecord.h"
-#include "data/SaveRecords.pb.h"
+#include "data/save/GameDataBase.h"
+#include "data/save/SaveRecord.h"
+#include "data/save/SaveRecords.pb.h"
 #include "platform/base/CredentialStore.h"
 #include "platform/base/Des.h"
 #include "platform/base/File.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "data/ChallengeInfo.h"
 #include "data/FunctionManager.h"
 #include "data/GameDataManager.h"
-#include "data/GameUtils.h"
-#include "data/IEquipSuitCtrl.h"
+#include "data/team/ChallengeInfo.h"
+#include "data/team/GameUtils.h"
+#include "data/team/IEquipSuitCtrl.h"
 #include "tests/data/TeamTestSupport.h"
 #include "tests/support/objects/EngineTestSupport.h"
 

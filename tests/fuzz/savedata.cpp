@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/SaveRecord.h"
-#include "data/SaveRecords.pb.h"
-#include "data/VersionNumInfo.h"
+#include "data/assets/VersionNumInfo.h"
+#include "data/save/SaveRecord.h"
+#include "data/save/SaveRecords.pb.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Des.h"
 #include "platform/base/Log.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/MoveDirection.h"
-#include "data/ConfigTables.h"
-#include "data/LoaderManager.h"
-#include "data/TableReader.h"
-#include "data/TileMapTable.h"
+#include "data/assets/LoaderManager.h"
+#include "data/tables/ConfigTables.h"
+#include "data/tables/TableReader.h"
+#include "data/tables/TileMapTable.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/EventGenerator.h"
-#include "core/FsmMachine.h"
 #include "core/GameSetting.h"
 #include "core/MainGame.h"
 #include "core/MsgServer.h"
 #include "core/Stage.h"
-#include "data/AssetLoader.h"
-#include "data/IGameNotice.h"
-#include "data/LoaderManager.h"
+#include "core/events/EventGenerator.h"
+#include "core/fsm/FsmMachine.h"
+#include "data/assets/AssetLoader.h"
+#include "data/assets/LoaderManager.h"
+#include "data/team/IGameNotice.h"
 #include "net/messages/LoadUserEndAck.h"
 #include "net/messages/LoginMessages.h"
 #include "net/transport/NetworkManager.h"

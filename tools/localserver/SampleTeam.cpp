@@ -1,10 +1,10 @@
 #include "tools/localserver/SampleTeam.h"
 
-#include "data/CharacterRows.h"
-#include "data/CommerceRows.h"
-#include "data/GameParamData.h"
-#include "data/LoaderManager.h"
-#include "data/MapRows.h"
+#include "data/assets/LoaderManager.h"
+#include "data/tables/CharacterRows.h"
+#include "data/tables/CommerceRows.h"
+#include "data/tables/GameParamData.h"
+#include "data/tables/MapRows.h"
 #include "platform/base/Log.h"
 #include "platform/io/Bundle.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/PoolCtrl.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
 #include "platform/objects/Runtime.h"

@@ -1,7 +1,7 @@
 #include "ui/head/UIName.h"
 
-#include "core/Curve.h"
 #include "core/Utils.h"
+#include "core/curves/Curve.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Template.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/BuffInfo.h"
+#include "data/team/BuffInfo.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector3.h"
 #include "platform/ui/Slider.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/ICellList.h"
+#include "data/team/ICellList.h"
 #include "platform/base/Bounds.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/EnumInfo.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/MainGame.h"
-#include "core/TimerManager.h"
+#include "core/timers/TimerManager.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 #include "platform/ui/PointerListener.h"

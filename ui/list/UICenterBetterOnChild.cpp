@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/SpringMover.h"

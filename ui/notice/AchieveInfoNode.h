@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "data/ItemQualityType.h"
+#include "data/team/ItemQualityType.h"
 
 namespace varnos {
 

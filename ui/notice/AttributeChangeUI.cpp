@@ -1,7 +1,7 @@
 #include "ui/notice/AttributeChangeUI.h"
 
-#include "core/Curve.h"
-#include "data/ISoundPlayer.h"
+#include "core/curves/Curve.h"
+#include "data/team/ISoundPlayer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/ui/TextLabel.h"

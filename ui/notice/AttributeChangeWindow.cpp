@@ -1,6 +1,6 @@
 #include "ui/notice/AttributeChangeWindow.h"
 
-#include "data/LoaderManager.h"
+#include "data/assets/LoaderManager.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"

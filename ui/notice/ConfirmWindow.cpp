@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/Format.h"
-#include "core/LanguageManager.h"
-#include "data/GameNoticeType.h"
-#include "data/ISoundPlayer.h"
-#include "data/TextRows.h"
+#include "core/base/Format.h"
+#include "core/text/LanguageManager.h"
+#include "data/tables/GameNoticeType.h"
+#include "data/tables/TextRows.h"
+#include "data/team/ISoundPlayer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/ui/TextLabel.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/FormatArg.h"
-#include "data/IGameNotice.h"
-#include "data/ItemQualityType.h"
+#include "core/base/FormatArg.h"
+#include "data/team/IGameNotice.h"
+#include "data/team/ItemQualityType.h"
 #include "platform/objects/Runtime.h"
 #include "ui/notice/AchieveInfoNode.h"
 #include "ui/notice/AttributeNoticeNode.h"

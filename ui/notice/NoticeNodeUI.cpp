@@ -1,6 +1,6 @@
 #include "ui/notice/NoticeNodeUI.h"
 
-#include "core/Curve.h"
+#include "core/curves/Curve.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/TextLabel.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Curve.h"
-#include "data/GameNoticeType.h"
-#include "data/TextRows.h"
+#include "core/curves/Curve.h"
+#include "data/tables/GameNoticeType.h"
+#include "data/tables/TextRows.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"

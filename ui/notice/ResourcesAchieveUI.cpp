@@ -1,7 +1,7 @@
 #include "ui/notice/ResourcesAchieveUI.h"
 
-#include "core/Curve.h"
-#include "data/GameUtils.h"
+#include "core/curves/Curve.h"
+#include "data/team/GameUtils.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/ui/AtlasSprite.h"

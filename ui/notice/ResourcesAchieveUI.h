@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "data/ItemQualityType.h"
+#include "data/team/ItemQualityType.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/Component.h"
 

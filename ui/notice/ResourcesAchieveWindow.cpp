@@ -1,7 +1,7 @@
 #include "ui/notice/ResourcesAchieveWindow.h"
 
-#include "data/GameUtils.h"
-#include "data/LoaderManager.h"
+#include "data/assets/LoaderManager.h"
+#include "data/team/GameUtils.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"

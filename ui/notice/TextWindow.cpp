@@ -1,6 +1,6 @@
 #include "ui/notice/TextWindow.h"
 
-#include "core/LanguageManager.h"
+#include "core/text/LanguageManager.h"
 #include "platform/objects/Time.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/TextLabel.h"

@@ -1,6 +1,6 @@
 #include "ui/notice/TipsWindow.h"
 
-#include "core/LanguageManager.h"
+#include "core/text/LanguageManager.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/window/UIManager.h"
 

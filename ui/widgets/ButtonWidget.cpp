@@ -1,6 +1,6 @@
 #include "ui/widgets/ButtonWidget.h"
 
-#include "data/GameUtils.h"
+#include "data/team/GameUtils.h"
 
 namespace varnos {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/AbilityInfo.h"
+#include "data/team/AbilityInfo.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/Component.h"
 #include "ui/widgets/SpriteWidget.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Debuger.h"
-#include "data/GameUtils.h"
+#include "core/base/Debuger.h"
+#include "data/team/GameUtils.h"
 #include "platform/ui/WidgetTools.h"
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioSourceManager.h"

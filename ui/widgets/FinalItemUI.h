@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "data/IComonIconInfo.h"
-#include "data/ItemInfo.h"
-#include "data/TipsFrom.h"
+#include "data/team/IComonIconInfo.h"
+#include "data/team/ItemInfo.h"
+#include "data/team/TipsFrom.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/PerRuntime.h"

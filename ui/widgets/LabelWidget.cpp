@@ -1,6 +1,6 @@
 #include "ui/widgets/LabelWidget.h"
 
-#include "core/LanguageManager.h"
+#include "core/text/LanguageManager.h"
 
 namespace varnos {
 

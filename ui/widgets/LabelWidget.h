@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/IGreyWidget.h"
+#include "data/team/IGreyWidget.h"
 #include "platform/base/Color.h"
 #include "platform/ui/TextLabel.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/LanguageManager.h"
-#include "data/AttributeRows.h"
-#include "data/LoaderManager.h"
+#include "core/text/LanguageManager.h"
+#include "data/assets/LoaderManager.h"
+#include "data/tables/AttributeRows.h"
 #include "platform/base/EnumInfo.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/PointerListener.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/PropertyType.h"
+#include "data/tables/PropertyType.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/PerRuntime.h"
 #include "platform/objects/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/IGreyWidget.h"
+#include "data/team/IGreyWidget.h"
 #include "platform/base/Color.h"
 #include "platform/ui/AtlasSprite.h"
 

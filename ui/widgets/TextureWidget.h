@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/IGreyWidget.h"
+#include "data/team/IGreyWidget.h"
 #include "platform/base/Color.h"
 #include "platform/ui/TextureImage.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "ui/window/UITweenStep.h"
 
 namespace varnos {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Ease.h"
+#include "core/curves/Ease.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
 #include "platform/objects/AnimationCurve.h"

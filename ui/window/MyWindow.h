@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/EventListener.h"
+#include "core/events/EventListener.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/Component.h"

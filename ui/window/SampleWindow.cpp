@@ -1,6 +1,6 @@
 #include "ui/window/SampleWindow.h"
 
-#include "data/ISoundPlayer.h"
+#include "data/team/ISoundPlayer.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/window/UIManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ValueCurveInfo.h"
+#include "core/curves/ValueCurveInfo.h"
 #include "platform/objects/Transform.h"
 #include "platform/ui/AnchoredRect.h"
 #include "ui/window/WidgetTweener.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/Curve.h"
-#include "core/Debuger.h"
-#include "core/FramesTimer.h"
 #include "core/LayerManager.h"
 #include "core/MainGame.h"
-#include "core/TimerManager.h"
-#include "data/LoaderManager.h"
+#include "core/base/Debuger.h"
+#include "core/curves/Curve.h"
+#include "core/timers/FramesTimer.h"
+#include "core/timers/TimerManager.h"
+#include "data/assets/LoaderManager.h"
 #include "platform/base/Random.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/OrderedMap.h"
+#include "core/base/OrderedMap.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenColor.h"
 #include "platform/ui/TweenPosition.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Ease.h"
+#include "core/curves/Ease.h"
 #include "platform/ui/Tweener.h"
 
 namespace varnos {

@@ -1,7 +1,7 @@
 #include "ui/windows/AwardWindow.h"
 
-#include "data/GameUtils.h"
-#include "data/RewardInfo.h"
+#include "data/team/GameUtils.h"
+#include "data/team/RewardInfo.h"
 #include "platform/ui/WidgetGrid.h"
 #include "ui/widgets/FinalItemUI.h"
 #include "ui/window/UIManager.h"

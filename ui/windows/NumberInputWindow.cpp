@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Parse.h"
-#include "data/ISoundPlayer.h"
-#include "data/ItemInfo.h"
+#include "core/base/Parse.h"
+#include "data/team/ISoundPlayer.h"
+#include "data/team/ItemInfo.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/TextInput.h"
 #include "ui/list/LongPressHelper.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/ProcessWindow.h"
 
-#include "core/Curve.h"
+#include "core/curves/Curve.h"
 #include "platform/ui/Slider.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/window/UIManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/TimerManager.h"
+#include "core/timers/TimerManager.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/WidgetRoot.h"
 

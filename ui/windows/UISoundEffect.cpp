@@ -1,6 +1,6 @@
 #include "ui/windows/UISoundEffect.h"
 
-#include "data/ISoundPlayer.h"
+#include "data/team/ISoundPlayer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/PushButton.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/WaitForLoadingWindow.h"
 
-#include "core/LanguageManager.h"
+#include "core/text/LanguageManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "ui/widgets/LabelWidget.h"
 

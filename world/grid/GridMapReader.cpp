@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GridMap.h"
-#include "core/Parse.h"
+#include "core/base/Parse.h"
 #include "platform/base/Base64.h"
 #include "platform/base/File.h"
 #include "platform/base/Log.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Common.h"
+#include "core/base/Common.h"
 
 namespace varnos::Korbane {
 

@@ -1,7 +1,7 @@
 #include "world/manager/TileMapTableExport.h"
 
 #include "core/GridMap.h"
-#include "core/Parse.h"
+#include "core/base/Parse.h"
 #include "render/sprite/GameSpriteDefinition.h"
 
 namespace varnos {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/SceneObjType.h"
-#include "data/TileArea.h"
-#include "data/TileData.h"
-#include "data/TileMapTable.h"
+#include "data/tables/TileArea.h"
+#include "data/tables/TileData.h"
+#include "data/tables/TileMapTable.h"
 #include "platform/sprite/SpriteCollectionData.h"
 #include "world/tilemap/SceneObjInfo.h"
 #include "world/tilemap/TileOpenArea.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/FormatError.h"
-#include "core/SharesUtil.h"
-#include "data/LoaderManager.h"
-#include "data/MapRows.h"
-#include "data/TeamManager.h"
+#include "core/base/FormatError.h"
+#include "core/text/SharesUtil.h"
+#include "data/assets/LoaderManager.h"
+#include "data/tables/MapRows.h"
+#include "data/team/TeamManager.h"
 #include "platform/base/Log.h"
 
 namespace varnos {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/TileMapTable.h"
+#include "data/tables/TileMapTable.h"
 #include "platform/objects/PerRuntime.h"
 #include "world/manager/TileResourceObjs.h"
 

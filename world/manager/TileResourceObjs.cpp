@@ -1,6 +1,6 @@
 #include "world/manager/TileResourceObjs.h"
 
-#include "data/GameUtils.h"
+#include "data/team/GameUtils.h"
 
 namespace varnos {
 

@@ -10,8 +10,8 @@
 
 #include "core/ITileMap.h"
 #include "core/TileMapLayer.h"
-#include "data/EnemyArea.h"
-#include "data/SceneType.h"
+#include "data/tables/EnemyArea.h"
+#include "data/tables/SceneType.h"
 #include "platform/base/Color.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector3.h"

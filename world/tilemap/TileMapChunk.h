@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/CurveCtrl.h"
+#include "core/curves/CurveCtrl.h"
 #include "platform/base/Color.h"
 #include "platform/base/Color32.h"
 #include "platform/base/Ref.h"

@@ -1,7 +1,7 @@
 #include "world/tilemap/TileMapMask.h"
 
-#include "core/Curve.h"
 #include "core/GridMap.h"
+#include "core/curves/Curve.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/Curve.h"
+#include "core/curves/Curve.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 #include "platform/render/Screen.h"

@@ -1,7 +1,7 @@
 #include "world/views/MovePath.h"
 
 #include "core/GridMap.h"
-#include "core/PoolCtrl.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/objects/GameObject.h"
 
 namespace varnos {

@@ -16,7 +16,7 @@
 #include "core/IRootServices.h"
 #include "core/MainGame.h"
 #include "core/MsgServer.h"
-#include "data/IGameNotice.h"
+#include "data/team/IGameNotice.h"
 #include "net/login/LaunchWindow.h"
 #include "net/login/LoginWindow.h"
 #include "net/login/RegisterWindow.h"

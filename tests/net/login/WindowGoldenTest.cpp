@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "core/Curve.h"
 #include "core/MainGame.h"
-#include "core/TimerManager.h"
-#include "data/LoaderManager.h"
-#include "data/TableReader.h"
-#include "data/TextRows.h"
+#include "core/curves/Curve.h"
+#include "core/timers/TimerManager.h"
+#include "data/assets/LoaderManager.h"
+#include "data/tables/TableReader.h"
+#include "data/tables/TextRows.h"
 #include "platform/objects/Time.h"
 #include "tests/platform/sdl/GoldenImage.h"
 #include "ui/notice/GameNotice.h"

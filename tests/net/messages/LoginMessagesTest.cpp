@@ -7,11 +7,11 @@
 #include <optional>
 #include <thread>
 
-#include "core/EventListener.h"
 #include "core/GameTime.h"
 #include "core/LoginState.h"
 #include "core/MainGame.h"
-#include "data/PartnerInfo.h"
+#include "core/events/EventListener.h"
+#include "data/team/PartnerInfo.h"
 #include "net/messages/AccountReq.h"
 #include "net/messages/AccountSucAck.h"
 #include "net/messages/CommentReq.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Debuger.h"
+#include "core/base/Debuger.h"
 #include "net/transport/CSNetMsgBaseReq.h"
 #include "net/transport/MsgRedaction.h"
 #include "tests/net/transport/TransportTestSupport.h"

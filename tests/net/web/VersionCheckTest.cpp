@@ -2,7 +2,7 @@
 
 #include "WebTestSupport.h"
 #include "core/GameSetting.h"
-#include "data/AssetLoader.h"
+#include "data/assets/AssetLoader.h"
 #include "platform/base/File.h"
 #include "platform/base/Md5.h"
 #include "platform/io/BundleWriter.h"

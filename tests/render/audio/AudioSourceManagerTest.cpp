@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameSetting.h"
-#include "data/ISoundPlayer.h"
+#include "data/team/ISoundPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PoolCtrl.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/render/SkinnedMeshRenderer.h"

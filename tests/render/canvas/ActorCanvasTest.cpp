@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Curve.h"
-#include "core/GameObjectPool.h"
-#include "core/PoolCtrl.h"
-#include "core/TimerManager.h"
 #include "core/Utils.h"
-#include "data/ModelInfo.h"
+#include "core/curves/Curve.h"
+#include "core/pools/GameObjectPool.h"
+#include "core/pools/PoolCtrl.h"
+#include "core/timers/TimerManager.h"
+#include "data/team/ModelInfo.h"
 #include "platform/base/Application.h"
 #include "platform/base/Quaternion.h"
 #include "platform/objects/GameObject.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameObjectPool.h"
+#include "core/pools/GameObjectPool.h"
 #include "platform/base/Application.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/RenderTexture.h"

@@ -2,7 +2,7 @@
 
 #include "LocalServerTestSupport.h"
 #include "core/GameSetting.h"
-#include "data/AssetLoader.h"
+#include "data/assets/AssetLoader.h"
 #include "platform/base/File.h"
 #include "platform/base/Md5.h"
 #include "platform/io/Bundle.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/OrderedMap.h"
+#include "core/base/OrderedMap.h"
 #include "net/web/WebLoader.h"
 #include "platform/io/WebRequest.h"
 #include "tests/net/web/WebTestSupport.h"

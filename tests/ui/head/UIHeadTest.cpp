@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Curve.h"
+#include "core/curves/Curve.h"
 #include "platform/base/Application.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/MainGame.h"
-#include "core/TimerManager.h"
+#include "core/timers/TimerManager.h"
 #include "platform/objects/Time.h"
 #include "tests/ui/list/ListTestSupport.h"
 #include "ui/list/LongPressHelper.h"

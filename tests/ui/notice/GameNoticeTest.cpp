@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/GameEventInfo.h"
-#include "data/IGameNotice.h"
-#include "data/QuestRows.h"
+#include "data/tables/QuestRows.h"
+#include "data/team/GameEventInfo.h"
+#include "data/team/IGameNotice.h"
 #include "tests/ui/notice/NoticeTestSupport.h"
 #include "ui/notice/ConfirmWindow.h"
 #include "ui/notice/NoticeWindow.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Curve.h"
 #include "core/MainGame.h"
-#include "core/TimerManager.h"
-#include "data/ISoundPlayer.h"
-#include "data/IStageChanger.h"
-#include "data/LoaderManager.h"
-#include "data/TableReader.h"
-#include "data/TextRows.h"
+#include "core/curves/Curve.h"
+#include "core/timers/TimerManager.h"
+#include "data/assets/LoaderManager.h"
+#include "data/tables/TableReader.h"
+#include "data/tables/TextRows.h"
+#include "data/team/ISoundPlayer.h"
+#include "data/team/IStageChanger.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/PerRuntime.h"
 #include "platform/objects/Time.h"

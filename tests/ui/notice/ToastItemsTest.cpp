@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/GameUtils.h"
+#include "data/team/GameUtils.h"
 #include "platform/objects/Transform.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/TextLabel.h"

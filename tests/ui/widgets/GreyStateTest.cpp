@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/GameUtils.h"
+#include "data/team/GameUtils.h"
 #include "tests/ui/widgets/WidgetTestSupport.h"
 #include "ui/widgets/ButtonWidget.h"
 #include "ui/widgets/TextureWidget.h"

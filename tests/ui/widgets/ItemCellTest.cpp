@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/GameUtils.h"
-#include "data/ItemInfo.h"
-#include "data/PropertyIconInfo.h"
+#include "data/team/GameUtils.h"
+#include "data/team/ItemInfo.h"
+#include "data/team/PropertyIconInfo.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/WidgetGrid.h"

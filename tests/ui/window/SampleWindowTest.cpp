@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ISoundPlayer.h"
+#include "data/team/ISoundPlayer.h"
 #include "platform/base/Application.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"

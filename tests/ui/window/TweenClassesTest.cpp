@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Ease.h"
+#include "core/curves/Ease.h"
 #include "platform/sprite/Sprite.h"
 #include "platform/sprite/TextMesh.h"
 #include "platform/ui/TweenPosition.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Curve.h"
 #include "core/MainGame.h"
-#include "core/TimerManager.h"
+#include "core/curves/Curve.h"
+#include "core/timers/TimerManager.h"
 #include "platform/base/File.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/PerRuntime.h"

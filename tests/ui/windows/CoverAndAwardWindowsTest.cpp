@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventGenerator.h"
+#include "core/events/EventGenerator.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/ui/windows/WindowsTestSupport.h"
 #include "ui/widgets/FinalItemUI.h"

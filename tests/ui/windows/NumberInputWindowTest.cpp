@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemInfo.h"
+#include "data/team/ItemInfo.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/TextInput.h"

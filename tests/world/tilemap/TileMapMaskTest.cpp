@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Curve.h"
 #include "core/GridMap.h"
+#include "core/curves/Curve.h"
 #include "tests/world/tilemap/TileMapFixture.h"
 
 namespace varnos {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/Curve.h"
+#include "core/curves/Curve.h"
 #include "platform/objects/GameObject.h"
 #include "tests/world/tilemap/TileMapFixture.h"
 

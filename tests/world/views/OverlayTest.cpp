@@ -4,7 +4,7 @@
 
 #include "core/GridMap.h"
 #include "core/LayerManager.h"
-#include "core/PoolCtrl.h"
+#include "core/pools/PoolCtrl.h"
 #include "platform/base/Application.h"
 #include "render/canvas/SpriteCanvasPool.h"
 #include "tests/render/canvas/CanvasTestSupport.h"

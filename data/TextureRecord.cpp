@@ -1,2 +1,0 @@
-// Compiled into the library so that the component registers with it.
-#include "data/TextureRecord.h"

@@ -1,0 +1,565 @@
+#include "data/assets/AssetLoader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "core/GameSetting.h"
+#include "core/MainGame.h"
+#include "core/base/Debuger.h"
+#include "core/base/Format.h"
+#include "data/assets/IWebPoster.h"
+#include "platform/base/Application.h"
+#include "platform/base/File.h"
+#include "platform/base/Log.h"
+#include "platform/base/Md5.h"
+#include "platform/base/Random.h"
+#include "platform/base/Text.h"
+#include "platform/io/Bundle.h"
+#include "platform/io/WebRequest.h"
+#include "platform/objects/Fields.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
+#include "platform/objects/Time.h"
+
+namespace varnos {
+namespace {
+
+void BackslashToSlash(std::string& s) { std::replace(s.begin(), s.end(), '\\', '/'); }
+
+}  // namespace
+
+std::string AssetLoader::PackagedBundleRoot() {
+  return std::string(AssetRequest::kFileScheme) + engine::Application::packagedAssetsPath() + "/";
+}
+
+void AssetLoader::Reflect(engine::Fields& f) {
+  Component::Reflect(f);
+  f("maxDownloads", maxDownloads);
+  f("useLocalAsset", useLocalAsset);
+  f("enableAssetBundleLocalCache", enableAssetBundleLocalCache);
+  f("wwwExistTime", wwwExistTime);
+  f("assetSeverPath", assetSeverPath);
+  f("downloadTimeout", downloadTimeout);
+}
+
+void AssetLoader::Awake() {
+  instance_ = engine::Ref<AssetLoader>(this);
+  gameObject()->DontDestroyOnLoad();
+  if (assetSeverPath.empty()) assetSeverPath = MainGame::assetServerPath();
+  InitPath();
+}
+
+void AssetLoader::OnDestroy() {
+  if (instance_.get() == this) instance_.reset();
+  for (auto* list : {&processingDownloads_, &pendingDownloads_}) {
+    for (auto& info : *list)
+      if (info->www) info->www->Release();
+    list->clear();
+  }
+  for (auto& [path, kept] : mDicCache) {
+    if (kept.www && kept.www->assetBundle()) kept.www->assetBundle()->Unload();
+    if (kept.www) kept.www->Release();
+  }
+  mDicCache.clear();
+}
+
+void AssetLoader::InitPath() {
+  if (useLocalAsset) {
+    pathURL_ = PackagedBundleRoot();
+  } else {
+    std::string server(engine::TrimBlanks(assetSeverPath));
+    BackslashToSlash(server);
+    if (!server.ends_with('/')) server += '/';
+    pathURL_ = "http://" + server + kAssetFolder;
+  }
+  BackslashToSlash(pathURL_);
+  Debuger::Log("Asset Server: " + pathURL_, 0);
+  Debuger::Log(std::string("AssetBundle Local Cache: ") +
+                   (enableAssetBundleLocalCache ? "Enable" : "Disable"),
+               0);
+}
+
+std::shared_ptr<AssetLoader::Downloader> AssetLoader::DownLoad(const std::string& _shortURL,
+                                                               CompleteCallback _onComplete,
+                                                               ProgressCallback _onProgressUpdate,
+                                                               WWWExistType _existType) {
+  return DownloadInSeconds(_shortURL, -1, std::move(_onComplete), std::move(_onProgressUpdate),
+                           _existType);
+}
+
+std::shared_ptr<AssetLoader::Downloader> AssetLoader::DownloadInSeconds(
+    const std::string& _shortURL, float _timeout, CompleteCallback _onComplete,
+    ProgressCallback _onProgressUpdate, WWWExistType _existType) {
+  if (auto it = mDicCache.find(_shortURL); it != mDicCache.end()) {
+    std::shared_ptr<AssetRequest> www = it->second.www;
+    if (_onComplete) {
+      engine::Runtime::Guard("AssetLoader " + _shortURL + " completion",
+                             [&] { _onComplete(*www, EResult::Success); });
+    }
+    return nullptr;
+  }
+  for (auto* list : {&processingDownloads_, &pendingDownloads_}) {
+    for (auto& info : *list) {
+      if (info->shortURL != _shortURL) continue;
+      if (info->timeout > 0 && (_timeout <= 0 || _timeout > info->timeout))
+        info->timeout = _timeout;
+      if (_onComplete) info->onComplete.push_back(std::move(_onComplete));
+      if (_onProgressUpdate) info->onProgressUpdate.push_back(std::move(_onProgressUpdate));
+      return info->downloader;
+    }
+  }
+  auto info = std::make_shared<DownloadInfo>();
+  info->shortURL = _shortURL;
+  if (_onComplete) info->onComplete.push_back(std::move(_onComplete));
+  if (_onProgressUpdate) info->onProgressUpdate.push_back(std::move(_onProgressUpdate));
+  info->retry = kRetries;
+  info->timeout = _timeout;
+  info->existType = _existType;
+  info->downloader = std::make_shared<Downloader>();
+  info->downloader->shortURL = _shortURL;
+  if (static_cast<std::int32_t>(processingDownloads_.size()) < maxDownloads) {
+    processingDownloads_.push_back(info);
+    StartDownload(*info);
+  } else {
+    pendingDownloads_.push_back(info);
+  }
+  return info->downloader;
+}
+
+void AssetLoader::StartDownload(DownloadInfo& info) {
+  const VersionNumInfo* version = nullptr;
+  if (const auto* entry = assetBundleVersions.Find(info.shortURL)) version = entry->get();
+  info.beginTick = engine::Time::realtimeSinceStartup();
+  if (info.www) info.www->Release();
+  info.www.reset();
+
+  auto failAtOnce = [&](const std::string& error) {
+    // Nothing to fetch: no retry can help; the next frame step reports the failure.
+    engine::Log::Error(error);
+    info.retry = 0;
+    info.www = AssetRequest::Failed(info.shortURL, error);
+  };
+  if (!VersionNumInfo::IsValidShortUrl(info.shortURL)) {
+    failAtOnce("Not a valid bundle short path, \"" + info.shortURL + "\"");
+    return;
+  }
+  bool local = useLocalAsset || (version && version->islocal);
+  std::string url = (local ? PackagedBundleRoot() : pathURL_) + info.shortURL;
+  if (local) {
+    // Shipped with the installed application: read as it is.
+    info.www = AssetRequest::GetBundle(url, info.shortURL, {});
+  } else if (enableAssetBundleLocalCache) {
+    if (!version) {
+      failAtOnce("Version number error, " + info.shortURL);
+      return;
+    }
+    info.www = AssetRequest::LoadFromCacheOrDownload(url, info.shortURL, version->md5);
+  } else {
+    info.www = AssetRequest::GetBundle(url, info.shortURL, version ? version->md5 : std::string());
+  }
+}
+
+bool AssetLoader::Remove(std::vector<std::shared_ptr<DownloadInfo>>& list,
+                         const DownloadInfo* info) {
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& d) { return d.get() == info; });
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+void AssetLoader::Report(DownloadInfo& info, EResult result) {
+  // Each requester in its own guard: one failing callback does not keep the others uninformed.
+  std::vector<CompleteCallback> callbacks = std::move(info.onComplete);
+  info.onComplete.clear();
+  std::shared_ptr<AssetRequest> www = info.www;
+  for (std::size_t i = 0; i < callbacks.size(); ++i) {
+    engine::Runtime::Guard("AssetLoader " + info.shortURL + " completion callback " +
+                               std::to_string(i + 1) + " of " + std::to_string(callbacks.size()),
+                           [&] { callbacks[i](*www, result); });
+  }
+}
+
+void AssetLoader::Progress(DownloadInfo& info, float progress) {
+  std::vector<ProgressCallback> callbacks = info.onProgressUpdate;
+  for (auto& callback : callbacks) {
+    engine::Runtime::Guard("AssetLoader " + info.shortURL + " progress",
+                           [&] { callback(progress); });
+  }
+}
+
+void AssetLoader::OnSuccess(const std::shared_ptr<DownloadInfo>& info) {
+  if (info->existType != WWWExistType::NotExist) {
+    // Kept before any callback runs, so that a callback asking again gets it at once.
+    mDicCache[info->shortURL] = WWWExist{info->existType, wwwExistTime, info->www};
+  }
+  Report(*info, EResult::Success);
+  if (info->existType == WWWExistType::NotExist && info->www) {
+    if (info->www->assetBundle()) info->www->assetBundle()->Unload();
+    info->www->Release();
+  }
+}
+
+void AssetLoader::Update() {
+  const std::vector<std::shared_ptr<DownloadInfo>> running = processingDownloads_;
+  for (const auto& info : running) {
+    auto listed = [&] {
+      return std::find(processingDownloads_.begin(), processingDownloads_.end(), info) !=
+             processingDownloads_.end();
+    };
+    if (!listed()) continue;  // ended by a callback meanwhile
+    AssetRequest& www = *info->www;
+    if (info->downloader->stop) {
+      Remove(processingDownloads_, info.get());
+      Debuger::LogWarning("Failed to download " + info->shortURL + ", Stop.", 0);
+      www.Release();
+    } else if (www.isDone() && !www.error().empty()) {
+      Remove(processingDownloads_, info.get());
+      if (info->retry > 0) {
+        --info->retry;
+        pendingDownloads_.push_back(info);
+      } else {
+        Debuger::LogError("Failed to download " + info->shortURL + ", " + www.error(), 0);
+        Report(*info, EResult::Failed);
+      }
+    } else if (www.isDone()) {
+      Remove(processingDownloads_, info.get());
+      OnSuccess(info);
+      Progress(*info, 1.f);
+    } else {
+      Progress(*info, www.progress());
+      if (info->timeout > 0 && listed() &&
+          engine::Time::realtimeSinceStartup() - info->beginTick >= info->timeout) {
+        Remove(processingDownloads_, info.get());
+        Debuger::LogWarning("Failed to download " + info->shortURL + ", Time Out.", 0);
+        Report(*info, EResult::TimeOut);
+        www.Release();
+      }
+    }
+  }
+
+  if (!pendingDownloads_.empty() &&
+      static_cast<std::int32_t>(processingDownloads_.size()) < maxDownloads) {
+    std::shared_ptr<DownloadInfo> next = pendingDownloads_.front();
+    pendingDownloads_.erase(pendingDownloads_.begin());
+    processingDownloads_.push_back(next);
+    StartDownload(*next);
+  }
+
+  const float dt = engine::Time::unscaledDeltaTime();
+  for (auto& [path, kept] : mDicCache) {
+    if (kept.existType != WWWExistType::ExistTime) continue;
+    kept.surplusTime -= dt;
+    if (kept.surplusTime <= 0) mListClearPath.push_back(path);
+  }
+  for (const std::string& path : mListClearPath) UnloadCache(path);
+  mListClearPath.clear();
+}
+
+std::shared_ptr<engine::Bundle> AssetLoader::GetAssetBundle(const std::string& _path) const {
+  auto it = mDicCache.find(_path);
+  if (it == mDicCache.end() || !it->second.www) return nullptr;
+  return it->second.www->assetBundle();
+}
+
+void AssetLoader::UnloadCache(const std::string& _path) {
+  auto it = mDicCache.find(_path);
+  if (it == mDicCache.end()) return;
+  WWWExist kept = std::move(it->second);
+  mDicCache.erase(it);
+  if (kept.www) {
+    if (kept.www->assetBundle()) kept.www->assetBundle()->Unload();
+    kept.www->Release();
+  }
+}
+
+}  // namespace varnos
+
+// ---- version tables and the version check ----
+
+namespace varnos {
+namespace {
+
+std::vector<std::string> SplitTrimmed(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::string_view field : engine::Split(text, ","))
+    out.emplace_back(engine::TrimBlanks(field));
+  return out;
+}
+
+bool ParseInt(const std::string& text, std::int32_t& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::shared_ptr<VersionNumInfo> Copy(const VersionNumInfo& info, bool local) {
+  auto copy = std::make_shared<VersionNumInfo>(info);
+  copy->islocal = local;
+  return copy;
+}
+
+}  // namespace
+
+std::string AssetLoader::GetMD5(std::string_view bytes) { return engine::Md5::HexOf(bytes); }
+
+std::string AssetLoader::DownloadSizeText(float sizeKB) {
+  if (sizeKB >= 1024) return Format::Number(sizeKB / 1024, "0.0") + "MB";
+  return Format::Number(sizeKB, "0.0") + "KB";
+}
+
+void AssetLoader::ReadTable(std::string_view text, VersionNumInfo::Fields fields, bool local,
+                            const char* table, VersionTable& into) {
+  int number = 0;
+  while (!text.empty()) {
+    auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (engine::TrimBlanks(line).empty()) continue;
+    std::string error;
+    auto info = VersionNumInfo::Parse(line, fields, &error);
+    if (!info) {
+      engine::Log::Warning(std::string(table) + " version table, line " + std::to_string(number) +
+                           ": " + error + "; skipped");
+      continue;
+    }
+    if (into.Contains(info->shortUrl)) {
+      engine::Log::Warning(std::string(table) + " version table, line " + std::to_string(number) +
+                           ": " + info->shortUrl + " is listed again; skipped");
+      continue;
+    }
+    if (fields != VersionNumInfo::Fields::Five) info->islocal = local;
+    std::string key = info->shortUrl;
+    into.Set(key, std::make_shared<VersionNumInfo>(std::move(*info)));
+  }
+}
+
+bool AssetLoader::SaveBundleTable(const VersionTable& versionInfo) {
+  std::string text;
+  for (const auto& [path, info] : versionInfo) text += info->ToLine() + "\n";
+  const std::string file = engine::Application::persistentDataPath() + "/" + kVersionFile;
+  if (engine::File::WriteAtomic(file, text)) return true;
+  engine::Log::Error("AssetLoader: the device version table cannot be written");
+  return false;
+}
+
+void AssetLoader::UpdateAssetSize(UpdateSizeCallback _onComplete) {
+  if (!enableAssetBundleLocalCache) {
+    if (_onComplete) _onComplete(VersionResult::NoUpdate, 0, {});
+    return;
+  }
+  StartRoutine(CheckVersion(std::move(_onComplete)));
+}
+
+engine::Routine AssetLoader::CheckVersion(UpdateSizeCallback onComplete) {
+  auto finish = [&](VersionResult result, float size = 0, std::vector<std::string> paths = {}) {
+    if (onComplete) onComplete(result, size, paths);
+  };
+  // Shared with the web callback, which may outlive this routine.
+  struct Reply {
+    bool handled = false;
+    std::int32_t serverVersion = -1;
+    std::string tableMd5;
+  };
+  auto reply = std::make_shared<Reply>();
+  IWebPoster* poster = IWebPoster::current();
+  if (!poster) {
+    engine::Log::Error("AssetLoader: no web poster for the version check");
+    reply->handled = true;
+  } else {
+    IWebPoster::Fields fields;
+    fields.Set("version", std::to_string(GameSetting::mainVersion()));
+    fields.Set("paltform", std::to_string(GameSetting::clientPaltform));
+    engine::Ref<AssetLoader> self(this);
+    poster->Post(kVersionHead, fields, [reply, self](bool success, const engine::WebRequest* www) {
+      reply->handled = true;
+      if (!success || !www) return;
+      std::vector<std::string> parts = SplitTrimmed(www->text());
+      bool cmd = false;
+      std::int32_t version = -1;
+      if (parts.size() >= 4 && ParseInt(parts[0], version) && version >= 0) {
+        if (AssetLoader* loader = self.get()) {
+          loader->assetSeverPath = parts[1];
+          loader->InitPath();
+        }
+        cmd = parts[2] == "1";
+        if (MainGame* game = MainGame::Instance()) game->SetServerCmd(cmd);
+        reply->tableMd5 = parts[3];
+      } else {
+        version = -1;
+      }
+      reply->serverVersion = version;
+      Debuger::Log("serververion = " + std::to_string(version) +
+                       " gameVersion = " + std::to_string(GameSetting::gameVersion()) +
+                       " cmd = " + (cmd ? "True" : "False"),
+                   0);
+    });
+  }
+  while (!reply->handled) co_await engine::NextFrame{};
+
+  if (reply->serverVersion < 0) {
+    finish(VersionResult::Error);
+    co_return;
+  }
+  serverSubVersion = reply->serverVersion % 1000;
+  if (reply->serverVersion / 1000 != GameSetting::mainVersion()) {
+    finish(VersionResult::BinaryUpdate);
+    co_return;
+  }
+
+  assetBundleVersions = {};
+  const std::string device = engine::Application::persistentDataPath() + "/" + kVersionFile;
+  if (auto text = engine::File::ReadAll(device))
+    ReadTable(*text, VersionNumInfo::Fields::Five, false, "The device", assetBundleVersions);
+  auto packagedText =
+      engine::File::ReadAll(engine::Application::packagedAssetsPath() + "/" + kVersionFile);
+  if (!packagedText) {
+    engine::Log::Error("AssetLoader: the packaged version table cannot be read");
+    finish(VersionResult::VersionError);
+    co_return;
+  }
+  VersionTable packaged;
+  ReadTable(*packagedText, VersionNumInfo::Fields::Four, true, "The packaged", packaged);
+  for (const auto& [path, info] : packaged) {
+    if (const auto* have = assetBundleVersions.Find(path)) {
+      if ((*have)->version >= info->version) continue;
+      (*have)->version = info->version;
+      (*have)->size = info->size;
+      (*have)->md5 = info->md5;
+      (*have)->islocal = true;
+    } else {
+      assetBundleVersions.Set(path, Copy(*info, true));
+    }
+  }
+  SaveBundleTable(assetBundleVersions);
+  if (GameSetting::subVersion() == serverSubVersion) {
+    finish(VersionResult::NoUpdate);
+    co_return;
+  }
+
+  serverBundleVersion = {};
+  auto table = AssetRequest::Get(
+      pathURL_ + kVersionFile + "?version=" + Format::Value(FormatArg(engine::Random::value())),
+      downloadTimeout);
+  co_await table;
+  const std::string digest = GetMD5(table->bytes());
+  engine::Log::Info(std::string(table->text()) + " md5 = " + digest);
+  if (!table->error().empty() || digest != reply->tableMd5) {
+    engine::Log::Error("Download Server VersionTable Error: " + table->error());
+    finish(VersionResult::VersionError);
+    co_return;
+  }
+  ReadTable(table->text(), VersionNumInfo::Fields::Four, false, "The server", serverBundleVersion);
+  float size = 0;
+  std::vector<std::string> paths;
+  for (const auto& [path, info] : serverBundleVersion) {
+    const auto* have = assetBundleVersions.Find(path);
+    if (have && (*have)->version >= info->version) continue;
+    paths.push_back(path);
+    size += info->size;
+  }
+  finish(VersionResult::ResUpdate, size, std::move(paths));
+}
+
+void AssetLoader::UpdateVersion(const std::vector<std::string>& assetPaths,
+                                UpdateProgressCallback _progress, ResultCallback _complete) {
+  struct Update {
+    VersionTable second;  // the device entries as they were, shared
+    std::size_t count = 0;
+    std::size_t loaded = 0;
+    std::map<std::string, float> last;
+    float sum = 0;
+    EResult outcome = EResult::Unknown;
+    UpdateProgressCallback progress;
+    ResultCallback complete;
+  };
+  auto update = std::make_shared<Update>();
+  update->second = assetBundleVersions;
+  update->count = assetPaths.size();
+  update->progress = std::move(_progress);
+  update->complete = std::move(_complete);
+  auto fail = [update](const std::string& path, EResult result) {
+    update->outcome = EResult::Failed;
+    if (update->complete) update->complete(EResult::Failed);
+    engine::Log::Error("Download: " + path + " ERROR, " + engine::EnumName(result));
+  };
+  if (assetPaths.empty()) {
+    // Nothing to download is a finished update, not one that never ends.
+    serverBundleVersion = {};
+    update->outcome = EResult::Success;
+    if (update->complete) update->complete(EResult::Success);
+    return;
+  }
+  for (const std::string& path : assetPaths) {
+    if (update->outcome == EResult::Failed) break;
+    const auto* server = serverBundleVersion.Find(path);
+    if (!server) {
+      engine::Log::Error("AssetLoader: " + path + " is not in the server's version table");
+      fail(path, EResult::NotFound);
+      break;
+    }
+    std::shared_ptr<VersionNumInfo> serverInfo = *server;
+    if (const auto* have = assetBundleVersions.Find(path)) {
+      (*have)->version = serverInfo->version;
+      (*have)->md5 = serverInfo->md5;
+      (*have)->islocal = false;
+    } else {
+      assetBundleVersions.Set(path, Copy(*serverInfo, false));
+    }
+    engine::Ref<AssetLoader> self(this);
+    DownloadInSeconds(
+        path, downloadTimeout,
+        [update, path, serverInfo, fail, self](AssetRequest&, EResult result) {
+          if (result != EResult::Success) {
+            fail(path, result);
+            return;
+          }
+          if (const auto* entry = update->second.Find(path)) {
+            (*entry)->version = serverInfo->version;
+            (*entry)->md5 = serverInfo->md5;
+            (*entry)->islocal = false;
+          } else {
+            update->second.Set(path, Copy(*serverInfo, false));
+          }
+          SaveBundleTable(update->second);
+          if (++update->loaded == update->count) {
+            if (AssetLoader* loader = self.get()) loader->serverBundleVersion = {};
+            update->outcome = EResult::Success;
+            if (update->complete) update->complete(EResult::Success);
+          }
+        },
+        [update, path](float p) {
+          float& last = update->last[path];
+          update->sum += p - last;
+          last = p;
+          if (update->progress) update->progress(update->sum / static_cast<float>(update->count));
+        },
+        WWWExistType::NotExist);
+  }
+}
+
+void AssetLoader::LoadVersionNum(ResultCallback _onComplete) {
+  if (!enableAssetBundleLocalCache) {
+    if (_onComplete) _onComplete(EResult::Success);
+    return;
+  }
+  StartRoutine(FetchVersionNum(std::move(_onComplete)));
+}
+
+engine::Routine AssetLoader::FetchVersionNum(ResultCallback onComplete) {
+  auto table = AssetRequest::Get(
+      pathURL_ + kVersionFile + "?version=" + Format::Value(FormatArg(engine::Random::value())),
+      downloadTimeout);
+  co_await table;
+  if (!table->error().empty()) {
+    engine::Log::Error("AssetLoader: the server's version table: " + table->error());
+    if (onComplete) onComplete(EResult::Failed);
+    co_return;
+  }
+  assetBundleVersions = {};
+  ReadTable(table->text(), VersionNumInfo::Fields::Three, false, "The server", assetBundleVersions);
+  if (onComplete) onComplete(EResult::Success);
+}
+
+}  // namespace varnos

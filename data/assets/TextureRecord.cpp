@@ -1,0 +1,2 @@
+// Compiled into the library so that the component registers with it.
+#include "data/assets/TextureRecord.h"

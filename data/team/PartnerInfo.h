@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/timers/FrameAction.h"
+#include "data/save/SaveRecords.pb.h"
+#include "data/tables/AttackType.h"
+#include "data/tables/CharacterRows.h"
+#include "data/tables/PropertyAtkType.h"
+#include "data/team/ActorInfo.h"
+#include "data/team/IEquipSuitCtrl.h"
+#include "data/team/MsgPartner.h"
+#include "data/team/PartnerSelectType.h"
+
+namespace varnos {
+
+class TeamInfo;
+
+// A partner owned by the player: its partner, awakening and level rows joined with the
+// server's state (level, experience, awakenings, mana, formation, down state, abilities,
+// property books) and the equipment it wears, from which it computes its property sets.
+class PartnerInfo : public ActorInfo {
+ public:
+  // The record built from its partner row and the message, tied to `team`; nullptr (logged)
+  // when the partner row is missing. Hit points start full.
+  static std::shared_ptr<PartnerInfo> NewPartnerInfo(const MsgPartner& msg, TeamInfo* team);
+  // A partner at level 1 without awakening, not tied to a team.
+  static std::shared_ptr<PartnerInfo> NewPartnerInfo(std::int64_t id, std::int32_t configId);
+
+  explicit PartnerInfo(std::shared_ptr<const PartnerData> row);
+
+  // Applies level, experience, awakenings, mana, down state and formation (in this order),
+  // then the abilities and the property books of the message.
+  void UpdateMsg(const MsgPartner& msg);
+  // Adds read property books, then recomputes.
+  void SetPropBook(std::int32_t config, std::int32_t num);
+
+  std::shared_ptr<AbilityInfo> FindAbilityInfo(std::int64_t abilityId) const;
+  std::vector<std::shared_ptr<AbilityInfo>> GetCurAbilityInfos() const;
+  std::vector<std::shared_ptr<AbilityInfo>> GetCombatAbilityInfoList() const;
+  std::int32_t GetMaxExpCount(std::int32_t perAdd) const;
+
+  // The local-save record of the partner with its id and current hit points.
+  const NFMsg::Partner& GetNFMsg();
+  void UpdateNFMsg(const NFMsg::Partner& msg);
+
+  TeamInfo* teamInfo() const { return mTeamInfo; }
+  void SetTeamInfo(TeamInfo* team) { mTeamInfo = team; }
+
+  std::int32_t partnerID() const { return mPartnerData->id; }
+  std::int32_t configID() const { return mPartnerData->id; }
+  const PartnerData& partnerData() const { return *mPartnerData; }
+  const PartnerAwakeData* awakeData() const { return mPartnerAwakeData.get(); }
+  std::int32_t exp() const { return GetAttribute(PropertyName::exp); }
+  std::int32_t mp() const { return GetAttribute(PropertyName::mp); }
+  std::int32_t dying() const { return GetAttribute(PropertyName::dying); }
+  std::int32_t awakeCount() const { return GetAttribute(PropertyName::awake_count); }
+  std::int32_t maxExp() const;
+  std::int32_t sleepGold() const;
+  std::int32_t maxMp() const { return GetProperty(PropertyType::MaxMp); }
+  bool isDie() const { return dying() > 0; }
+  bool isInTeam() const { return GetAttribute(PropertyName::formation) > 0; }
+  std::int32_t quality() const { return awakeCount() + 1; }
+  // The level cap of the awakening; without an awakening row the current level.
+  std::int32_t maxLevel() const;
+  std::string masterRareIcon() const { return "master" + std::to_string(quality()); }
+  AttackType attackType() const;
+  std::int32_t attackRange() const;
+  PartnerSelectType partnerSelectType() const {
+    return attackRange() < 2 ? PartnerSelectType::melee : PartnerSelectType::remote;
+  }
+  PropertyAtkType atkType() const { return PropertyAtkType::Physical; }
+  IEquipSuitCtrl* equipSuitCtrl() const { return mEquipSuitCtrl.get(); }
+  const std::map<std::int32_t, std::int32_t>& propBooks() const { return mDicPropBook; }
+
+ protected:
+  void OnInit() override;
+  void OnPropertyChange() override;
+  void OnAttributeChange(PropertyName name, std::int32_t old, std::int32_t value) override;
+
+ private:
+  void UpdateAwakeCount();
+  void OnUpdateShowProperty(FrameAction& action);
+  std::shared_ptr<const class ModelData> model() const;
+
+  TeamInfo* mTeamInfo = nullptr;
+  std::shared_ptr<const PartnerData> mPartnerData;
+  std::shared_ptr<const PartnerAwakeData> mPartnerAwakeData;
+  AttributeProtectSet mLastAttributeSet;
+  FrameAction mAttributeFrameAction;
+  std::map<std::int32_t, std::int32_t> mDicPropBook;
+  std::unique_ptr<IEquipSuitCtrl> mEquipSuitCtrl;
+  std::unique_ptr<NFMsg::Partner> mMsgPartner;
+};
+
+}  // namespace varnos
