@@ -47,6 +47,52 @@ function(varnos_library target dir)
   endif()
 endfunction()
 
+# varnos_cluster(<target> FOLDERS dirs... [DEPS libs...] [TEST_DEPS libs...]): one static
+# library over several folders whose code depends on one another by design (the planner builds
+# the node trees that drive the actors, abilities hook the actors' turns, the map manager makes
+# them all), with one test program per folder (test_<folder with "_" for "/">) over the whole
+# library. A folder without code yet adds nothing.
+function(varnos_cluster target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;TEST_DEPS" ${ARGN})
+  set(srcs "")
+  set(hdrs "")
+  foreach(dir IN LISTS ARG_FOLDERS)
+    file(GLOB dir_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    file(GLOB dir_hdrs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND srcs ${dir_srcs})
+    list(APPEND hdrs ${dir_hdrs})
+  endforeach()
+  add_library(${target} STATIC ${srcs} ${hdrs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VARNOS_LIBRARIES ${target})
+  if(NOT VARNOS_TESTS)
+    return()
+  endif()
+  foreach(dir IN LISTS ARG_FOLDERS)
+    file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+    if(NOT tests)
+      continue()
+    endif()
+    string(REPLACE "/" "_" name ${dir})
+    add_executable(test_${name} ${tests})
+    set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(test_${name} PRIVATE ${ARG_TEST_DEPS} ${target} GTest::gtest
+                                               GTest::gmock GTest::gtest_main)
+    target_compile_definitions(test_${name} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                    VARNOS_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")
+    set_property(GLOBAL APPEND PROPERTY VARNOS_TEST_PROGRAMS test_${name})
+    set(lock "")
+    if("engine_sdl" IN_LIST ARG_TEST_DEPS)
+      set(lock RESOURCE_LOCK display)
+    endif()
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
+                         PROPERTIES TIMEOUT 120 ${lock})
+    varnos_program(test_${name})
+  endforeach()
+endfunction()
+
 # varnos_protobuf(<target> <proto relative to the source root>): protoc writes the C++ code
 # under ${PROJECT_BINARY_DIR}/generated (on every library's include path), keeping the proto's
 # folder ("data/save/SaveRecords.pb.h"), and the target compiles it.
