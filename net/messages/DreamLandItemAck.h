@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "net/transport/SCNetMsgBaseAck.h"
+
+namespace varnos::Message {
+
+// A dreamland item gained: its configuration id and the count gained.
+class DreamLandItemAck : public SCNetMsgBaseAck {
+ public:
+  DreamLandItemAck() { SetTag("sDreamLandItem"); }
+
+  std::int32_t item = 0;
+  std::int32_t num = 0;
+
+ protected:
+  void OnDeserialize(const std::vector<std::string>& parts) override {
+    item = IntAt(parts, 0);
+    num = IntAt(parts, 1);
+  }
+};
+
+}  // namespace varnos::Message
