@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/objects/PerRuntime.h"
 
 namespace varnos {
 
+class AbilityInfo;
 class AttributeProtectSet;
 class PartnerInfo;
 
@@ -23,6 +26,10 @@ class IEquipSuitCtrl {
   virtual void AddWornProperties(AttributeProtectSet& into) const = 0;
   // A weapon is worn in the weapon slot and is not broken.
   virtual bool HasWorkingWeapon() const = 0;
+  // The model of the worn weapon ("Weapon/" is added by its user); empty without a working one.
+  virtual std::string GetWeaponPath() const { return {}; }
+  // The ability of each active suit, at level 1.
+  virtual std::vector<std::shared_ptr<AbilityInfo>> GetSuitAbilityInfos() const { return {}; }
 
   using Factory = std::function<std::unique_ptr<IEquipSuitCtrl>(PartnerInfo& wearer)>;
   static inline engine::PerRuntime<Factory> factory;

@@ -50,6 +50,8 @@ class CanvasBase : public engine::Component {
   void SetObstacleLayer(int xPos, int yPos);
   // Follows the object's later moves; a previously bound object is let go.
   void SetObstacleLayer(ICanvasSceneObj* obj, CanvasWeight weight);
+  // Binds the object the canvas draws, without following its moves.
+  void SetSceneObj(ICanvasSceneObj* obj) { sceneObj_ = obj; }
 
   // The range notice: re-sorts an obstacle canvas inside the visible range.
   void OnNotifOrderChange();
