@@ -694,7 +694,7 @@ void Actor::OnDeath() {
 
 void Actor::OnAttack(Actor* /*target*/) {
   std::string sound = actorInfo ? actorInfo->attackSound() : std::string();
-  if (!sound.empty()) PlaySound(sound, false);
+  if (!sound.empty()) varnos::PlaySound(sound, false);
 }
 
 std::shared_ptr<CombinInfo> Actor::GetCombinInfo(std::int32_t combinID) {
