@@ -164,7 +164,8 @@ void MapMessages::OnEnterMapAck(EnterMapAck& msg) {
 void MapMessages::OnTileAreaAck(TileAreaAck& msg) {
   SceneDataManager* data = WorldState("sTileArea");
   if (!data || !data->AddTileArea(msg.areaID)) return;
-  if (TileMapManager* map = TileMapManager::current()) map->OnTileArea(msg.areaID, msg.xPos, msg.yPos);
+  if (TileMapManager* map = TileMapManager::current())
+    map->OnTileArea(msg.areaID, msg.xPos, msg.yPos);
 }
 
 void MapMessages::OnMapTileAreaAck(MapTileAreaAck& msg) {
@@ -172,7 +173,9 @@ void MapMessages::OnMapTileAreaAck(MapTileAreaAck& msg) {
   if (TeamManager* team = Team("sMapTileArea")) team->set_isForceOperation(false);
 }
 
-void MapMessages::OnKillMobAck(KillMobAck&) { EventGenerator::FireEvent(GeneratorType::BagOpSuccess); }
+void MapMessages::OnKillMobAck(KillMobAck&) {
+  EventGenerator::FireEvent(GeneratorType::BagOpSuccess);
+}
 
 void MapMessages::OnLiveSkillAck(LiveSkillAck& msg) { actionLiveSkillAck(msg); }
 
@@ -206,7 +209,8 @@ void MapMessages::OnEndlessResultAck(EndlessResultAck& msg) {
 
 void MapMessages::OnDreamLandMobsAck(DreamLandMobsAck& msg) {
   Debuger::Log("DreamLandMobs msg = " + msg.randomMobs, engine::Color::green(), 7);
-  if (SceneDataManager* data = WorldState("sDreamLandMobs")) data->UpdateDreamLand(msg.id, msg.randomMobs);
+  if (SceneDataManager* data = WorldState("sDreamLandMobs"))
+    data->UpdateDreamLand(msg.id, msg.randomMobs);
 }
 
 void MapMessages::OnDreamLandItemAck(DreamLandItemAck&) {}

@@ -81,9 +81,7 @@ std::int32_t MapTileAreaConditionInfo::UpdateTileAreaTurn() const {
 }
 
 bool MapTileAreaConditionInfo::CellHolds(const TileMapManager& map, const XyNode& cell) const {
-  auto resourceOf = [](const SceneObj* obj) {
-    return obj ? obj->GetResourcesData() : nullptr;
-  };
+  auto resourceOf = [](const SceneObj* obj) { return obj ? obj->GetResourcesData() : nullptr; };
   switch (tileType()) {
     case MapTileAreaType::hasFloor: {
       auto row = resourceOf(map.GetRealSceneObj(1, cell.x, cell.y));

@@ -139,8 +139,8 @@ void SceneDataManager::StartLocalData() {
 
 void SceneDataManager::SaveCurScene() {
   // The counter is a signed 64-bit value; it wraps rather than overflowing.
-  mCurScene.set_hashindex(static_cast<std::int64_t>(
-      static_cast<std::uint64_t>(mCurScene.hashindex()) + 1u));
+  mCurScene.set_hashindex(
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(mCurScene.hashindex()) + 1u));
   if (TileMapManager* map = TileMapManager::current()) {
     mCurScene.set_scenename(map->tileMapName());
     if (SceneObj* hero = map->player()) {
@@ -292,8 +292,7 @@ bool SceneDataManager::HasTileArea(std::int32_t id) const {
 }
 
 bool SceneDataManager::HasMapTileArea(std::int32_t id) const {
-  return std::find(mListMapTileArea.begin(), mListMapTileArea.end(), id) !=
-         mListMapTileArea.end();
+  return std::find(mListMapTileArea.begin(), mListMapTileArea.end(), id) != mListMapTileArea.end();
 }
 
 std::int32_t SceneDataManager::GetMapItemCount(std::int32_t configID) const {
@@ -318,7 +317,8 @@ bool SceneDataManager::HasTileData(SceneObjType type, std::int32_t spriteId,
     }
     return !HasNpc(key);
   }
-  auto resource = loader ? loader->GetConfigData<ResourcesData>((spriteId & 0xFFFFFF) + 1) : nullptr;
+  auto resource =
+      loader ? loader->GetConfigData<ResourcesData>((spriteId & 0xFFFFFF) + 1) : nullptr;
   if (!resource) return true;
   return !HasResouce(key, resource->id);
 }

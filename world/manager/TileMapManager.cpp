@@ -22,6 +22,7 @@
 #include "platform/base/Text.h"
 #include "platform/objects/GameObject.h"
 #include "ui/window/IGuideManager.h"
+#include "world/grid/FindPath.h"
 #include "world/manager/MapMessages.h"
 #include "world/manager/SceneDataManager.h"
 #include "world/objects/SceneObj.h"
@@ -32,13 +33,31 @@
 // The kinds whose own fields the map reads or writes.
 #include "actors/Actor.h"
 #include "actors/LifeTarget.h"
-#include "actors/Mob.h"
-#include "actors/NPC.h"
-#include "actors/Partner.h"
-#include "actors/Player.h"
 #include "actors/Target.h"
-#include "features/items/BagManager.h"
+#if __has_include("actors/Mob.h")
+#include "actors/Mob.h"
+#define VARNOS_HAS_MOB 1
+#endif
+#if __has_include("actors/NPC.h")
+#include "actors/NPC.h"
+#define VARNOS_HAS_NPC 1
+#endif
+#if __has_include("actors/Partner.h")
+#include "actors/Partner.h"
+#define VARNOS_HAS_PARTNER 1
+#endif
+#if __has_include("actors/Player.h")
+#include "actors/Player.h"
+#define VARNOS_HAS_PLAYER 1
+#endif
+#if __has_include("world/kinds/Wall.h")
 #include "world/kinds/Wall.h"
+#define VARNOS_HAS_WALL 1
+#endif
+#if __has_include("features/items/BagManager.h")
+#include "features/items/BagManager.h"
+#define VARNOS_HAS_BAG 1
+#endif
 
 namespace varnos {
 
@@ -56,7 +75,6 @@ constexpr int kKeyMin = -8192;
 constexpr int kKeyMax = 8191;
 
 Actor* AsActor(SceneObj* obj) { return dynamic_cast<Actor*>(obj); }
-const Actor* AsActor(const SceneObj* obj) { return dynamic_cast<const Actor*>(obj); }
 
 int LedgerX(const Actor* actor) { return actor->tallyBook.curXpos(); }
 int LedgerY(const Actor* actor) { return actor->tallyBook.curYpos(); }
@@ -102,6 +120,25 @@ MapType NowMapType() {
 }
 
 }  // namespace
+
+void TileMapManager::SetCurrent(TileMapManager* manager) {
+  current_ = manager;
+  ISceneObjMap::SetCurrent(manager ? &manager->mSceneMap : nullptr);
+}
+
+SpriteTileMap* TileMapManager::SceneMap::tileMap() { return owner_.tileMap.get(); }
+
+TileMapMask* TileMapManager::SceneMap::tileMapBlackMask() { return owner_.tileMapBlackMask.get(); }
+
+SceneObj* TileMapManager::SceneMap::GetSceneActor(int x, int y) {
+  return owner_.GetSceneActor(x, y);
+}
+
+bool TileMapManager::SceneMap::CanWalk(SceneObj* actor, int x, int y) {
+  // Without an actor the hero is asked about.
+  const Actor* mover = AsActor(actor ? actor : owner_.mPlayer);
+  return owner_.CanWalk(mover, x, y);
+}
 
 TileMapManager::TileMapManager() = default;
 
@@ -153,9 +190,8 @@ void TileMapManager::InitData(SpriteTileMap* map, SpriteTileMap* minMapTile,
   // The map stage loaded the layout before it builds, so the loader answers from its cache.
   std::shared_ptr<const TileMapTable> layout;
   if (LoaderManager* loader = LoaderManager::Instance()) {
-    loader->GetTileMapTable(name, [&layout](const std::shared_ptr<const TileMapTable>& table) {
-      layout = table;
-    });
+    loader->GetTileMapTable(
+        name, [&layout](const std::shared_ptr<const TileMapTable>& table) { layout = table; });
   }
   InitData(map, minMapTile, name, std::move(layout));
 }
@@ -169,7 +205,8 @@ void TileMapManager::InitData(SpriteTileMap* map, SpriteTileMap* minMapTile,
   if (!mTileMapTable)
     engine::Log::Error("TileMapManager: the layout of " + name +
                        " is not loaded; the map is built without one");
-  if (SceneDataManager* data = SceneDataManager::Instance()) mSaveTileMap = data->GetSaveTileMap(name);
+  if (SceneDataManager* data = SceneDataManager::Instance())
+    mSaveTileMap = data->GetSaveTileMap(name);
   if (!map) {
     engine::Log::Error("TileMapManager: no tile map for " + name);
     return;
@@ -188,8 +225,8 @@ void TileMapManager::InitData(SpriteTileMap* map, SpriteTileMap* minMapTile,
     mask->Reset();
   }
   tileMapBlackMask = mask;
-  const int layer =
-      NowMapType() == MapType::dreamland ? LayerManager::obstacleLayer() : LayerManager::minMaskLayer();
+  const int layer = NowMapType() == MapType::dreamland ? LayerManager::obstacleLayer()
+                                                       : LayerManager::minMaskLayer();
   engine::GameObject* maskObject = mask->gameObject();
   maskObject->SetLayer(layer);
   if (maskObject->transform()->childCount() > 0)
@@ -218,7 +255,7 @@ SceneObj* TileMapManager::CreatePlayer(int xPos, int yPos, bool gameSatrt) {
       yPos = table->startY;
     }
   }
-  if (Player::Instance() || mPlayer) engine::Log::Error("CreatePlayer error!!!");
+  if (mPlayer) engine::Log::Error("CreatePlayer error!!!");
   SceneObj* hero = NewSceneObj(SceneObjType::Player, xPos, yPos, kObscuredLayer, -1);
   if (!hero) return nullptr;
   mPlayer = hero;
@@ -232,8 +269,10 @@ SceneObj* TileMapManager::CreatePlayer(int xPos, int yPos, bool gameSatrt) {
       hero->SetSceneObjDynamic(&mSaveTileMap->playerdyn());
   }
   hero->SetMoveDir(facing);
+#if VARNOS_HAS_PLAYER
   if (auto* player = dynamic_cast<Player*>(hero))
     player->CreatePlayer(team ? team->nowPartner() : nullptr);
+#endif
   return hero;
 }
 
@@ -243,9 +282,10 @@ void TileMapManager::StartScene(bool gameSatrt) {
   if (data) data->StartScene();
   if (type == MapType::dreamland) {
     LoaderManager* loader = LoaderManager::Instance();
-    auto row = loader && data ? loader->GetConfigData<DreamlandData>(data->dreamLandDataID) : nullptr;
-    std::string_view skills = row && !row->useitemid.empty() ? std::string_view(row->useitemid)
-                                                              : kDefaultDreamLandSkills;
+    auto row =
+        loader && data ? loader->GetConfigData<DreamlandData>(data->dreamLandDataID) : nullptr;
+    std::string_view skills =
+        row && !row->useitemid.empty() ? std::string_view(row->useitemid) : kDefaultDreamLandSkills;
     npcSkills.emplace();
     for (std::string_view part : engine::Split(skills, ",", engine::EmptyFields::Drop))
       npcSkills->emplace_back(part);
@@ -280,7 +320,8 @@ void TileMapManager::StartScene(bool gameSatrt) {
   std::unordered_map<std::int32_t, const NFMsg::SceneObjData*> savedData;
   std::unordered_map<std::int32_t, const NFMsg::SceneObjDynamic*> savedDynamic;
   if (mSaveTileMap) {
-    for (const NFMsg::SceneObjData& d : mSaveTileMap->objdata()) savedData.try_emplace(d.nowid(), &d);
+    for (const NFMsg::SceneObjData& d : mSaveTileMap->objdata())
+      savedData.try_emplace(d.nowid(), &d);
     for (const NFMsg::SceneObjDynamic& d : mSaveTileMap->objdynamic())
       savedDynamic.try_emplace(d.nowid(), &d);
   }
@@ -381,11 +422,16 @@ void TileMapManager::RestoreDreamLand(const NFMsg::SceneObjData& saved,
   if (kind == SceneObjType::NPC) {
     auto entry = take(saved.relevanceid(), SceneObjType::NPC);
     if (!entry) return;
+#if VARNOS_HAS_NPC
     auto* npc = dynamic_cast<NPC*>(CreateSceneObj(&saved, dynamic, entry->name));
     if (npc && npc->npcInfo) npc->npcInfo->id = entry->objId;
+#else
+    CreateSceneObj(&saved, dynamic, entry->name);
+#endif
     return;
   }
   SceneObj* obj = CreateSceneObj(&saved, dynamic, std::nullopt);
+#if VARNOS_HAS_WALL && VARNOS_HAS_MOB
   if (auto* wall = dynamic_cast<Wall*>(obj)) {
     if (auto entry = take((wall->spriteId & 0xFFFFFF) + 1, SceneObjType::Wall))
       wall->serverId = entry->objId;
@@ -393,6 +439,9 @@ void TileMapManager::RestoreDreamLand(const NFMsg::SceneObjData& saved,
     if (auto entry = take(saved.relevanceid(), SceneObjType::Mob); entry && mob->mobInfo)
       mob->mobInfo->id = entry->objId;
   }
+#else
+  (void)obj;
+#endif
 }
 
 void TileMapManager::SpawnDreamLand(const TileMapTable& table, SceneDataManager& data) {
@@ -419,7 +468,9 @@ void TileMapManager::SpawnDreamLand(const TileMapTable& table, SceneDataManager&
       }
     }
   }
+#if VARNOS_HAS_BAG
   if (BagManager* bag = BagManager::Instance()) bag->ClearDreamlandItem();
+#endif
 }
 
 void TileMapManager::Destory() {
@@ -441,7 +492,7 @@ void TileMapManager::Destory() {
   }
   // Objects taken off the map but not destroyed are released with it.
   while (!mOwned.empty()) {
-    SceneObj* obj = mOwned.begin()->first;
+    SceneObj* obj = mOwned.begin()->second.get();
     obj->Destroy();
     Release(obj);
   }
@@ -470,8 +521,8 @@ SceneObj* TileMapManager::NewSceneObj(SceneObjType type, int x, int y, int layer
   mOwned.emplace(obj, std::move(made));
   obj->InitSceneObj(x, y, layer, spriteId);
   if (AddSceneObj(obj))
-    obj->actionCoordinateChange() += ICanvasSceneObj::CoordinateChange::Handler(
-        this, &TileMapManager::OnObjCoordinateChange);
+    obj->actionCoordinateChange() +=
+        ICanvasSceneObj::CoordinateChange::Handler(this, &TileMapManager::OnObjCoordinateChange);
   return obj;
 }
 
@@ -504,11 +555,15 @@ SceneObj* TileMapManager::CreateSceneObj(const NFMsg::SceneObjData* data,
                               GM::GetY(key), GM::GetLayer(key), data->spriteid());
   if (!obj) return nullptr;
   obj->SetSceneObjDynamic(dynamic);
+#if VARNOS_HAS_NPC
   if (name)
     if (auto* npc = dynamic_cast<NPC*>(obj)) {
       npc->CreateNPCInfo(data->relevanceid());
       if (npc->npcInfo) npc->npcInfo->SetName(*name);
     }
+#else
+  (void)name;
+#endif
   OnCreateByRelevanceID(obj, static_cast<MoveDirection>(data->direction() & 3),
                         data->relevanceid());
   OnCreateSceneObj(obj);
@@ -561,7 +616,11 @@ SceneObj* TileMapManager::CreateTreasure(int x, int y, std::int32_t treasureId) 
 
 Actor* TileMapManager::CreateMobDreamLand(int x, int y, std::int32_t mobId, std::int64_t objId) {
   Actor* actor = CreateMob(x, y, mobId);
+#if VARNOS_HAS_MOB
   if (auto* mob = dynamic_cast<Mob*>(actor); mob && mob->mobInfo) mob->mobInfo->id = objId;
+#else
+  (void)objId;
+#endif
   return actor;
 }
 
@@ -569,13 +628,18 @@ SceneObj* TileMapManager::CreateTreasureDreamLand(int x, int y, std::int32_t tre
                                                   std::int64_t objId) {
   SceneObj* obj = CreateSceneObj(SceneObjType::Wall, x, y, kObscuredLayer, treasureId - 1,
                                  MoveDirection::Backward, 0);
+#if VARNOS_HAS_WALL
   if (auto* wall = dynamic_cast<Wall*>(obj)) wall->serverId = objId;
+#else
+  (void)objId;
+#endif
   return obj;
 }
 
 Actor* TileMapManager::CreateNpcDreamLand(int x, int y, std::int32_t npcId, std::int64_t objId,
                                           const std::optional<std::string>& name) {
   SceneObj* obj = NewSceneObj(SceneObjType::NPC, x, y, kObscuredLayer, -1);
+#if VARNOS_HAS_NPC
   auto* npc = dynamic_cast<NPC*>(obj);
   if (!npc) return AsActor(obj);
   npc->CreateNPCInfo(npcId);
@@ -588,6 +652,12 @@ Actor* TileMapManager::CreateNpcDreamLand(int x, int y, std::int32_t npcId, std:
   npc->set_isSleep(true);
   npc->tallyBook.set_isSleep(true);
   return npc;
+#else
+  (void)npcId;
+  (void)objId;
+  (void)name;
+  return AsActor(obj);
+#endif
 }
 
 void TileMapManager::CreateRondomMob(std::int32_t mobId, std::int32_t count) {
@@ -613,9 +683,10 @@ void TileMapManager::CreateTileDataByItem(Actor* actor,
                                           const std::shared_ptr<const BagItemData>& itemData, int x,
                                           int y) {
   if (!itemData) return;
-  const SceneObjType type = GameUtils::GetSceneObjType(itemData->itemType);
+  const auto subType = static_cast<ItemSubType>(itemData->itemType);
+  const SceneObjType type = GameUtils::GetSceneObjType(subType);
   const int layer = GameUtils::GetSceneObjLayer(type);
-  if (itemData->itemType == ItemSubType::Floor || itemData->itemType == ItemSubType::WaterM) {
+  if (subType == ItemSubType::Floor || subType == ItemSubType::WaterM) {
     if (SceneObj* old = GetRealSceneObj(layer, x, y)) RemoveSceneObjByData(old, true, true);
   }
   SceneObj* obj = NewSceneObj(type, x, y, layer, itemData->resourcesID - 1);
@@ -914,7 +985,8 @@ void TileMapManager::GetActors(const ActorCallback& callback) const {
     if (Living(mListActor[i])) callback(mListActor[i]);
 }
 
-std::vector<Actor*> TileMapManager::GetActorByCamp(const std::vector<AttackTargetCamp>& camp) const {
+std::vector<Actor*> TileMapManager::GetActorByCamp(
+    const std::vector<AttackTargetCamp>& camp) const {
   return GetActorByCampAndRange(nullptr, 0, camp);
 }
 
@@ -986,8 +1058,12 @@ bool TileMapManager::HasMob(std::int32_t mobId) const { return GetMobByConfig(mo
 std::int32_t TileMapManager::GetMobCount() const {
   std::int32_t count = 0;
   for (const Actor* actor : mListActor) {
+#if VARNOS_HAS_MOB
     const auto* mob = dynamic_cast<const Mob*>(actor);
     if (mob && Living(mob) && !mob->isCreate) ++count;
+#else
+    if (actor->sceneObjType == SceneObjType::Mob && Living(actor)) ++count;
+#endif
   }
   return count;
 }
@@ -1000,8 +1076,13 @@ Actor* TileMapManager::GetMobByConfig(std::int32_t configId) const {
 
 Actor* TileMapManager::GetPatner(std::int32_t partnerId) const {
   for (Actor* actor : mListActor) {
+#if VARNOS_HAS_PARTNER
     auto* partner = dynamic_cast<Partner*>(actor);
     if (partner && partner->partnerID == partnerId) return actor;
+#else
+    (void)actor;
+    (void)partnerId;
+#endif
   }
   return nullptr;
 }
@@ -1030,7 +1111,7 @@ void TileMapManager::OnCoordinateChange(SceneObj* obj, int lastX, int lastY) {
   if (mTileMapTable) {
     // Ids first: applying an area may build objects, never the table.
     std::vector<std::int32_t> ids;
-    for (const TileArea* area : mTileMapTable->GetTriggerArea(x, y)) ids.push_back(area->id);
+    for (const struct TileArea* area : mTileMapTable->GetTriggerArea(x, y)) ids.push_back(area->id);
     for (std::int32_t id : ids) TileArea(id, x, y);
   }
   OpenTile(x, y);
@@ -1130,8 +1211,8 @@ void TileMapManager::CloseSceneObjs(const std::vector<SceneObj*>& sceneobj, Area
     if (obj) obj->Explode(0.0f, type, nullptr);
 }
 
-std::vector<std::int32_t> TileMapManager::GetTileInSceneObjs(int x, int y, int range,
-                                                             std::vector<XyNode>& createlist) const {
+std::vector<std::int32_t> TileMapManager::GetTileInSceneObjs(
+    int x, int y, int range, std::vector<XyNode>& createlist) const {
   std::vector<std::int32_t> keys;
   for (int dx = -range; dx <= range; ++dx) {
     for (int dy = -range; dy <= range; ++dy) {
@@ -1141,8 +1222,8 @@ std::vector<std::int32_t> TileMapManager::GetTileInSceneObjs(int x, int y, int r
         const bool occupied = GetRealSceneObj(layer, cx, cy) != nullptr;
         const bool laid = mTileMapTable && mTileMapTable->GetTileData(layer, cx, cy);
         if (!occupied && laid) keys.push_back(GM::GetPoint(layer, cx, cy));
-        if (layer == kObscuredLayer && !occupied && !laid && (dx > 1 || dy > 1) &&
-            mTileMapTable && mTileMapTable->HasRandomTile(GM::GetPoint(cx, cy)))
+        if (layer == kObscuredLayer && !occupied && !laid && (dx > 1 || dy > 1) && mTileMapTable &&
+            mTileMapTable->HasRandomTile(GM::GetPoint(cx, cy)))
           createlist.push_back({cx, cy});
       }
     }

@@ -30,6 +30,7 @@
 #include "world/manager/FindRangType.h"
 #include "world/manager/TileResourceCtrl.h"
 #include "world/manager/TileSceneObjs.h"
+#include "world/objects/ISceneObjMap.h"
 
 namespace varnos {
 
@@ -71,7 +72,8 @@ class TileMapManager : public engine::Weakable {
     TileMapManager* const* found = current_.find();
     return found ? *found : nullptr;
   }
-  static void SetCurrent(TileMapManager* manager) { current_ = manager; }
+  // Also the scene objects' map (ISceneObjMap::Current()).
+  static void SetCurrent(TileMapManager* manager);
 
   // The skill ids that NPCs of a dreamland map draw from when the dreamland row gives none.
   static constexpr const char* kDefaultDreamLandSkills =
@@ -180,8 +182,8 @@ class TileMapManager : public engine::Weakable {
   void CreateRondomMob(std::int32_t mobId, std::int32_t count);
   // Places the object a used bag item makes (a floor or water item first clears the floor
   // layer there, without letting water flow back); water then spreads.
-  void CreateTileDataByItem(Actor* actor, const std::shared_ptr<const BagItemData>& itemData,
-                            int x, int y);
+  void CreateTileDataByItem(Actor* actor, const std::shared_ptr<const BagItemData>& itemData, int x,
+                            int y);
   // True when no registered NPC came from that tile key.
   bool CheckDraw(std::int32_t id) const;
   std::vector<Actor*> GetNpcList() const;
@@ -291,7 +293,41 @@ class TileMapManager : public engine::Weakable {
   void SetMinMapIconColor(int x, int y, int layer, const engine::Color& color);
 
  private:
+  // What the scene objects ask of their map, answered by this manager.
+  class SceneMap final : public ISceneObjMap {
+   public:
+    explicit SceneMap(TileMapManager& owner) : owner_(owner) {}
+    SpriteTileMap* tileMap() override;
+    TileMapMask* tileMapBlackMask() override;
+    void BuildMapTileMap() override { owner_.BuildMapTileMap(); }
+    void UpdateRealSceneObj(SceneObj* obj, int lastX, int lastY, int x, int y) override {
+      owner_.UpdateRealSceneObj(obj, lastX, lastY, x, y);
+    }
+    SceneObj* GetRealSceneObj(int layer, int x, int y) override {
+      return owner_.GetRealSceneObj(layer, x, y);
+    }
+    SceneObj* GetSceneObj(int layer, int x, int y) override {
+      return owner_.GetSceneObj(layer, x, y);
+    }
+    SceneObj* GetSceneActor(int x, int y) override;
+    bool CanWalk(SceneObj* actor, int x, int y) override;
+    SceneObj* CreateSceneObj(SceneObjType type, int x, int y, int layer, std::int32_t spriteId,
+                             MoveDirection moveDir, std::int32_t relevanceID) override {
+      return owner_.CreateSceneObj(type, x, y, layer, spriteId, moveDir, relevanceID);
+    }
+    bool RemoveSceneObjByData(SceneObj* obj, bool destory, bool withOutOp) override {
+      return owner_.RemoveSceneObjByData(obj, destory, withOutOp);
+    }
+    void DestroySceneObj(SceneObj* obj) override { owner_.DestroySceneObj(obj); }
+    void OnRemoveByLiveSkill(SceneObj* obj) override { owner_.OnRemoveByLiveSkill(obj); }
+    void RemoverMinMapIcon(SceneObj* obj) override { owner_.RemoverMinMapIcon(obj); }
+
+   private:
+    TileMapManager& owner_;
+  };
+
   static inline engine::PerRuntime<TileMapManager*> current_;
+  SceneMap mSceneMap{*this};
 
   SceneObjList& ListAt(std::int32_t key);
   const SceneObjList* FindList(std::int32_t key) const;
