@@ -145,6 +145,18 @@ void PartnerInfo::OnAttributeChange(PropertyName name, std::int32_t old, std::in
   ActorInfo::OnAttributeChange(name, old, value);
 }
 
+void PartnerInfo::SetEquip(ItemSubType slot, std::shared_ptr<EquipItemInfo> piece) {
+  if (!mEquipSuitCtrl) return;
+  mEquipSuitCtrl->SetEquip(slot, std::move(piece));
+  mEquipSuitCtrl->UpdataEquipSuit();
+  OnPropertyChange();
+  EventGenerator::FireEvent(GeneratorType::EquipUpdate, this, slot);
+}
+
+std::shared_ptr<EquipItemInfo> PartnerInfo::GetEquip(ItemSubType slot) const {
+  return mEquipSuitCtrl ? mEquipSuitCtrl->GetEquip(slot) : nullptr;
+}
+
 std::shared_ptr<AbilityInfo> PartnerInfo::FindAbilityInfo(std::int64_t abilityId) const {
   for (const auto& [configId, ability] : mDicAbility)
     if (ability->id() == abilityId) return ability;

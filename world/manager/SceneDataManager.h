@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -125,6 +126,8 @@ class SceneDataManager : public GameDataBase, public IGameData {
 
  private:
   static inline engine::PerRuntime<SceneDataManager*> instance_;
+
+  void FinishEvents(const std::function<bool(MapTileAreaInfo&)>& step);
 
   std::unordered_map<std::string, std::shared_ptr<NFMsg::SaveTileMap>> mDicScene;
   NFMsg::CurScene mCurScene;

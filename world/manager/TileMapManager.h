@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,15 +25,19 @@
 #include "platform/base/Ref.h"
 #include "platform/objects/PerRuntime.h"
 #include "world/grid/XyNode.h"
+#include "world/manager/DreamLandData.h"
 #include "world/manager/FindCampType.h"
 #include "world/manager/FindRangType.h"
 #include "world/manager/TileResourceCtrl.h"
 #include "world/manager/TileSceneObjs.h"
+#include "world/objects/ISceneObjMap.h"
 
 namespace varnos {
 
 class SceneObj;
 class Actor;
+class ICanvasSceneObj;
+class SceneDataManager;
 class LifeTarget;
 class SpriteTileMap;
 class TileMapMask;
@@ -55,7 +60,7 @@ enum class AttackTargetCamp : int;
 // to the scene-object pool when destroyed.
 //
 // Queries never fail loudly: they answer none, false or an empty list. Main thread only.
-class TileMapManager {
+class TileMapManager : public engine::Weakable {
  public:
   using SceneObjList = TileSceneObjs<SceneObj>;
   using SceneObjCallback = std::function<void(SceneObj*)>;
@@ -67,7 +72,8 @@ class TileMapManager {
     TileMapManager* const* found = current_.find();
     return found ? *found : nullptr;
   }
-  static void SetCurrent(TileMapManager* manager) { current_ = manager; }
+  // Also the scene objects' map (ISceneObjMap::Current()).
+  static void SetCurrent(TileMapManager* manager);
 
   // The skill ids that NPCs of a dreamland map draw from when the dreamland row gives none.
   static constexpr const char* kDefaultDreamLandSkills =
@@ -77,6 +83,8 @@ class TileMapManager {
   static constexpr float kRingDelay = 0.2f;
   // Per-frame steps between a minimap icon change and the minimap's rebuild.
   static constexpr std::int32_t kMinMapIconFrames = 6;
+  // The exploration mask's object under the map's tile map.
+  static constexpr const char* kBlackMask = "blackMask";
 
   TileMapManager();
   ~TileMapManager();
@@ -123,17 +131,20 @@ class TileMapManager {
   // cache and the saved state from the world state, computes the bounds and prepares the
   // exploration mask.
   void InitData(SpriteTileMap* map, SpriteTileMap* minMapTile, const std::string& tileMapName);
+  // The same with the layout given (none: the map is built without one, logged).
+  void InitData(SpriteTileMap* map, SpriteTileMap* minMapTile, const std::string& tileMapName,
+                std::shared_ptr<const TileMapTable> table);
   // Creates the hero at the cell ((0, 0): the map's entry cell), facing and restored state by
   // gameSatrt. Independent of any camera: a headless map builds too.
-  Actor* CreatePlayer(int xPos, int yPos, bool gameSatrt);
+  SceneObj* CreatePlayer(int xPos, int yPos, bool gameSatrt);
   // Builds every object of the map from its layout and its save, restores the explored cells,
   // spawns the server's mobs and NPCs and the dreamland objects, then rebuilds the tile maps.
   void StartScene(bool gameSatrt);
   // Destroys every object (back to the pool), empties the indexes, clears both tile maps.
   void Destory();
   const std::string& tileMapName() const { return mTileMapName; }
-  // The hero made by CreatePlayer, while registered.
-  Actor* player() const { return mPlayer; }
+  // The hero made by CreatePlayer, until it is destroyed.
+  SceneObj* player() const { return mPlayer; }
 
   // ---- creating scene objects ---------------------------------------------------------------
   // Takes an object of the type from the pool, places and registers it; no creation hooks.
@@ -171,7 +182,8 @@ class TileMapManager {
   void CreateRondomMob(std::int32_t mobId, std::int32_t count);
   // Places the object a used bag item makes (a floor or water item first clears the floor
   // layer there, without letting water flow back); water then spreads.
-  void CreateTileDataByItem(Actor* actor, const BagItemData& itemData, int x, int y);
+  void CreateTileDataByItem(Actor* actor, const std::shared_ptr<const BagItemData>& itemData, int x,
+                            int y);
   // True when no registered NPC came from that tile key.
   bool CheckDraw(std::int32_t id) const;
   std::vector<Actor*> GetNpcList() const;
@@ -281,15 +293,60 @@ class TileMapManager {
   void SetMinMapIconColor(int x, int y, int layer, const engine::Color& color);
 
  private:
+  // What the scene objects ask of their map, answered by this manager.
+  class SceneMap final : public ISceneObjMap {
+   public:
+    explicit SceneMap(TileMapManager& owner) : owner_(owner) {}
+    SpriteTileMap* tileMap() override;
+    TileMapMask* tileMapBlackMask() override;
+    void BuildMapTileMap() override { owner_.BuildMapTileMap(); }
+    void UpdateRealSceneObj(SceneObj* obj, int lastX, int lastY, int x, int y) override {
+      owner_.UpdateRealSceneObj(obj, lastX, lastY, x, y);
+    }
+    SceneObj* GetRealSceneObj(int layer, int x, int y) override {
+      return owner_.GetRealSceneObj(layer, x, y);
+    }
+    SceneObj* GetSceneObj(int layer, int x, int y) override {
+      return owner_.GetSceneObj(layer, x, y);
+    }
+    SceneObj* GetSceneActor(int x, int y) override;
+    bool CanWalk(SceneObj* actor, int x, int y) override;
+    SceneObj* CreateSceneObj(SceneObjType type, int x, int y, int layer, std::int32_t spriteId,
+                             MoveDirection moveDir, std::int32_t relevanceID) override {
+      return owner_.CreateSceneObj(type, x, y, layer, spriteId, moveDir, relevanceID);
+    }
+    bool RemoveSceneObjByData(SceneObj* obj, bool destory, bool withOutOp) override {
+      return owner_.RemoveSceneObjByData(obj, destory, withOutOp);
+    }
+    void DestroySceneObj(SceneObj* obj) override { owner_.DestroySceneObj(obj); }
+    void OnRemoveByLiveSkill(SceneObj* obj) override { owner_.OnRemoveByLiveSkill(obj); }
+    void RemoverMinMapIcon(SceneObj* obj) override { owner_.RemoverMinMapIcon(obj); }
+
+   private:
+    TileMapManager& owner_;
+  };
+
   static inline engine::PerRuntime<TileMapManager*> current_;
+  SceneMap mSceneMap{*this};
 
   SceneObjList& ListAt(std::int32_t key);
   const SceneObjList* FindList(std::int32_t key) const;
   // Whether the actor is living (a canvas, neither dead nor feigning death).
   static bool Living(const Actor* actor);
-  void PlaceDreamLandGroup(std::int32_t group, const std::vector<std::int32_t>& cells);
+  void OnObjCoordinateChange(ICanvasSceneObj* obj, int lastX, int lastY);
+  // Starts the object's entry animation; its minimap icon is drawn when it has landed.
+  void CurveInto(SceneObj* obj, float delay);
+  // A saved object of a dreamland map outside the open set, matched against the server's lists.
+  void RestoreDreamLand(const NFMsg::SceneObjData& saved, const NFMsg::SceneObjDynamic* dynamic,
+                        std::map<std::int32_t, std::vector<DreamLandData>>& lists);
+  // The server's dreamland groups on the layout's spawn areas.
+  void SpawnDreamLand(const TileMapTable& table, SceneDataManager& data);
+  // Hands an object this manager made back to the pool (nothing for any other).
+  void Release(SceneObj* obj);
 
   std::string mTileMapName;
+  // Every object this manager took from the pool and has not handed back.
+  std::unordered_map<const SceneObj*, std::unique_ptr<SceneObj>> mOwned;
   OrderedMap<std::int32_t, SceneObjList> mDicSceneObj;
   std::unordered_map<std::int32_t, SceneObj*> mDicRealSceneObj;
   std::unordered_set<std::int32_t> mHashObstacle;
@@ -298,10 +355,11 @@ class TileMapManager {
   engine::Plane mMapPlane;
   engine::Rect mMapRange;
   std::int32_t mMinMapBuildFrame = 0;
-  std::vector<Actor*> mListUpdateActor;
+  // Weak, so that an actor removed during the pass is skipped.
+  std::vector<engine::Ref<Actor>> mListUpdateActor;
   std::int32_t mMapBuildFrame = 0;
   TileResourceCtrl mTileResourceCtrl;
-  Actor* mPlayer = nullptr;
+  SceneObj* mPlayer = nullptr;
 };
 
 }  // namespace varnos
