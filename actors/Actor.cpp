@@ -14,6 +14,7 @@
 #include "core/Utils.h"
 #include "core/base/Debuger.h"
 #include "core/pools/GameObjectPool.h"
+#include "core/pools/NodePool.h"
 #include "core/pools/PoolCtrl.h"
 #include "data/team/BuffInfo.h"
 #include "data/team/CombinInfo.h"
@@ -50,10 +51,6 @@ engine::Transform* TileMapTransform() {
 
 void Revert(engine::Object* object) {
   if (object) PoolCtrl::Revert(object);
-}
-
-void PlaySound(const std::string& name, bool loop) {
-  if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlaySound(name, loop);
 }
 
 }  // namespace
@@ -633,6 +630,89 @@ void Actor::UpdateMovement() {
   if (CanvasRender* drawn = canvas.get()) drawn->transform()->SetPosition(position());
 }
 
+PerformNodePtr Actor::PerformMoveTo(int x, int y) {
+  // The move node joins once the movement nodes exist; the ledger is booked either way.
+  PerformNodePtr move = NodePool::GetNode<SequenceNode>();
+  tallyBook.set_curXpos(x);
+  tallyBook.set_curYpos(y);
+  tallyBook.UpdataWalkable();
+  PerformNodePtr after = PerformMoveAddNode();
+  if (!after) return move;
+  auto sequence = NodePool::GetNode<SequenceNode>();
+  sequence->AddNode(std::move(move));
+  sequence->AddNode(std::move(after));
+  return sequence;
+}
+
+PerformNodePtr Actor::PerformMoveAddNode() {
+  OnTurnBuff(BuffRoundType::move);
+  HookNodes nodes;
+  for (const auto& impact : abilityImpacts) nodes.Add(impact->OnMove());
+  for (const auto& buff : buffImpacts) nodes.Add(buff->OnMove());
+  return nodes.Take();
+}
+
+std::optional<std::vector<XyNode>> Actor::StartPath(int ex, int ey) {
+  ISceneObjMap* map = ISceneObjMap::Current();
+  if (!map || !map->CanWalk(this, ex, ey)) return std::nullopt;
+  auto canWalk = [map, this](const XyNode& cell) { return map->CanWalk(this, cell.x, cell.y); };
+  return FindPath::Find(xPos(), yPos(), moveDir(), ex, ey, canWalk);
+}
+
+void Actor::AppendTurnNode(PerformNodePtr node) {
+  if (!node) return;
+  if (!turnSequenceNode) turnSequenceNode = NodePool::GetNode<SequenceNode>();
+  turnSequenceNode->AddNode(std::move(node));
+}
+
+void Actor::ReturnHomeMoveAI(int range, bool& moveBack, bool healAfterFailedEngage) {
+  const int homeX = oldXpos();
+  const int homeY = oldYpos();
+  auto fromHome = [&](int x, int y) { return Utils::GetCoordinateDistance(x, homeX, y, homeY); };
+  std::optional<std::vector<XyNode>> path;
+  bool heal = true;
+  bool engaged = false;
+  if (!moveBack && fromHome(tallyBook.curXpos(), tallyBook.curYpos()) <= range) {
+    std::vector<XyNode> found;
+    if (!AttackNearlyTarget(found)) CloseNearlyTarget(found);
+    engaged = found.size() >= 2 && fromHome(found.back().x, found.back().y) <= range;
+    if (engaged) path = std::move(found);
+    heal = !engaged && healAfterFailedEngage;
+  }
+  if (engaged) {
+    moveBack = false;
+  } else {
+    path = StartPath(homeX, homeY);
+    moveBack = true;
+  }
+  if (heal && moveBack && tallyBook.curHp() < maxHp())
+    AppendTurnNode(PerformRecovery(100, 0, kTextSize));
+  if (path && path->size() >= 2)
+    AppendTurnNode(PerformMoveTo((*path)[1].x, (*path)[1].y));
+  else
+    moveBack = false;
+}
+
+// ---- mini-map icon ----------------------------------------------------------------------------
+
+SpriteCanvas* Actor::ShowMinMapIcon(std::string_view spriteName) {
+  SpriteCanvas* icon = SpriteCanvasPool::Instance().GetSpriteCanvas(kShadowCollection, spriteName);
+  if (!icon) return nullptr;
+  ISceneObjMap* map = ISceneObjMap::Current();
+  if (SpriteTileMap* tileMap = map ? map->tileMap() : nullptr)
+    if (tileMap->spriteCollection) icon->SetCollectionData(tileMap->spriteCollection);
+  icon->gameObject()->SetLayer(LayerManager::minLayer());
+  icon->transform()->SetLocalScale(engine::Vector3(2, 2, 2));
+  CanvasRender* drawn = canvas.get();
+  icon->gameObject()->SetActive(drawn && drawn->transform()->parent());
+  icon->transform()->SetPosition(position());
+  return icon;
+}
+
+void Actor::FollowMinMapIcon(SpriteCanvas* icon) const {
+  if (icon) icon->transform()->SetPosition(position());
+}
+
 // ---- head display -----------------------------------------------------------------------------
 
 UIName* Actor::uiName() const { return mUIName.get(); }
@@ -694,7 +774,7 @@ void Actor::OnDeath() {
 
 void Actor::OnAttack(Actor* /*target*/) {
   std::string sound = actorInfo ? actorInfo->attackSound() : std::string();
-  if (!sound.empty()) varnos::PlaySound(sound, false);
+  if (!sound.empty()) PlaySoundOnce(sound);
 }
 
 std::shared_ptr<CombinInfo> Actor::GetCombinInfo(std::int32_t combinID) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,6 +201,19 @@ class Actor : public ActorModel {
   Actor* CloseNearlyTarget(std::vector<XyNode>& path);
   // The actor this one would attack from the cell.
   Actor* FindAttackTarget(int x, int y, bool ignoreSleep);
+  // A move to a cell, booked in the ledger (cell and occupancy) with the move hooks; and a path
+  // home: from the actor's cell to (ex, ey), nothing when that cell may not be entered or
+  // cannot be reached; the path starts with the actor's own cell.
+  PerformNodePtr PerformMoveTo(int x, int y);
+  PerformNodePtr PerformMoveAddNode();
+  std::optional<std::vector<XyNode>> StartPath(int ex, int ey);
+  // Appends a node to the turn sequence (made when missing); nothing is ignored.
+  void AppendTurnNode(PerformNodePtr node);
+  // The normal move of mobs and NPCs: within `range` (Manhattan) of home it steps toward the
+  // nearest cell to attack from, else toward the nearest actor; out of range, already returning
+  // or without a way it steps home, healing to full on the way when wounded. A failed engage
+  // heals only when healAfterFailedEngage. moveBack is the caller's returning flag.
+  void ReturnHomeMoveAI(int range, bool& moveBack, bool healAfterFailedEngage);
 
  protected:
   void OnCreateByRelevanceID(std::int32_t configID) override;
@@ -211,6 +225,10 @@ class Actor : public ActorModel {
   void UpdateMovement();
   // Walking began (true) or ended.
   virtual void OnMovingChange(bool /*moving*/) {}
+  // A mini-map icon: the sprite of "newsence" drawn from the map's collection, on the mini-map
+  // layer at scale 2, shown while the actor's canvas has a parent, at the actor; and its step.
+  SpriteCanvas* ShowMinMapIcon(std::string_view spriteName);
+  void FollowMinMapIcon(SpriteCanvas* icon) const;
   // The records of the buffs, for the head display.
   std::vector<const BuffInfo*> BuffInfos() const;
   // The info record's callbacks on and off.

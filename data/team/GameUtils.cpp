@@ -22,6 +22,7 @@
 #include "data/tables/TextRows.h"
 #include "data/tables/TownRows.h"
 #include "data/team/CombinInfo.h"
+#include "platform/ui/TextLayout.h"
 #include "data/team/ICellList.h"
 #include "data/team/IGreyWidget.h"
 #include "data/team/ISoundPlayer.h"
@@ -555,6 +556,26 @@ std::string GameUtils::GetColorFormatString(std::string_view text, const engine:
     return std::string(buf);
   };
   return "[" + hex(colour.r) + hex(colour.g) + hex(colour.b) + "]" + std::string(text) + "[-]";
+}
+
+std::string GameUtils::GetItemDes(const IComonIconInfo& entry, std::int32_t count) {
+  std::string text = GetColorFormatString(EscapeMarkup(entry.name()), GetQualityColor(entry.quality()));
+  bool item = entry.commonType() == ComonIconInfoType::item ||
+              entry.commonType() == ComonIconInfoType::equip;
+  if (!item || count > 1) text += "x" + std::to_string(count);
+  return text;
+}
+
+std::string GameUtils::EscapeMarkup(std::string_view text) {
+  if (text.find('[') == std::string_view::npos) return std::string(text);
+  std::u32string decoded = engine::TextLayout::Decode(text);
+  std::u32string out;
+  out.reserve(decoded.size() + 4);
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    out.push_back(decoded[i]);
+    if (engine::TextLayout::ParseSymbol(decoded, i) > 0) out.push_back(U'\u200B');
+  }
+  return engine::TextLayout::Encode(out);
 }
 
 // --- widgets ------------------------------------------------------------------------------------

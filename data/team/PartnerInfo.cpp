@@ -7,6 +7,7 @@
 #include "core/events/EventGenerator.h"
 #include "core/text/LanguageManager.h"
 #include "data/assets/LoaderManager.h"
+#include "data/team/EquipItemInfo.h"
 #include "data/team/GameUtils.h"
 #include "data/team/TeamInfo.h"
 
@@ -145,6 +146,18 @@ void PartnerInfo::OnAttributeChange(PropertyName name, std::int32_t old, std::in
   ActorInfo::OnAttributeChange(name, old, value);
 }
 
+void PartnerInfo::SetEquip(ItemSubType slot, std::shared_ptr<EquipItemInfo> piece) {
+  if (!mEquipSuitCtrl) return;
+  mEquipSuitCtrl->SetEquip(slot, std::move(piece));
+  mEquipSuitCtrl->UpdataEquipSuit();
+  OnPropertyChange();
+  EventGenerator::FireEvent(GeneratorType::EquipUpdate, this, slot);
+}
+
+std::shared_ptr<EquipItemInfo> PartnerInfo::GetEquip(ItemSubType slot) const {
+  return mEquipSuitCtrl ? mEquipSuitCtrl->GetEquip(slot) : nullptr;
+}
+
 std::shared_ptr<AbilityInfo> PartnerInfo::FindAbilityInfo(std::int64_t abilityId) const {
   for (const auto& [configId, ability] : mDicAbility)
     if (ability->id() == abilityId) return ability;
@@ -162,8 +175,7 @@ std::vector<std::shared_ptr<AbilityInfo>> PartnerInfo::GetCombatAbilityInfoList(
   for (const auto& [configId, ability] : mDicAbility)
     if (ability->isLearned()) list.push_back(ability);
   if (mEquipSuitCtrl)
-    for (auto& suit : mEquipSuitCtrl->GetSuitAbilityInfos())
-      if (suit) list.push_back(std::move(suit));
+    for (auto& suit : mEquipSuitCtrl->GetSuitAbilities()) list.push_back(std::move(suit));
   return list;
 }
 
@@ -172,7 +184,9 @@ std::string PartnerInfo::simpleName() const {
 }
 
 std::string PartnerInfo::GetWeaponPath() const {
-  return mEquipSuitCtrl ? mEquipSuitCtrl->GetWeaponPath() : std::string();
+  if (!mEquipSuitCtrl || !mEquipSuitCtrl->HasWorkingWeapon()) return {};
+  std::shared_ptr<EquipItemInfo> weapon = mEquipSuitCtrl->GetEquip(ItemSubType::Weapon);
+  return weapon ? weapon->bagItemData().weaponPath : std::string();
 }
 
 std::int32_t PartnerInfo::maxExp() const {

@@ -13,11 +13,13 @@
 #include "data/tables/PropertyAtkType.h"
 #include "data/team/ActorInfo.h"
 #include "data/team/IEquipSuitCtrl.h"
+#include "data/team/ItemSubType.h"
 #include "data/team/MsgPartner.h"
 #include "data/team/PartnerSelectType.h"
 
 namespace varnos {
 
+class EquipItemInfo;
 class TeamInfo;
 
 // A partner owned by the player: its partner, awakening and level rows joined with the
@@ -38,6 +40,13 @@ class PartnerInfo : public ActorInfo {
   void UpdateMsg(const MsgPartner& msg);
   // Adds read property books, then recomputes.
   void SetPropBook(std::int32_t config, std::int32_t num);
+
+  // Puts the piece into the slot (nullptr takes the slot's piece off), recounts the suits and
+  // the properties, then fires GeneratorType::EquipUpdate (PartnerInfo*, ItemSubType). Nothing
+  // changes while the partner can wear nothing (no equipment factory).
+  void SetEquip(ItemSubType slot, std::shared_ptr<EquipItemInfo> piece);
+  // The piece worn in the slot, or nullptr.
+  std::shared_ptr<EquipItemInfo> GetEquip(ItemSubType slot) const;
 
   std::shared_ptr<AbilityInfo> FindAbilityInfo(std::int64_t abilityId) const;
   std::vector<std::shared_ptr<AbilityInfo>> GetCurAbilityInfos() const;

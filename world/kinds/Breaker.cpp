@@ -59,9 +59,9 @@ void Breaker::OpenBreak(bool hasBat) {
       if (reward) reward->transform()->SetPosition(position());
       bats->SetObstacleLayer(xPos(), yPos(), CanvasWeight::Weight2);
     }
-    timerCtrl().StartTimer(kBatSoundDelay, TimeMode::Once, [] { PlaySound("batsound"); });
+    timerCtrl().StartTimer(kBatSoundDelay, TimeMode::Once, [] { PlaySoundOnce("batsound"); });
   }
-  PlaySound("reward");
+  PlaySoundOnce("reward");
   if (onBreak) onBreak(this);
 }
 

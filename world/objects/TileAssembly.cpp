@@ -32,7 +32,7 @@ const engine::SpriteDefinition* TileAssembly::MapDefinition(std::int32_t sprite)
   return collection ? collection->Definition(sprite & kSpriteIndexMask) : nullptr;
 }
 
-void TileAssembly::PlaySound(std::string_view name) {
+void TileAssembly::PlaySoundOnce(std::string_view name) {
   if (ISoundPlayer* player = ISoundPlayer::current()) player->PlaySound(name, false);
 }
 
@@ -156,7 +156,7 @@ void TileAssembly::Explode(float delay, AreaCloseType type, Complete complete) {
       timerCtrl().StartTimer(delay, TimeMode::Once, [this, loud, complete = std::move(complete)] {
         if (loud) {
           ShowExplodeEffect();
-          PlaySound(kCrashSound);
+          PlaySoundOnce(kCrashSound);
         }
         ClearTile();
         DestroyAfterExit(complete);
@@ -165,7 +165,7 @@ void TileAssembly::Explode(float delay, AreaCloseType type, Complete complete) {
     case 3:
       timerCtrl().StartTimer(delay, TimeMode::Once, [this, loud, complete = std::move(complete)] {
         if (loud) {
-          PlaySound(kCrashSound);
+          PlaySoundOnce(kCrashSound);
           ShowExplodeEffect();
         }
         DestroyAfterExit(complete);
@@ -188,7 +188,7 @@ void TileAssembly::PlayerObscuredSound() {
       GameUtils::PlaySoundWithSpace("pillarfall3");
       break;
     case SceneObjType::Floor:
-      PlaySound("flooring");
+      PlaySoundOnce("flooring");
       break;
     case SceneObjType::Wall:
       GameUtils::PlaySoundWithSpace("wallcrash");

@@ -45,7 +45,7 @@ class TileAssembly : public SceneObj {
   // The definition of a sprite word (flag bits dropped) in the map's collection, or nullptr.
   static const engine::SpriteDefinition* MapDefinition(std::int32_t sprite);
   // A sound effect, once.
-  static void PlaySound(std::string_view name);
+  static void PlaySoundOnce(std::string_view name);
   // The exit's end: destroyed through the map (or released when there is none any more), then
   // `complete`.
   void DestroyAfterExit(const Complete& complete);

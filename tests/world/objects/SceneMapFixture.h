@@ -60,7 +60,7 @@ class SceneMapFixture : public TileMapFixture, public ISceneObjMap {
                            ReplaceSprite{TileBehaviorType::Knock, kOpen}};
     c->spriteDefinitions.push_back(Quad("swap", swap));
     auto swapped = std::make_shared<GameSpriteDefinition>();
-    swapped->replaceSprite = {ReplaceSprite{TileBehaviorType::Knock, kBlock}};
+    swapped->replaceSprite = {ReplaceSprite{TileBehaviorType::Knock, kSwap}};
     c->spriteDefinitions.push_back(Quad("swapped", swapped));
     map->spriteCollection = c;
     engine::GameObject::Create("Ticker")->AddComponent<SceneTicker>();

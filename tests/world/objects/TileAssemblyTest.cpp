@@ -147,8 +147,8 @@ TEST(TileAssemblySprites, ReplacementOfTheOwnOrAPreviousSprite) {
   // The entry of the previous replacement's sprite, not of the object's own.
   const ReplaceSprite* next = obj->GetReplaceSprite(TileBehaviorType::Knock, replace);
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->spriteId, testing::kBlock);
-  EXPECT_EQ(obj->GetReplaceSprite(TileBehaviorType::Replace, replace), nullptr);
+  EXPECT_EQ(next->spriteId, testing::kSwap);
+  EXPECT_EQ(obj->GetReplaceSprite(TileBehaviorType::Replace, knock), nullptr);
   obj->spriteId = SceneObj::kNoSprite;
   EXPECT_EQ(obj->GetReplaceSprite(TileBehaviorType::Knock, nullptr), nullptr);
 }
