@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AbilityRows.h"
 #include "data/tables/AttributeRows.h"
+#include "data/tables/CharacterRows.h"
 #include "data/tables/ConfigTables.h"
 #include "data/tables/TableReader.h"
 #include "data/tables/TextRows.h"
@@ -62,22 +64,17 @@ inline std::string SampleText(const std::string& bundlePath) {
   return text.value_or(std::string());
 }
 
-// A runtime on a manual clock whose root ticks tweens and timers, with a loader holding the
-// sample ability, buff, property and property-name rows and the sample language texts.
-class AbilityWorld : public engine::testing::World {
+// The sample ability, buff, property and property-name rows and language texts of content/,
+// filed in a loader (which must outlive it).
+class SampleRows {
  public:
-  AbilityWorld() {
-    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
-    Utils::getTileMap = [this] { return static_cast<ITileMap*>(&tileMap); };
-    root = engine::GameObject::Create("root");
-    root->AddComponent<AbilityTicker>();
-    runtime.SetRootObject(root);
-    loader = root->AddComponent<LoaderManager>();
+  explicit SampleRows(LoaderManager* loaderManager) : loader(loaderManager) {
     LoadSample<AbilityTable>(&AbilityData::id);
     LoadSample<AbilityRankTable>(&AbilityRankData::id);
     LoadSample<BuffTable>(&BuffData::id);
     LoadSample<PropertyTable>(&PropertyData::id);
     LoadSample<PropertyNameTable>(&PropertyNameData::property);
+    LoadSample<ModelTable>(&ModelData::id);
     auto texts = TableReader::Read<GameLanguageTable>(
         SampleText("language/chinese/GameLanguageTable"), "GameLanguageTable",
         TableReader::IndexOf(&GameLanguageData::id));
@@ -116,9 +113,31 @@ class AbilityWorld : public engine::testing::World {
     }
   }
 
+  LoaderManager* loader = nullptr;
+};
+
+// A runtime on a manual clock whose root ticks tweens and timers, a plain grid as its tile map
+// and a loader holding the sample rows.
+class AbilityWorld : public engine::testing::World {
+ public:
+  AbilityWorld() {
+    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
+    Utils::getTileMap = [this] { return static_cast<ITileMap*>(&tileMap); };
+    root = engine::GameObject::Create("root");
+    root->AddComponent<AbilityTicker>();
+    runtime.SetRootObject(root);
+    rows.emplace(root->AddComponent<LoaderManager>());
+  }
+
+  void AddTexts(std::vector<GameLanguageData> texts) { rows->AddTexts(std::move(texts)); }
+  template <class Table, class K>
+  void LoadSample(K Table::RowType::*key, std::vector<typename Table::RowType> extra = {}) {
+    rows->LoadSample<Table>(key, std::move(extra));
+  }
+
   GridTileMap tileMap;
   engine::GameObject* root = nullptr;
-  LoaderManager* loader = nullptr;
+  std::optional<SampleRows> rows;
 };
 
 }  // namespace varnos::testing
