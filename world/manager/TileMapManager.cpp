@@ -54,7 +54,7 @@
 #include "world/kinds/Wall.h"
 #define VARNOS_HAS_WALL 1
 #endif
-#if __has_include("features/items/BagManager.h")
+#if 0  // TEMP: until the items library joins this branch
 #include "features/items/BagManager.h"
 #define VARNOS_HAS_BAG 1
 #endif
@@ -255,7 +255,11 @@ SceneObj* TileMapManager::CreatePlayer(int xPos, int yPos, bool gameSatrt) {
       yPos = table->startY;
     }
   }
+#if VARNOS_HAS_PLAYER
+  if (Player::Instance() || mPlayer) engine::Log::Error("CreatePlayer error!!!");
+#else
   if (mPlayer) engine::Log::Error("CreatePlayer error!!!");
+#endif
   SceneObj* hero = NewSceneObj(SceneObjType::Player, xPos, yPos, kObscuredLayer, -1);
   if (!hero) return nullptr;
   mPlayer = hero;
@@ -559,7 +563,7 @@ SceneObj* TileMapManager::CreateSceneObj(const NFMsg::SceneObjData* data,
   if (name)
     if (auto* npc = dynamic_cast<NPC*>(obj)) {
       npc->CreateNPCInfo(data->relevanceid());
-      if (npc->npcInfo) npc->npcInfo->SetName(*name);
+      if (NpcInfo* info = npc->preparedInfo()) info->SetName(*name);
     }
 #else
   (void)name;
@@ -643,9 +647,9 @@ Actor* TileMapManager::CreateNpcDreamLand(int x, int y, std::int32_t npcId, std:
   auto* npc = dynamic_cast<NPC*>(obj);
   if (!npc) return AsActor(obj);
   npc->CreateNPCInfo(npcId);
-  if (npc->npcInfo) {
-    npc->npcInfo->id = objId;
-    if (name) npc->npcInfo->SetName(*name);
+  if (NpcInfo* info = npc->preparedInfo()) {
+    info->id = objId;
+    if (name) info->SetName(*name);
   }
   OnCreateByRelevanceID(npc, MoveDirection::Backward, npcId);
   OnCreateSceneObj(npc);
@@ -1060,7 +1064,7 @@ std::int32_t TileMapManager::GetMobCount() const {
   for (const Actor* actor : mListActor) {
 #if VARNOS_HAS_MOB
     const auto* mob = dynamic_cast<const Mob*>(actor);
-    if (mob && Living(mob) && !mob->isCreate) ++count;
+    if (mob && Living(mob) && !mob->isCreate()) ++count;
 #else
     if (actor->sceneObjType == SceneObjType::Mob && Living(actor)) ++count;
 #endif
