@@ -80,7 +80,9 @@ std::shared_ptr<AbilityInfo> ActorInfo::GetAbilityInfo(std::int32_t configId) co
 void ActorInfo::AddAbilityInfo(std::shared_ptr<AbilityInfo> info) {
   if (!info) return;
   AbilityInfo* raw = info.get();
-  mDicAbility.Set(info->configID(), std::move(info));
+  // The key first: the argument that takes the pointer over may be made before it is read.
+  const std::int32_t configId = info->configID();
+  mDicAbility.Set(configId, std::move(info));
   actionAbilityInfoUpdate(raw, true);
 }
 

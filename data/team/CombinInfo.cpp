@@ -166,8 +166,7 @@ std::string CombinInfo::GetNameDes(const std::string& name, const BagItemData& i
     m.Set("roundParam", ParamType::roundParam);
     return m;
   }();
-  if (const ParamType* param = kParams.Find(name))
-    return std::to_string(GetLevelParam(lv, *param));
+  if (const ParamType* param = kParams.Find(name)) return std::to_string(GetLevelParam(lv, *param));
   if (name == "atkTypeDamageName")
     return LanguageManager::Instance().GetPropertyAtkTypeName(item.atkType);
   if (name == "atkTypePropertyName")

@@ -20,21 +20,18 @@ std::int32_t Wrap(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
 }
 
-void AddValue(AttributeProtectSet& set, PropertyType type, std::int32_t value) {
-  set.SetAttributeValue(static_cast<std::int32_t>(type),
-                        Wrap(std::int64_t{set.GetAttributeValue(type)} + value));
-}
-
 void SumRecords(AttributeProtectSet& into, const std::vector<MsgExProperty>& records) {
   into.Clear();
   for (const MsgExProperty& r : records)
-    if (auto row = ConfigRow<EquipExPropertyData>(r.configID)) AddValue(into, row->attribute, r.value);
+    if (auto row = ConfigRow<EquipExPropertyData>(r.configID))
+      into.AddAttributeValue(row->attribute, r.value);
 }
 
 std::vector<EquipAdditionalProperty> Lines(const std::vector<MsgExProperty>& records) {
   std::vector<EquipAdditionalProperty> lines;
   for (const MsgExProperty& r : records)
-    if (auto row = ConfigRow<EquipExPropertyData>(r.configID)) lines.emplace_back(row->attribute, r.value);
+    if (auto row = ConfigRow<EquipExPropertyData>(r.configID))
+      lines.emplace_back(row->attribute, r.value);
   return lines;
 }
 
@@ -83,10 +80,10 @@ std::vector<EquipAdditionalProperty> EquipItemInfo::GetAdditionalExProperty() co
   return Lines(mListEx);
 }
 
-AttributeProtectSet EquipItemInfo::BasePropertyList() const {
-  AttributeProtectSet counts;
+AttributeSet EquipItemInfo::BasePropertyList() const {
+  AttributeSet counts;
   for (const EquipAdditionalProperty& line : GetAdditionalProperty())
-    AddValue(counts, line.attribute, 1);
+    counts.AddAttributeValue(static_cast<std::int32_t>(line.attribute), 1);
   return counts;
 }
 
@@ -127,14 +124,14 @@ void EquipItemInfo::UpdateSoltProperty(std::int32_t slot, const MsgSoltProperty&
 void EquipItemInfo::OnPropertyChange() {
   SumRecords(baseProperty, mListBase);
   SumRecords(exProperty, mListEx);
-  mSumProperty = baseProperty;
+  mSumProperty.SetAttributeProtectSet(&baseProperty);
   mSumProperty.AddAttributeProtectSet(&exProperty);
   if (slotList) {
     for (const auto& slot : *slotList) {
       if (!slot) continue;
       for (std::int32_t propertyId : slot->propertys)
         if (auto row = ConfigRow<SlotPropertyData>(propertyId))
-          AddValue(mSumProperty, row->attribute, row->protectValue);
+          mSumProperty.AddAttributeValue(row->attribute, row->protectValue);
     }
   }
   combatValue = GameUtils::GetCombatValue(mSumProperty);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tables/AttributeProtectSet.h"
+#include "data/tables/AttributeSet.h"
 #include "data/tables/PropertyType.h"
 #include "data/team/EquipAdditionalProperty.h"
 #include "data/team/ItemInfo.h"
@@ -31,8 +32,8 @@ class EquipItemInfo : public ItemInfo {
 
   // The piece of a record (count 1) worn by `wearer` (may be nullptr), or nullptr (logged) when
   // the record's row is missing or is no equipment.
-  static std::shared_ptr<EquipItemInfo> NewEquipItemInfo(const MsgEquip& record,
-                                                         const std::shared_ptr<PartnerInfo>& wearer);
+  static std::shared_ptr<EquipItemInfo> NewEquipItemInfo(
+      const MsgEquip& record, const std::shared_ptr<PartnerInfo>& wearer);
   // A piece that is only shown: no wearer.
   static std::shared_ptr<EquipItemInfo> NewEquipItemInfo(const MsgEquip& record) {
     return NewEquipItemInfo(record, nullptr);
@@ -72,7 +73,7 @@ class EquipItemInfo : public ItemInfo {
   std::vector<EquipAdditionalProperty> GetAdditionalProperty() const;
   std::vector<EquipAdditionalProperty> GetAdditionalExProperty() const;
   // How many base lines each attribute has (the fusion check compares these).
-  AttributeProtectSet BasePropertyList() const;
+  AttributeSet BasePropertyList() const;
   const std::string& weaponModlePath() const { return mItemData->weaponPath; }
 
   // Takes the record's state (the wearer as given), then sums the properties again.

@@ -22,7 +22,6 @@
 #include "data/tables/TextRows.h"
 #include "data/tables/TownRows.h"
 #include "data/team/CombinInfo.h"
-#include "platform/ui/TextLayout.h"
 #include "data/team/ICellList.h"
 #include "data/team/IGreyWidget.h"
 #include "data/team/ISoundPlayer.h"
@@ -36,6 +35,7 @@
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/ButtonColors.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/Tweener.h"
 
@@ -559,7 +559,8 @@ std::string GameUtils::GetColorFormatString(std::string_view text, const engine:
 }
 
 std::string GameUtils::GetItemDes(const IComonIconInfo& entry, std::int32_t count) {
-  std::string text = GetColorFormatString(EscapeMarkup(entry.name()), GetQualityColor(entry.quality()));
+  std::string text =
+      GetColorFormatString(EscapeMarkup(entry.name()), GetQualityColor(entry.quality()));
   bool item = entry.commonType() == ComonIconInfoType::item ||
               entry.commonType() == ComonIconInfoType::equip;
   if (!item || count > 1) text += "x" + std::to_string(count);

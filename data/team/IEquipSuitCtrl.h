@@ -27,8 +27,6 @@ class IEquipSuitCtrl {
   virtual std::shared_ptr<EquipItemInfo> GetEquip(ItemSubType slot) const = 0;
   // Recounts the active suits from the worn pieces' sockets.
   virtual void UpdataEquipSuit() = 0;
-  // The abilities of the active suits, in the order the suits became active.
-  virtual std::vector<std::shared_ptr<AbilityInfo>> GetSuitAbilities() const = 0;
   // One line per active suit: the ability's name, " : " and its effect text.
   virtual std::string GetSuitDes() const = 0;
   // The sum of the repair costs of the worn items.
@@ -37,6 +35,10 @@ class IEquipSuitCtrl {
   virtual void AddWornProperties(AttributeProtectSet& into) const = 0;
   // A weapon is worn in the weapon slot and is not broken.
   virtual bool HasWorkingWeapon() const = 0;
+  // The model of the worn weapon ("Weapon/" is added by its user); empty without a working one.
+  virtual std::string GetWeaponPath() const { return {}; }
+  // The ability of each active suit, at level 1, in the order the suits became active.
+  virtual std::vector<std::shared_ptr<AbilityInfo>> GetSuitAbilityInfos() const { return {}; }
 
   using Factory = std::function<std::unique_ptr<IEquipSuitCtrl>(PartnerInfo& wearer)>;
   static inline engine::PerRuntime<Factory> factory;

@@ -77,8 +77,8 @@ std::shared_ptr<ItemInfo> ItemInfo::NewItemInfo(const MsgItem& record) {
 
 std::shared_ptr<ItemInfo> ItemInfo::NewItemInfo(const ShopItemData& shopRow) {
   if (!ConfigRow<BagItemData>(shopRow.itemID)) {
-    Debuger::LogError(std::to_string(shopRow.id) + "  shopitemid con not find the item id = " +
-                      std::to_string(shopRow.itemID));
+    Debuger::LogError(std::to_string(shopRow.id) +
+                      "  shopitemid con not find the item id = " + std::to_string(shopRow.itemID));
     return nullptr;
   }
   auto item = NewItemInfo(shopRow.itemID);

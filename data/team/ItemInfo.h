@@ -23,7 +23,7 @@ class ShopItemData;
 // record and kept by the bag manager (which overwrites its fields in place, so holders see the
 // change), or an item that is only shown (a reward, a shop row, a crafting result). Rows of the
 // equipment kinds give an EquipItemInfo. Main thread only.
-class ItemInfo : public IComonIconInfo {
+class ItemInfo : public IComonIconInfo, public std::enable_shared_from_this<ItemInfo> {
  public:
   // Holds the row; never built without one.
   explicit ItemInfo(std::shared_ptr<const BagItemData> row) : mItemData(std::move(row)) {}

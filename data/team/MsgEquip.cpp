@@ -17,8 +17,7 @@ std::optional<MsgEquip> MsgEquip::Parse(std::string_view text) {
   auto base = MsgExProperty::ParseList(parts[6]);
   auto ex = MsgExProperty::ParseList(parts[7]);
   auto quality = Parse::Int32(parts[9]);
-  if (!id || !config || !partner || !place || !durable || !maxDurable || !base || !ex ||
-      !quality)
+  if (!id || !config || !partner || !place || !durable || !maxDurable || !base || !ex || !quality)
     return std::nullopt;
   MsgEquip equip;
   equip.id = *id;

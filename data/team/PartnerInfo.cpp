@@ -7,7 +7,6 @@
 #include "core/events/EventGenerator.h"
 #include "core/text/LanguageManager.h"
 #include "data/assets/LoaderManager.h"
-#include "data/team/EquipItemInfo.h"
 #include "data/team/GameUtils.h"
 #include "data/team/TeamInfo.h"
 
@@ -175,7 +174,8 @@ std::vector<std::shared_ptr<AbilityInfo>> PartnerInfo::GetCombatAbilityInfoList(
   for (const auto& [configId, ability] : mDicAbility)
     if (ability->isLearned()) list.push_back(ability);
   if (mEquipSuitCtrl)
-    for (auto& suit : mEquipSuitCtrl->GetSuitAbilities()) list.push_back(std::move(suit));
+    for (auto& suit : mEquipSuitCtrl->GetSuitAbilityInfos())
+      if (suit) list.push_back(std::move(suit));
   return list;
 }
 
@@ -184,9 +184,7 @@ std::string PartnerInfo::simpleName() const {
 }
 
 std::string PartnerInfo::GetWeaponPath() const {
-  if (!mEquipSuitCtrl || !mEquipSuitCtrl->HasWorkingWeapon()) return {};
-  std::shared_ptr<EquipItemInfo> weapon = mEquipSuitCtrl->GetEquip(ItemSubType::Weapon);
-  return weapon ? weapon->bagItemData().weaponPath : std::string();
+  return mEquipSuitCtrl ? mEquipSuitCtrl->GetWeaponPath() : std::string();
 }
 
 std::int32_t PartnerInfo::maxExp() const {

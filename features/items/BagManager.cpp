@@ -348,15 +348,15 @@ std::vector<BagManager::EquipPtr> BagManager::GetEquipList(const EquipItemInfo* 
                                                            ItemQualityType quality) const {
   std::vector<EquipPtr> list;
   if (!piece || piece->quality() != static_cast<std::int32_t>(quality)) return list;
-  const AttributeProtectSet counts = piece->BasePropertyList();
+  const AttributeSet counts = piece->BasePropertyList();
   for (const auto& [id, other] : mDicEquips) {
     if (other->id == piece->id || other->configId() != piece->configId() ||
         other->bagPlace() != BagPlace::bag || other->quality() != piece->quality())
       continue;
-    const AttributeProtectSet otherCounts = other->BasePropertyList();
-    if (otherCounts.values().size() != counts.values().size()) continue;
+    const AttributeSet otherCounts = other->BasePropertyList();
+    if (otherCounts.Count() != counts.Count()) continue;
     bool same = true;
-    for (const auto& [attribute, count] : counts.values())
+    for (const auto& [attribute, count] : counts)
       if (otherCounts.GetAttributeValue(attribute) != count) same = false;
     if (same) list.push_back(other);
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/events/EventGenerator.h"
-#include "core/text/LanguageManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/team/ActorInfo.h"
 
@@ -69,7 +68,7 @@ void EquipSuitCtrl::UpdataEquipSuit() {
   }
 }
 
-std::vector<std::shared_ptr<AbilityInfo>> EquipSuitCtrl::GetSuitAbilities() const {
+std::vector<std::shared_ptr<AbilityInfo>> EquipSuitCtrl::GetSuitAbilityInfos() const {
   std::vector<std::shared_ptr<AbilityInfo>> list;
   for (const auto& suit : mListEquipSuitInfo)
     if (suit->abilityInfo()) list.push_back(suit->abilityInfo());
@@ -77,14 +76,12 @@ std::vector<std::shared_ptr<AbilityInfo>> EquipSuitCtrl::GetSuitAbilities() cons
 }
 
 std::string EquipSuitCtrl::GetSuitDes() const {
-  const LanguageManager& texts = LanguageManager::Instance();
   std::string des;
   for (const auto& suit : mListEquipSuitInfo) {
     const std::shared_ptr<AbilityInfo>& ability = suit->abilityInfo();
     if (!ability) continue;
     if (!des.empty()) des += '\n';
-    des += texts.GetLanguage(ability->abilityData().nameLID) + " : " +
-           texts.GetLanguage(ability->abilityData().desLID);
+    des += ability->name() + " : " + ability->abilityPropertyDes();
   }
   return des;
 }
@@ -98,6 +95,11 @@ std::int32_t EquipSuitCtrl::GetRepairEquipCost() const {
 void EquipSuitCtrl::AddWornProperties(AttributeProtectSet& into) const {
   for (const auto& [slot, piece] : equips)
     if (!piece->isBreakdown()) into.AddAttributeProtectSet(&piece->sumAttributeSet());
+}
+
+std::string EquipSuitCtrl::GetWeaponPath() const {
+  auto weapon = GetEquip(ItemSubType::Weapon);
+  return weapon && !weapon->isBreakdown() ? weapon->weaponModlePath() : std::string();
 }
 
 bool EquipSuitCtrl::HasWorkingWeapon() const {

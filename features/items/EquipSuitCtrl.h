@@ -37,7 +37,8 @@ class EquipSuitCtrl : public IEquipSuitCtrl {
   void SetEquip(ItemSubType slot, std::shared_ptr<EquipItemInfo> piece) override;
   std::shared_ptr<EquipItemInfo> GetEquip(ItemSubType slot) const override;
   void UpdataEquipSuit() override;
-  std::vector<std::shared_ptr<AbilityInfo>> GetSuitAbilities() const override;
+  std::vector<std::shared_ptr<AbilityInfo>> GetSuitAbilityInfos() const override;
+  std::string GetWeaponPath() const override;
   std::string GetSuitDes() const override;
   std::int32_t GetRepairEquipCost() const override;
   void AddWornProperties(AttributeProtectSet& into) const override;

@@ -3,9 +3,9 @@
 namespace varnos {
 
 std::shared_ptr<EquipSuitInfo> EquipSuitInfo::NewEquipSuitInfo(
-    std::shared_ptr<const EquipSuitData> row, ActorInfo& /*wearer*/) {
+    std::shared_ptr<const EquipSuitData> row, ActorInfo& wearer) {
   auto suit = std::make_shared<EquipSuitInfo>();
-  suit->mAbilityInfo = AbilityInfo::NewAbilityInfo(0, row->protectAbility, 1);
+  suit->mAbilityInfo = AbilityInfo::NewAbilityInfo(row->protectAbility, 1, &wearer);
   suit->mEquipSuitData = std::move(row);
   return suit;
 }

@@ -70,33 +70,39 @@ const MsgManager::Registrar kEquip(13, &Install<EquipAck, &ItemMessages::OnEquip
 const MsgManager::Registrar kEquipWatch(14,
                                         &Install<EquipWatchAck, &ItemMessages::OnEquipWatchAck>);
 const MsgManager::Registrar kEquipAttr(15, &Install<EquipAttrAck, &ItemMessages::OnEquipAttrAck>);
-const MsgManager::Registrar kFormulaAttr(
-    16, &Install<FormulaAttrAck, &ItemMessages::OnFormulaAttrAck>);
+const MsgManager::Registrar kFormulaAttr(16,
+                                         &Install<FormulaAttrAck, &ItemMessages::OnFormulaAttrAck>);
 const MsgManager::Registrar kEquipDel(17, &Install<EquipDelAck, &ItemMessages::OnEquipDelAck>);
 const MsgManager::Registrar kItemAttr(18, &Install<ItemAttrAck, &ItemMessages::OnItemAttrAck>);
-const MsgManager::Registrar kAbilityAttr(
-    27, &Install<AbilityAttrAck, &ItemMessages::OnAbilityAttrAck>);
+const MsgManager::Registrar kAbilityAttr(27,
+                                         &Install<AbilityAttrAck, &ItemMessages::OnAbilityAttrAck>);
 const MsgManager::Registrar kAbility(28, &Install<AbilityAck, &ItemMessages::OnAbilityAck>);
 const MsgManager::Registrar kLoadCombin(35,
                                         &Install<LoadCombinAck, &ItemMessages::OnLoadCombinAck>);
-const MsgManager::Registrar kCombinLevel(
-    36, &Install<CombinLevelAck, &ItemMessages::OnCombinLevelAck>);
+const MsgManager::Registrar kCombinLevel(36,
+                                         &Install<CombinLevelAck, &ItemMessages::OnCombinLevelAck>);
 const MsgManager::Registrar kCombinUp(37, &Install<CombinUpAck, &ItemMessages::OnCombinUpAck>);
 const MsgManager::Registrar kCombin(38, &Install<CombinAck, &ItemMessages::OnCombinAck>);
 const MsgManager::Registrar kLoadQuickBar(
     43, &Install<LoadQuickBarAck, &ItemMessages::OnLoadQuickBarAck>);
 const MsgManager::Registrar kQuickBar(44, &Install<QuickBarAck, &ItemMessages::OnQuickBarAck>);
 const MsgManager::Registrar kItemPlace(46, &Install<ItemPlaceAck, &ItemMessages::OnItemPlaceAck>);
-const MsgManager::Registrar kRepairEquip(
-    73, &Install<RepairEquipAck, &ItemMessages::OnRepairEquipAck>);
+const MsgManager::Registrar kRepairEquip(73,
+                                         &Install<RepairEquipAck, &ItemMessages::OnRepairEquipAck>);
 const MsgManager::Registrar kFenJie(75, &Install<FenJieAck, &ItemMessages::OnFenJieAck>);
 const MsgManager::Registrar kPropBook(92, &Install<PropBookAck, &ItemMessages::OnPropBookAck>);
-const MsgManager::Registrar kEquipCombin(
-    94, &Install<EquipCombinAck, &ItemMessages::OnEquipCombinAck>);
+const MsgManager::Registrar kEquipCombin(94,
+                                         &Install<EquipCombinAck, &ItemMessages::OnEquipCombinAck>);
 const MsgManager::Registrar kDreamLandItem(
     98, &Install<DreamLandItemAck, &ItemMessages::OnDreamLandItemAck>);
 const MsgManager::Registrar kDelDreamlandItem(
     99, &Install<DelDreamLandItemAck, &ItemMessages::OnDelDreamLandItemAck>);
+
+// Quick-bar slots count from 1 on the wire and from 0 here; wraps like the server's integers.
+std::int32_t WireSlot(std::int32_t slot, std::int32_t shift) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(slot) +
+                                   static_cast<std::uint32_t>(shift));
+}
 
 // The bag exists from the connection on; a line before it changes nothing.
 BagManager* Bag(const char* tag) {
@@ -144,7 +150,7 @@ ItemMessages& ItemMessages::Instance() { return engine::Runtime::Service<ItemMes
 // --- senders ------------------------------------------------------------------------------------
 
 void ItemMessages::SendQuickBarReq(std::int32_t pos, std::int64_t id) {
-  NetworkManager::Instance().SendMsgToServer(QuickBarReq(pos + 1, id));
+  NetworkManager::Instance().SendMsgToServer(QuickBarReq(WireSlot(pos, 1), id));
 }
 
 bool ItemMessages::SendPueOnEquipReq(const PartnerInfo* partner, const EquipItemInfo* equip,
@@ -290,8 +296,9 @@ void ItemMessages::OnAbilityAck(AbilityAck& msg) {
   TeamManager* team = Team("sAbility");
   std::shared_ptr<PartnerInfo> partner = team ? team->GetPartner(msg.id) : nullptr;
   if (!partner) return;
-  auto ability = AbilityInfo::NewAbilityInfo(msg.info.id, msg.info.configID, msg.info.level);
-  if (ability) partner->AddAbilityInfo(std::move(ability));
+  // An ability row that is missing is logged by the factory; nothing is added.
+  if (auto ability = AbilityInfo::NewAbilityInfo(msg.info, partner.get()))
+    partner->AddAbilityInfo(std::move(ability));
 }
 
 void ItemMessages::OnAbilityAttrAck(AbilityAttrAck& msg) {
@@ -315,12 +322,13 @@ void ItemMessages::OnLoadQuickBarAck(LoadQuickBarAck& msg) {
     auto pos = parts.size() >= 2 ? Parse::Int32(parts[0]) : std::nullopt;
     auto id = parts.size() >= 2 ? Parse::Int64(parts[1]) : std::nullopt;
     if (!pos || !id) throw MsgFieldError("field 1 holds a quick-bar entry that does not parse");
-    bag->SetQuickItem(*pos - 1, bag->GetItemInfo(*id));
+    bag->SetQuickItem(WireSlot(*pos, -1), bag->GetItemInfo(*id));
   }
 }
 
 void ItemMessages::OnQuickBarAck(QuickBarAck& msg) {
-  if (BagManager* bag = Bag("sQuickBar")) bag->SetQuickItem(msg.pos - 1, bag->GetItemInfo(msg.id));
+  if (BagManager* bag = Bag("sQuickBar"))
+    bag->SetQuickItem(WireSlot(msg.pos, -1), bag->GetItemInfo(msg.id));
 }
 
 void ItemMessages::OnDreamLandItemAck(DreamLandItemAck& msg) {

@@ -10,7 +10,9 @@ namespace varnos::Message {
 // Exchanges a recipe's making points for its item.
 class CombinExchangeReq : public CSNetMsgBaseReq {
  public:
-  explicit CombinExchangeReq(std::int32_t _configid) : configid(_configid) { SetTag("cCombinExchange"); }
+  explicit CombinExchangeReq(std::int32_t _configid) : configid(_configid) {
+    SetTag("cCombinExchange");
+  }
 
   std::int32_t configid = 0;
 

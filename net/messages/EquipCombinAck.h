@@ -16,9 +16,7 @@ class EquipCombinAck : public SCNetMsgBaseAck {
   std::int64_t equipid = 0;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    equipid = LongAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { equipid = LongAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

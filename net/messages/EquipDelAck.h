@@ -16,9 +16,7 @@ class EquipDelAck : public SCNetMsgBaseAck {
   std::int64_t id = 0;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    id = LongAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { id = LongAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

@@ -10,7 +10,9 @@ namespace varnos::Message {
 // Strengthens a piece; nothing in the client sends it.
 class EquipStrengthenReq : public CSNetMsgBaseReq {
  public:
-  explicit EquipStrengthenReq(std::int64_t _equipid) : equipid(_equipid) { SetTag("cEquipStrengthen"); }
+  explicit EquipStrengthenReq(std::int64_t _equipid) : equipid(_equipid) {
+    SetTag("cEquipStrengthen");
+  }
 
   std::int64_t equipid = 0;
 

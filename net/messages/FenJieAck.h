@@ -16,9 +16,7 @@ class FenJieAck : public SCNetMsgBaseAck {
   std::int32_t count = 0;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    count = IntAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { count = IntAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

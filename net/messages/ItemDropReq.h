@@ -10,7 +10,9 @@ namespace varnos::Message {
 // Drops a count of one item.
 class ItemDropReq : public CSNetMsgBaseReq {
  public:
-  ItemDropReq(std::int64_t _id, std::int32_t _count) : id(_id), count(_count) { SetTag("cItemDrop"); }
+  ItemDropReq(std::int64_t _id, std::int32_t _count) : id(_id), count(_count) {
+    SetTag("cItemDrop");
+  }
 
   std::int64_t id = 0;
   std::int32_t count = 0;

@@ -11,7 +11,10 @@ namespace varnos::Message {
 // (getout), each written id "," count "|" one after another ("0" for none), and the window's tab.
 class ItemPlaceReq : public CSNetMsgBaseReq {
  public:
-  ItemPlaceReq(std::string _getin, std::string _getout, std::int32_t _type) : getin(std::move(_getin)), getout(std::move(_getout)), type(_type) { SetTag("cItemPlace"); }
+  ItemPlaceReq(std::string _getin, std::string _getout, std::int32_t _type)
+      : getin(std::move(_getin)), getout(std::move(_getout)), type(_type) {
+    SetTag("cItemPlace");
+  }
 
   std::string getin;
   std::string getout;

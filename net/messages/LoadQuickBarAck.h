@@ -17,9 +17,7 @@ class LoadQuickBarAck : public SCNetMsgBaseAck {
   std::string info;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    info = TextAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { info = TextAt(parts, 0); }
 };
 
 }  // namespace varnos::Message
