@@ -25,10 +25,12 @@ void Carrying::OnInit() {
 void Carrying::MakeFront() {
   putPoint_ = engine::Vector3::zero();
   SpriteCanvas* sprite = GetCanvas<SpriteCanvas>();
-  const engine::SpriteCollectionData* collection = sprite ? sprite->collectionData() : nullptr;
+  if (!sprite) return;
+  // The collection of the carrier's own definition (the map's), else the canvas's.
+  const engine::SpriteCollectionData* collection = spriteCollection();
+  if (!collection) collection = sprite->collectionData();
   if (!collection) return;
-  const engine::SpriteDefinition* def =
-      collection->Definition(sprite->spriteId() & kSpriteIndexMask);
+  const engine::SpriteDefinition* def = collection->Definition(spriteId & kSpriteIndexMask);
   if (!def) return;
   const GameSpriteDefinition& game = GameSpriteDefinition::Of(*def);
   if (game.frontSprite.empty() || game.frontSprite[0].spriteIndexs.empty()) return;

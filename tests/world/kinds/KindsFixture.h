@@ -104,6 +104,10 @@ class KindsFixture : public ActorMapFixture {
     made->sceneObjType = SceneObjType::Player;
     Player* hero = Adopt(std::move(made), x, y, 3, SceneObj::kNoSprite);
     hero->CreatePlayer(nullptr);
+    hero->actorInfo = std::make_shared<TestInfo>(
+        std::initializer_list<std::pair<PropertyType, std::int32_t>>{{PropertyType::MaxHp, 80}});
+    hero->set_hp(80);
+    hero->ResetTallyBook();
     GiveCanvas(hero);
     hero->canvas->SetObstacleLayer(x, y, CanvasWeight::Weight1);
     return hero;

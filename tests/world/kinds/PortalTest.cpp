@@ -107,7 +107,8 @@ TEST(PortalTest, SteppingOntoItSendsThePortalRequestASecondLater) {
   f.Step(15);
   EXPECT_EQ(f.notice.stops, std::vector<bool>{true});
   ASSERT_TRUE(server.WaitForMessages(1));
-  const auto& sent = server.messages()[0];
+  std::vector<testing::LoopbackGameServer::Message> sentAll = server.messages();
+  const auto& sent = sentAll[0];
   EXPECT_EQ(sent.tag, "cPortal");
   // id, map instance, both round counters, then the hero's combat values in their order.
   std::vector<std::string> fields{"1", "555", "3", "4", "12", "0", "80", "0",
@@ -115,7 +116,7 @@ TEST(PortalTest, SteppingOntoItSendsThePortalRequestASecondLater) {
   EXPECT_EQ(sent.fields, fields);
 }
 
-TEST(PortalTest, TheFirstTownWaitsForANameAndAChallengeLeaveAsksFirst) {
+TEST(PortalTest, TheFirstTownWaitsForAName) {
   PortalFixture f;
   f.MakePortal(3, 5, 2);
   f.StepOn(3, 5);
@@ -123,7 +124,9 @@ TEST(PortalTest, TheFirstTownWaitsForANameAndAChallengeLeaveAsksFirst) {
   f.team->set_name("Brave");
   f.StepOn(3, 5);
   EXPECT_TRUE(f.departed());
+}
 
+TEST(PortalTest, AChallengeLeaveAsksFirst) {
   PortalFixture g;
   g.MakePortal(3, 5, 3);
   g.StepOn(3, 5);
