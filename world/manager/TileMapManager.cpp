@@ -1060,7 +1060,7 @@ std::int32_t TileMapManager::GetMobCount() const {
   for (const Actor* actor : mListActor) {
 #if VARNOS_HAS_MOB
     const auto* mob = dynamic_cast<const Mob*>(actor);
-    if (mob && Living(mob) && !mob->isCreate) ++count;
+    if (mob && Living(mob) && !mob->isCreate()) ++count;
 #else
     if (actor->sceneObjType == SceneObjType::Mob && Living(actor)) ++count;
 #endif
