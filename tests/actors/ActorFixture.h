@@ -72,7 +72,8 @@ class ActorTest : public MapManagerTest {
     particle.id = kParticleModel;
     particle.modelType = ModelType::particle;
     particle.actorPath = "sleepBuff";
-    Load<ModelTable>({sprite, particle});
+    AddModel(sprite);
+    AddModel(particle);
     texts.texts[501] = "Slime";
 
     MobData mob;
@@ -86,7 +87,8 @@ class ActorTest : public MapManagerTest {
     boss.boss = 1;
     boss.sleep = 1;
     boss.buffs = "2";
-    Load<MobTable>({mob, boss});
+    AddMob(mob);
+    AddMob(boss);
 
     BuffData stack;
     stack.id = kStackBuff;
@@ -110,6 +112,16 @@ class ActorTest : public MapManagerTest {
     // The map's cells lie at y >= x (its rows are y - x).
     for (int x = 0; x < 10; ++x)
       for (int y = x; y < x + 10; ++y) Floor(x, y);
+  }
+
+  // Rows join the fixture's tables (a Load replaces a whole table).
+  void AddModel(const ModelData& row) {
+    models.push_back(row);
+    Load<ModelTable>(models);
+  }
+  void AddMob(const MobData& row) {
+    mobs.push_back(row);
+    Load<MobTable>(mobs);
   }
 
   Mob* NewMob(int x, int y, std::int32_t id = kMob) {
@@ -145,6 +157,8 @@ class ActorTest : public MapManagerTest {
   }
 
   std::unique_ptr<LoopbackGameServer> server;
+  std::vector<ModelData> models;
+  std::vector<MobData> mobs;
 };
 
 }  // namespace varnos::testing

@@ -252,7 +252,7 @@ TEST_F(MobTest, DeathLeavesItsTerrainReportsTheKillAndFeedsTheMapEvents) {
   row.propertyId = kMobProperty;
   row.resourcesID = 2;
   row.resourcesType = 2;
-  Load<MobTable>({row});
+  AddMob(row);
   Connect();
   Mob* mob = NewMob(4, 8, 5);
   ASSERT_NE(mob, nullptr);
@@ -290,7 +290,8 @@ TEST_F(MobTest, BadRowsAreLoggedAndLeaveTheBadPartOut) {
   noModel.id = 7;
   noModel.modelID = 999;
   noModel.abilitys = "";
-  Load<MobTable>({odd, noModel});
+  AddMob(odd);
+  AddMob(noModel);
   Mob* mob = NewMob(4, 8, 6);
   ASSERT_NE(mob, nullptr);
   EXPECT_TRUE(mob->mobInfo->abilitys().empty());
