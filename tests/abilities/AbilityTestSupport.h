@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +19,14 @@
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AbilityRows.h"
 #include "data/tables/AttributeRows.h"
+#include "data/tables/CharacterRows.h"
 #include "data/tables/ConfigTables.h"
 #include "data/tables/TableReader.h"
 #include "data/tables/TextRows.h"
 #include "platform/base/Application.h"
 #include "platform/base/File.h"
+#include "platform/base/Random.h"
+#include "platform/base/RandomSource.h"
 #include "platform/objects/GameObject.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
@@ -53,6 +59,38 @@ class GridTileMap : public ITileMap {
   int GetLayerSortingOrder(int) const override { return 0; }
 };
 
+// Scripted rolls: each word given yields its value from Random(min, max) for any span up to 16,
+// 100 or 10000 (min 0); once they are used up a seeded generator takes over.
+class ScriptedRandom : public engine::RandomSource {
+ public:
+  static constexpr std::uint32_t kBase = 90090000;  // a multiple of 1..16, 100 and 10000
+
+  explicit ScriptedRandom(std::deque<std::uint32_t>* rolls) : rolls_(rolls) {}
+  void Seed(std::uint64_t seed) override { state_ = seed; }
+  std::uint32_t Next() override {
+    if (!rolls_->empty()) {
+      std::uint32_t v = rolls_->front();
+      rolls_->pop_front();
+      return kBase + v;
+    }
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::uint32_t>(state_ >> 33);
+  }
+
+ private:
+  std::deque<std::uint32_t>* rolls_;
+  std::uint64_t state_ = 29;
+};
+
+// Installs scripted rolls for the test's life.
+class ScriptedRolls {
+ public:
+  ScriptedRolls() { engine::Random::SetSource(std::make_unique<ScriptedRandom>(&rolls)); }
+  ~ScriptedRolls() { engine::Random::SetSource(nullptr); }
+  void Add(std::initializer_list<std::uint32_t> values) { rolls.insert(rolls.end(), values); }
+  std::deque<std::uint32_t> rolls;
+};
+
 // The text of a sample table of content/ ("config/configpackage/AbilityTable").
 inline std::string SampleText(const std::string& bundlePath) {
   auto path =
@@ -62,22 +100,17 @@ inline std::string SampleText(const std::string& bundlePath) {
   return text.value_or(std::string());
 }
 
-// A runtime on a manual clock whose root ticks tweens and timers, with a loader holding the
-// sample ability, buff, property and property-name rows and the sample language texts.
-class AbilityWorld : public engine::testing::World {
+// The sample ability, buff, property and property-name rows and language texts of content/,
+// filed in a loader (which must outlive it).
+class SampleRows {
  public:
-  AbilityWorld() {
-    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
-    Utils::getTileMap = [this] { return static_cast<ITileMap*>(&tileMap); };
-    root = engine::GameObject::Create("root");
-    root->AddComponent<AbilityTicker>();
-    runtime.SetRootObject(root);
-    loader = root->AddComponent<LoaderManager>();
+  explicit SampleRows(LoaderManager* loaderManager) : loader(loaderManager) {
     LoadSample<AbilityTable>(&AbilityData::id);
     LoadSample<AbilityRankTable>(&AbilityRankData::id);
     LoadSample<BuffTable>(&BuffData::id);
     LoadSample<PropertyTable>(&PropertyData::id);
     LoadSample<PropertyNameTable>(&PropertyNameData::property);
+    LoadSample<ModelTable>(&ModelData::id);
     auto texts = TableReader::Read<GameLanguageTable>(
         SampleText("language/chinese/GameLanguageTable"), "GameLanguageTable",
         TableReader::IndexOf(&GameLanguageData::id));
@@ -116,9 +149,31 @@ class AbilityWorld : public engine::testing::World {
     }
   }
 
+  LoaderManager* loader = nullptr;
+};
+
+// A runtime on a manual clock whose root ticks tweens and timers, a plain grid as its tile map
+// and a loader holding the sample rows.
+class AbilityWorld : public engine::testing::World {
+ public:
+  AbilityWorld() {
+    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
+    Utils::getTileMap = [this] { return static_cast<ITileMap*>(&tileMap); };
+    root = engine::GameObject::Create("root");
+    root->AddComponent<AbilityTicker>();
+    runtime.SetRootObject(root);
+    rows.emplace(root->AddComponent<LoaderManager>());
+  }
+
+  void AddTexts(std::vector<GameLanguageData> texts) { rows->AddTexts(std::move(texts)); }
+  template <class Table, class K>
+  void LoadSample(K Table::RowType::*key, std::vector<typename Table::RowType> extra = {}) {
+    rows->LoadSample<Table>(key, std::move(extra));
+  }
+
   GridTileMap tileMap;
   engine::GameObject* root = nullptr;
-  LoaderManager* loader = nullptr;
+  std::optional<SampleRows> rows;
 };
 
 }  // namespace varnos::testing
