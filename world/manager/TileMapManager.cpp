@@ -659,8 +659,12 @@ void TileMapManager::CreateTileDataByItem(Actor* actor,
 }
 
 bool TileMapManager::CheckDraw(std::int32_t id) const {
+  // A server NPC's id names its cell (layer 0), the NPC's home key its layer too: the cells are
+  // compared, else a restored server NPC would be made a second time.
   for (const Actor* actor : mListActor)
-    if (actor->sceneObjType == SceneObjType::NPC && actor->oldSceneObjID == id) return false;
+    if (actor->sceneObjType == SceneObjType::NPC && actor->oldXpos() == GM::GetX(id) &&
+        actor->oldYpos() == GM::GetY(id))
+      return false;
   return true;
 }
 

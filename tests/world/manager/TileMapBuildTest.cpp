@@ -147,6 +147,10 @@ TEST_F(TileMapBuildTest, ALayoutBuildKeepsOutWhatTheServerSaysIsGoneAndAppliesRe
   EXPECT_TRUE(Has(SceneObjType::Mob, 3, 0, 4));
   EXPECT_EQ(Count(SceneObjType::Mob), 3);
   EXPECT_TRUE(Has(SceneObjType::NPC, 3, 5, 6));
+  // The server's NPC is known by its cell, so a second build does not make it twice.
+  EXPECT_FALSE(manager->CheckDraw(GM::GetPoint(5, 6)));
+  EXPECT_FALSE(manager->CheckDraw(GM::GetPoint(3, 5, 6)));
+  EXPECT_TRUE(manager->CheckDraw(GM::GetPoint(5, 7)));
 
   // Explored around the hero; the minimap is built in the next step.
   EXPECT_EQ(manager->GetCurMapTanSuoValue(), 21);
