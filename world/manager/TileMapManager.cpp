@@ -321,17 +321,24 @@ void TileMapManager::StartScene(bool gameSatrt) {
     return !data || data->HasTileData(kind, sprite, relevance, key);
   };
 
+  // The hero is CreatePlayer's alone: a layout or saved record of its kind is bad input.
+  auto hero = [](SceneObjType kind, std::int32_t key) {
+    if (kind != SceneObjType::Player) return false;
+    engine::Log::Error("TileMapManager: a hero record at " + std::to_string(GM::GetX(key)) + "," +
+                       std::to_string(GM::GetY(key)) + " is left out");
+    return true;
+  };
   const bool fromSave = mSaveTileMap && mSaveTileMap->objdata_size() > 0 && gameSatrt;
   for (std::int32_t key : open) {
     const TileData* layout = table->GetTileData(key);
-    if (!layout) continue;
+    if (!layout || hero(layout->sceneObjType, key)) continue;
     if (!fromSave) {
       if (keep(layout->sceneObjType, layout->spriteId, layout->relevanceID, key))
         CreateSceneObj(layout);
       continue;
     }
     const NFMsg::SceneObjData* saved = dataOf(key);
-    if (!saved) continue;
+    if (!saved || hero(static_cast<SceneObjType>(saved->sceneobjtype()), key)) continue;
     const NFMsg::SceneObjDynamic* dynamic = dynamicOf(key);
     const std::int32_t home = dynamic ? dynamic->oldid() : saved->nowid();
     if (keep(static_cast<SceneObjType>(saved->sceneobjtype()), saved->spriteid(),
@@ -344,6 +351,7 @@ void TileMapManager::StartScene(bool gameSatrt) {
       if (inOpen.contains(saved.nowid())) continue;
       const NFMsg::SceneObjDynamic* dynamic = dynamicOf(saved.nowid());
       const auto kind = static_cast<SceneObjType>(saved.sceneobjtype());
+      if (hero(kind, saved.nowid())) continue;
       if (type == MapType::dreamland && data) {
         RestoreDreamLand(saved, dynamic, data->GetDicDreamLandObj());
       } else if (gameSatrt || kind == SceneObjType::Floor || kind == SceneObjType::Water) {

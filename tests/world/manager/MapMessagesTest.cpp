@@ -213,7 +213,9 @@ class MapMessagesTest : public MapManagerTest {
     const auto end = std::chrono::steady_clock::now() + 10s;
     for (;;) {
       auto all = server.messages();
-      if (!all.empty() && all.back().tag == "cMapTileArea" && all.back().fields == std::vector<std::string>{"-1"}) break;
+      if (!all.empty() && all.back().tag == "cMapTileArea" &&
+          all.back().fields == std::vector<std::string>{"-1"})
+        break;
       if (std::chrono::steady_clock::now() > end) break;
       std::this_thread::sleep_for(1ms);
     }
@@ -228,10 +230,10 @@ class MapMessagesTest : public MapManagerTest {
 
 TEST_F(MapMessagesTest, TheHandlersAreRegisteredOnce) {
   auto& mgr = Message::MsgMgr::Instance();
-  for (const char* tag : {"sEndlessMobs", "sDreamLandMobs", "sEnterMap", "sLiveSkill",
-                          "sUseCombatItem", "sKillMob", "sTileArea", "sMapTileArea",
-                          "sQueryEndless", "sEndlessResult", "sCreateNpc", "sDreamLandItem",
-                          "sDelDreamlandItem"})
+  for (const char* tag :
+       {"sEndlessMobs", "sDreamLandMobs", "sEnterMap", "sLiveSkill", "sUseCombatItem", "sKillMob",
+        "sTileArea", "sMapTileArea", "sQueryEndless", "sEndlessResult", "sCreateNpc",
+        "sDreamLandItem", "sDelDreamlandItem"})
     EXPECT_TRUE(mgr.IsRegistered(tag)) << tag;
   EXPECT_EQ(log.Count(engine::LogType::Error, "Register Repeat Msg"), 0u);
 }
@@ -310,8 +312,9 @@ TEST_F(MapMessagesTest, ACombatItemAnswerAlwaysGivesThePlayerBackAndCountsTheUse
   listener.RegisterEvent(
       GeneratorType::UseItem,
       EventCallback::Bind(engine::NewDelegateToken(), [&](const EventArgs* a) {
-        auto* args = dynamic_cast<const EventArgs4<std::int32_t, std::int32_t,
-                                                   std::shared_ptr<const BagItemData>, std::int32_t>*>(a);
+        auto* args =
+            dynamic_cast<const EventArgs4<std::int32_t, std::int32_t,
+                                          std::shared_ptr<const BagItemData>, std::int32_t>*>(a);
         ASSERT_NE(args, nullptr);
         uses.push_back(std::to_string(args->param1) + "," + std::to_string(args->param2) + " " +
                        std::to_string(args->param3->id) + " " + std::to_string(args->param4));
@@ -332,9 +335,9 @@ TEST_F(MapMessagesTest, ACombatItemAnswerAlwaysGivesThePlayerBackAndCountsTheUse
 TEST_F(MapMessagesTest, TheOtherAcknowledgementsReachTheWorldStateAndTheirSubscribers) {
   EventListener listener;
   int bagOps = 0;
-  listener.RegisterEvent(GeneratorType::BagOpSuccess,
-                         EventCallback::Bind(engine::NewDelegateToken(),
-                                             [&](const EventArgs*) { ++bagOps; }));
+  listener.RegisterEvent(
+      GeneratorType::BagOpSuccess,
+      EventCallback::Bind(engine::NewDelegateToken(), [&](const EventArgs*) { ++bagOps; }));
   Dispatch("sKillMob 1 2");
   EXPECT_EQ(bagOps, 1);
 
@@ -393,7 +396,7 @@ TEST_F(MapMessagesTest, TheHerosStepsTriggerAreasUntilTheServerRecordsThem) {
   Dispatch("sTileArea 3 5 7");
   EXPECT_EQ(data->tileAreaList(), std::vector<std::int32_t>{3});
   walk(5, 6);
-  walk(5, 7);  // recorded: nothing
+  walk(5, 7);                   // recorded: nothing
   Dispatch("sTileArea 3 5 7");  // a second answer changes nothing
   EXPECT_EQ(SentUpTo(), (std::vector<std::string>{"cTileArea 3 5 7", "cTileArea 3 5 7"}));
   // Exploration follows the steps.

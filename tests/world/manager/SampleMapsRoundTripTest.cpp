@@ -73,7 +73,10 @@ class SampleMapsRoundTripTest : public ::testing::Test {
     assets->useLocalAsset = true;
     assets->Init();
     loader = root->AddComponent<LoaderManager>();
-    engine::GameObject::Create("Ticker")->AddComponent<MapTicker>()->gameObject()->DontDestroyOnLoad();
+    engine::GameObject::Create("Ticker")
+        ->AddComponent<MapTicker>()
+        ->gameObject()
+        ->DontDestroyOnLoad();
     loader->StartLoadAsset();
     ASSERT_TRUE(engine::testing::RunUntil(
         [&] { return loader->configResult != LoaderManager::EResult::Unknown; },
@@ -122,7 +125,8 @@ class SampleMapsRoundTripTest : public ::testing::Test {
   MapState State() const {
     MapState state;
     for (std::int32_t key : manager->GetRegisteredKeys()) {
-      for (SceneObj* o : manager->GetSceneObjs(GM::GetLayer(key), GM::GetX(key), GM::GetY(key))->sceneObjs()) {
+      for (SceneObj* o :
+           manager->GetSceneObjs(GM::GetLayer(key), GM::GetX(key), GM::GetY(key))->sceneObjs()) {
         const NFMsg::SceneObjDynamic* dynamic = o->GetSceneObjDynamic();
         std::string text = o->GetSceneObjData().ShortDebugString() + " | " +
                            (dynamic ? dynamic->ShortDebugString() : std::string("-"));
@@ -192,7 +196,8 @@ TEST_F(SampleMapsRoundTripTest, EveryMapComesBackFromItsOwnSave) {
         break;
       }
     }
-    EXPECT_NE(std::make_pair(hero->xPos(), hero->yPos()), std::make_pair(x, y)) << "the hero walked";
+    EXPECT_NE(std::make_pair(hero->xPos(), hero->yPos()), std::make_pair(x, y))
+        << "the hero walked";
     world->Steps(60, 1.0 / 60);  // the opened areas land
     ASSERT_TRUE(GameDataManager::Instance()->SaveData());
     const MapState before = State();
@@ -210,18 +215,21 @@ TEST_F(SampleMapsRoundTripTest, EveryMapComesBackFromItsOwnSave) {
     ASSERT_NE(data->GetSaveTileMap(scene), nullptr);
     Build(scene, data->curScene().playerxpos(), data->curScene().playerypos(), true);
     EXPECT_EQ(State(), before);
-    EXPECT_EQ(manager->player()->moveDir(), static_cast<MoveDirection>(data->curScene().direction()));
+    EXPECT_EQ(manager->player()->moveDir(),
+              static_cast<MoveDirection>(data->curScene().direction()));
   }
   EXPECT_EQ(names, (std::set<std::string>{"Scene1", "Dungeon1", "Challenge1"}));
   // The map's own messages (an object off the map, an unknown kind, a malformed list) would be
   // faults of the sample layouts; a kind whose class is not made yet is no fault of theirs.
-  const std::vector<std::string> mine{"lies off the map", "Can not find the sceneObjType",
-                                      "is not a number", "MapTileAreaData", "TileMapManager",
-                                      "is not an id", "CreatePlayer error", "sEnterMap"};
+  const std::vector<std::string> mine{"lies off the map",   "Can not find the sceneObjType",
+                                      "is not a number",    "MapTileAreaData",
+                                      "TileMapManager",     "is not an id",
+                                      "CreatePlayer error", "sEnterMap"};
   std::vector<std::string> errors;
   for (const std::string& e : log.errors()) {
-    const bool ours = std::any_of(mine.begin(), mine.end(),
-                                  [&](const std::string& m) { return e.find(m) != std::string::npos; });
+    const bool ours = std::any_of(mine.begin(), mine.end(), [&](const std::string& m) {
+      return e.find(m) != std::string::npos;
+    });
     const auto kind = e.find("sceneObjType = ");
     const bool unmade =
         kind != std::string::npos &&

@@ -14,8 +14,8 @@
 #include "data/tables/CharacterRows.h"
 #include "data/tables/MapRows.h"
 #include "data/tables/RewardRows.h"
-#include "world/tilemap/TileMapMask.h"
 #include "tests/world/manager/MapManagerFixture.h"
+#include "world/tilemap/TileMapMask.h"
 
 namespace varnos::testing {
 namespace {
@@ -95,7 +95,8 @@ class TileMapBuildTest : public MapManagerTest {
   std::vector<std::string> Objects() const {
     std::vector<std::string> all;
     for (std::int32_t key : manager->GetRegisteredKeys()) {
-      for (SceneObj* o : manager->GetSceneObjs(GM::GetLayer(key), GM::GetX(key), GM::GetY(key))->sceneObjs()) {
+      for (SceneObj* o :
+           manager->GetSceneObjs(GM::GetLayer(key), GM::GetX(key), GM::GetY(key))->sceneObjs()) {
         if (o->sceneObjType == SceneObjType::Player) continue;
         all.push_back(engine::EnumName(o->sceneObjType) + " " + std::to_string(o->layer()) + " " +
                       std::to_string(o->xPos()) + " " + std::to_string(o->yPos()) + " " +
@@ -117,9 +118,9 @@ class TileMapBuildTest : public MapManagerTest {
 
 TEST_F(TileMapBuildTest, ALayoutBuildKeepsOutWhatTheServerSaysIsGoneAndAppliesRecordedAreas) {
   SetMap("Fixture", MapType::normal, std::to_string(kRock + 1) + ",2");
-  data->UpdateResouceTime(std::to_string(static_cast<std::int64_t>(GM::GetPoint(2, 5, 9)) * 10000 +
-                                         kRock + 1),
-                          std::to_string(GM::GetPoint(3, 1, 4)), std::to_string(GM::GetPoint(3, 3, 6)));
+  data->UpdateResouceTime(
+      std::to_string(static_cast<std::int64_t>(GM::GetPoint(2, 5, 9)) * 10000 + kRock + 1),
+      std::to_string(GM::GetPoint(3, 1, 4)), std::to_string(GM::GetPoint(3, 3, 6)));
   data->UpdateTileArea("1,2,3");
   data->UpdateCreateMob("1,3");
   data->UpdateCreateNpcData(std::to_string(GM::GetPoint(5, 6)) + "&1&4&0&0&0&0");
@@ -136,7 +137,7 @@ TEST_F(TileMapBuildTest, ALayoutBuildKeepsOutWhatTheServerSaysIsGoneAndAppliesRe
   EXPECT_TRUE(Has(SceneObjType::Mob, 3, 2, 5));   // closed by area 1, reopened by area 2
   EXPECT_FALSE(Has(SceneObjType::Mob, 3, 3, 6));  // killed
   EXPECT_TRUE(Has(SceneObjType::NPC, 3, 4, 6));
-  EXPECT_FALSE(Has(SceneObjType::NPC, 3, 1, 4));  // removed
+  EXPECT_FALSE(Has(SceneObjType::NPC, 3, 1, 4));    // removed
   EXPECT_FALSE(Has(SceneObjType::Floor, 1, 6, 8));  // opened, then closed again
   EXPECT_TRUE(Has(SceneObjType::Gravel, 2, 6, 9));
   // The ore limit of 2 counts the used one: one of the other two comes, the used one does not.
@@ -176,7 +177,8 @@ TEST_F(TileMapBuildTest, TheSaveHoldsEveryObjectButTheHeroAndGameStartRebuildsIt
   EXPECT_EQ(manager->mSaveTileMap->SerializeAsString(), saved.SerializeAsString());
   EXPECT_EQ(saved.walkpoint_size(), manager->GetCurMapTanSuoValue());
   EXPECT_EQ(saved.objdata_size(), static_cast<int>(manager->sceneObjCount()) - 1);
-  for (const auto& d : saved.objdata()) EXPECT_NE(d.sceneobjtype(), static_cast<int>(SceneObjType::Player));
+  for (const auto& d : saved.objdata())
+    EXPECT_NE(d.sceneobjtype(), static_cast<int>(SceneObjType::Player));
   EXPECT_EQ(saved.playerdyn().nowid(), GM::GetPoint(3, 1, 3));
   // The mob's records carry its new key and its layout key.
   const NFMsg::SceneObjDynamic* moved = manager->GetSceneObjDynamic(GM::GetPoint(3, 2, 7));
@@ -216,8 +218,8 @@ TEST_F(TileMapBuildTest, EnteringDuringPlayBuildsTheLayoutAndKeepsOnlyPlacedFloo
     MapType type;
     bool placedBack;
   };
-  for (const Case& c : {Case{MapType::normal, true}, Case{MapType::town, false},
-                        Case{MapType::challenge, false}}) {
+  for (const Case& c :
+       {Case{MapType::normal, true}, Case{MapType::town, false}, Case{MapType::challenge, false}}) {
     SCOPED_TRACE(engine::EnumName(c.type));
     SetMap("Fixture", c.type, "");
     Build(false);
@@ -227,7 +229,8 @@ TEST_F(TileMapBuildTest, EnteringDuringPlayBuildsTheLayoutAndKeepsOnlyPlacedFloo
     // The mob stands on its layout cell again; the explored cells come from the save.
     EXPECT_TRUE(Has(SceneObjType::Mob, 3, 2, 5));
     EXPECT_FALSE(Has(SceneObjType::Mob, 3, 2, 7));
-    EXPECT_EQ(static_cast<int>(manager->openTiles().size()), manager->mSaveTileMap->walkpoint_size());
+    EXPECT_EQ(static_cast<int>(manager->openTiles().size()),
+              manager->mSaveTileMap->walkpoint_size());
   }
   // A game start whose save holds no objects builds the layout and still restores the cells.
   manager->mSaveTileMap->clear_objdata();
@@ -296,7 +299,8 @@ TEST_F(TileMapBuildTest, ADreamlandRunSpawnsTheServersGroupsOnItsAreas) {
   // Two cells for three mobs: the third is dropped; the NPC sleeps and carries its name.
   EXPECT_EQ(Count(SceneObjType::Mob), 2);
   std::set<std::int64_t> ids;
-  manager->GetSceneObjs(SceneObjType::Mob, [&](SceneObj* o) { ids.insert(dynamic_cast<Mob*>(o)->mobInfo->id); });
+  manager->GetSceneObjs(SceneObjType::Mob,
+                        [&](SceneObj* o) { ids.insert(dynamic_cast<Mob*>(o)->mobInfo->id); });
   EXPECT_EQ(ids.size(), 2u);
   EXPECT_FALSE(ids.contains(9003));
   auto* npc = dynamic_cast<NPC*>(manager->GetSceneActor(4, 8));
@@ -334,7 +338,8 @@ TEST_F(TileMapBuildTest, TearingDownHandsEverythingBackAndLeavesNothingForTheNex
   TileMapManager next;
   TileMapManager::SetCurrent(&next);
   next.InitData(map, minMap, "Fixture", table);
-  EXPECT_EQ(next.CreateSceneObj(SceneObjType::Floor, 0, 1, 1, kFloor, MoveDirection::Backward, 0), floor);
+  EXPECT_EQ(next.CreateSceneObj(SceneObjType::Floor, 0, 1, 1, kFloor, MoveDirection::Backward, 0),
+            floor);
   EXPECT_TRUE(next.openTiles().empty());
   next.Destory();
   TileMapManager::SetCurrent(manager.get());
