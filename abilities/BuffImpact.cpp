@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "actors/Actor.h"
 #include "core/Utils.h"
+#include "core/base/Debuger.h"
 #include "core/text/LanguageManager.h"
 #include "data/tables/AttributeRows.h"
 #include "data/team/AbilityInfo.h"
 #include "render/canvas/ParticleCtrl.h"
 
 namespace varnos {
+
+std::int32_t BuffImpact::Wrap(std::int64_t v) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+}
 
 void BuffImpact::SetBuffInfo(std::shared_ptr<BuffInfo> info, Actor* owner,
                              const AttributeProtectSet* exSet) {
@@ -19,11 +25,33 @@ void BuffImpact::SetBuffInfo(std::shared_ptr<BuffInfo> info, Actor* owner,
   propertySet.AddAttributeProtectSet(exSet);
 }
 
-void BuffImpact::StartBuff(const BuffParams* params) { OnStartBuff(params); }
+void BuffImpact::StartBuff(const BuffParams* params) {
+  Actor* owner = actor();
+  if (owner && !row().buffEffectName.empty() && !mParticle) {
+    ParticleCtrl* effect =
+        owner->ShowEffect(static_cast<ActorPlace>(row().effectPlace), row().buffEffectName, false);
+    // Only an effect that lasts until it is hidden stays the buff's: a timed one goes back to
+    // its pool by itself and may serve someone else by the time the buff ends.
+    if (effect && !ParticleCtrl::EndsByTime(effect->duration)) mParticle = effect;
+  }
+  OnStartBuff(params);
+}
 
 void BuffImpact::RemoveBuff() {
+  if (ParticleCtrl* effect = mParticle.get())
+    if (Actor* owner = actor()) owner->HideEffect(effect);
   mParticle.reset();
   OnRemoveBuff();
+}
+
+std::int32_t BuffImpact::Quotient(std::int64_t dividend, std::int32_t divisor,
+                                  const char* what) const {
+  if (divisor == 0) {
+    Debuger::LogError("buff id = " + std::to_string(buffID()) + ": " + what +
+                      " is 0, the quotient counts as 0");
+    return 0;
+  }
+  return Wrap(dividend / divisor);
 }
 
 void BuffImpact::SetCurRound(std::int32_t value) {
@@ -60,6 +88,21 @@ std::string BuffImpact::GetDataString(const std::string& name) const {
   value /= std::max(1, placeholder->row->perRate);
   if (placeholder->row->isRateProperty > 0) return std::to_string(value) + "%";
   return value >= 1 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+std::int32_t BuffImpact::AttackScaledDamage() const {
+  const Actor* owner = actor();
+  std::int64_t maxHp = owner ? owner->maxHp() : 0;
+  std::int64_t base = hpDamage() + maxHp * hpDamagePercent() / 100;
+  std::int64_t def = owner ? owner->tallyBook.GetDef(atkType()) : 0;
+  std::int64_t damage =
+      std::int64_t{overlayCount()} *
+      (base + Quotient(std::int64_t{curIntParam()} * base, intParam(), "intParam") - def);
+  return damage < 1 ? 1 : Wrap(damage);
+}
+
+PerformNodePtr BuffImpact::DealDamage(LifeTarget& target, std::int32_t value) const {
+  return target.PerformDamage(nullptr, atkType(), value, LifeTarget::kTextSize, false);
 }
 
 void BuffImpact::OnStartBuff(const BuffParams*) {}

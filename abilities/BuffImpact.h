@@ -77,8 +77,20 @@ class BuffImpact : public Impact {
 
  protected:
   const BuffData& row() const { return buffInfo->buffData(); }
-  // The value of a named parameter, or nullopt when there are no parameters or no such key.
+  // A 64-bit result back to 32 bits, wrapping like the rest of the combat arithmetic.
+  static std::int32_t Wrap(std::int64_t v);
+  // Damage dealt by the buff: through the owner's damage planning, without an attacker, in the
+  // buff's element, text size 14, not critical; nullptr without an owner.
+  PerformNodePtr DealDamage(LifeTarget& target, std::int32_t value) const;
+  // The value of a named parameter, or nullptr when there are no parameters or no such key.
   static const std::int32_t* Param(const BuffParams* params, const std::string& key);
+  // dividend / divisor truncated to 32 bits; a divisor of 0 (a row or parameter outside the
+  // data model, or a curse restored from the save) is logged and gives 0.
+  std::int32_t Quotient(std::int64_t dividend, std::int32_t divisor, const char* what) const;
+  // max(1, stacks * (base + curIntParam * base / intParam - Def)), base being hpDamage plus
+  // hpDamagePercent of the owner's maximum hit points and Def the owner's defence of the
+  // buff's element: the damage of the poison and bomb kinds.
+  std::int32_t AttackScaledDamage() const;
 };
 
 }  // namespace varnos

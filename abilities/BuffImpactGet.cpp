@@ -3,6 +3,20 @@
 #include <set>
 #include <string>
 
+#include "abilities/AttackTurnImpact.h"
+#include "abilities/BingDongImpact.h"
+#include "abilities/ChenMoImpact.h"
+#include "abilities/HpDamageImpact.h"
+#include "abilities/HpRecoverImpact.h"
+#include "abilities/HuDunImpact.h"
+#include "abilities/LifeTurnImpact.h"
+#include "abilities/MaBiImpact.h"
+#include "abilities/ShuXingImpact.h"
+#include "abilities/XuanYunImpact.h"
+#include "abilities/YinJiBuffImpact.h"
+#include "abilities/ZhaDanImpact.h"
+#include "abilities/ZhongShangBuffImpact.h"
+#include "abilities/ZuZhouBuffImpact.h"
 #include "core/base/Debuger.h"
 #include "platform/objects/PerRuntime.h"
 
@@ -22,7 +36,20 @@ struct Entry {
 
 // Every buff kind with its effect class.
 constexpr Entry kTable[] = {
-    {BuffStatus::ShuXing, &Make<BuffImpact>},
+    {BuffStatus::ShuXing, &Make<ShuXingImpact>},
+    {BuffStatus::XuanYun, &Make<XuanYunImpact>},
+    {BuffStatus::BingDong, &Make<BingDongImpact>},
+    {BuffStatus::MaBi, &Make<MaBiImpact>},
+    {BuffStatus::ChenMo, &Make<ChenMoImpact>},
+    {BuffStatus::HuDun, &Make<HuDunImpact>},
+    {BuffStatus::LifeTurn, &Make<LifeTurnImpact>},
+    {BuffStatus::AttackTurn, &Make<AttackTurnImpact>},
+    {BuffStatus::HpRecover, &Make<HpRecoverImpact>},
+    {BuffStatus::HpDamage, &Make<HpDamageImpact>},
+    {BuffStatus::ZhaDan, &Make<ZhaDanImpact>},
+    {BuffStatus::ZhongShang, &Make<ZhongShangBuffImpact>},
+    {BuffStatus::YinJi, &Make<YinJiBuffImpact>},
+    {BuffStatus::ZuZhou, &Make<ZuZhouBuffImpact>},
 };
 
 // The unknown kinds already reported in this runtime.

@@ -150,6 +150,7 @@ void PointerInput::Press(int id, const Vector2& screen) {
   t->pos = t->lastPos = screen;
   t->delta = t->totalDelta = {};
   t->isDown = true;
+  ++t->pressCount;
   t->dragStarted = false;
   t->dragged.reset();
   t->clickNotification = ClickNotification::Always;

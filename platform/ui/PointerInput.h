@@ -40,6 +40,8 @@ struct PointerTouch {
   Ref<GameObject> current;
   Ref<GameObject> dragged;
   bool isDown = false;
+  // Presses so far: a poller tells a press since its last look by it, also a whole tap.
+  std::uint32_t pressCount = 0;
   bool dragStarted = false;
   // Whether the release makes a click: always, never, or only when it moved less than the
   // click threshold (drag-scrolled lists ask for that).
