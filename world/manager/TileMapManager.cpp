@@ -38,11 +38,8 @@
 #include "actors/Partner.h"
 #include "actors/Player.h"
 #include "actors/Target.h"
-#if __has_include("world/kinds/Wall.h")
-#include "world/kinds/Wall.h"
-#define VARNOS_HAS_WALL 1
-#endif
 #include "features/items/BagManager.h"
+#include "world/kinds/Wall.h"
 
 namespace varnos {
 
@@ -423,12 +420,10 @@ void TileMapManager::RestoreDreamLand(const NFMsg::SceneObjData& saved,
       mob->mobInfo->id = entry->objId;
     return;
   }
-#if VARNOS_HAS_WALL
   if (auto* wall = dynamic_cast<Wall*>(obj)) {
     if (auto entry = take((wall->spriteId & 0xFFFFFF) + 1, SceneObjType::Wall))
       wall->serverId = entry->objId;
   }
-#endif
 }
 
 void TileMapManager::SpawnDreamLand(const TileMapTable& table, SceneDataManager& data) {
@@ -605,11 +600,7 @@ SceneObj* TileMapManager::CreateTreasureDreamLand(int x, int y, std::int32_t tre
                                                   std::int64_t objId) {
   SceneObj* obj = CreateSceneObj(SceneObjType::Wall, x, y, kObscuredLayer, treasureId - 1,
                                  MoveDirection::Backward, 0);
-#if VARNOS_HAS_WALL
   if (auto* wall = dynamic_cast<Wall*>(obj)) wall->serverId = objId;
-#else
-  (void)objId;
-#endif
   return obj;
 }
 

@@ -53,103 +53,107 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(MapRequestTest, EveryRequestSerialisesItsFieldsInWireOrder) {
-  Message::EnterMapReq enter;
-  enter.scenename = "Dungeon1";
-  enter.xpos = 3;
-  enter.ypos = -4;
-  enter.type = 1;
-  enter.mapValue = 21;
-  enter.saveId = 1LL << 40;
-  enter.device = 77;
-  Message::EnterMapReq unnamed;
-  Message::TileAreaReq area;
-  area.areaID = 2;
-  area.xPos = 5;
-  area.yPos = 15;
-  Message::MapTileAreaReq event;
-  event.id = 9;
-  Message::PortalReq portal;
-  portal.id = 1;
-  portal.mapid = 1LL << 33;
-  portal.myround = 4;
-  portal.otherround = 3;
+// Every request of the map and combat messages with its fields set, and the line it makes.
+std::vector<std::pair<std::shared_ptr<Message::CSNetMsgBaseReq>, std::string>> MapRequests() {
+  auto enter = std::make_shared<Message::EnterMapReq>();
+  enter->scenename = "Dungeon1";
+  enter->xpos = 3;
+  enter->ypos = -4;
+  enter->type = 1;
+  enter->mapValue = 21;
+  enter->saveId = 1LL << 40;
+  enter->device = 77;
+  auto unnamed = std::make_shared<Message::EnterMapReq>();
+  auto area = std::make_shared<Message::TileAreaReq>();
+  area->areaID = 2;
+  area->xPos = 5;
+  area->yPos = 15;
+  auto event = std::make_shared<Message::MapTileAreaReq>();
+  event->id = 9;
+  auto portal = std::make_shared<Message::PortalReq>();
+  portal->id = 1;
+  portal->mapid = 1LL << 33;
+  portal->myround = 4;
+  portal->otherround = 3;
   int v = 10;
   for (std::int32_t* field :
-       {&portal.atk, &portal.def, &portal.maxhp, &portal.FireAttack, &portal.ThunderAttack,
-        &portal.PoisonAttack, &portal.IceAttack, &portal.FireDefense, &portal.ThunderDefense,
-        &portal.PoisonDefense, &portal.IceDefense})
+       {&portal->atk, &portal->def, &portal->maxhp, &portal->FireAttack, &portal->ThunderAttack,
+        &portal->PoisonAttack, &portal->IceAttack, &portal->FireDefense, &portal->ThunderDefense,
+        &portal->PoisonDefense, &portal->IceDefense})
     *field = v++;
-  Message::KillMobReq mob;
-  mob.configId = 3;
-  mob.hashID = 805339153;
-  mob.oldHashID = 9000000001LL;
-  Message::KillNpcReq npc;
-  npc.configId = 2;
-  npc.hashID = 7;
-  npc.oldHashID = 8;
-  Message::ResourcesKillReq wall;
-  wall.configid = 4;
-  wall.hashid = 5;
-  Message::LiveSkillReq skill;
-  skill.configid = 6;
-  skill.hashid = 7;
-  skill.treasureid = 8;
-  Message::UseCombatItemReq use;
-  use.id = 123456789012LL;
-  use.xpos = 1;
-  use.ypos = 2;
-  Message::DreamLandUseItemReq dream;
-  dream.config = 4001;
-  dream.xpos = 3;
-  dream.ypos = 4;
-  Message::AttackHurtReq hurt;
-  hurt.type = 1;
-  hurt.hp = 55;
-  Message::ParterDieReq die;
-  die.id = 501;
-  Message::HurtMpReq mp;
-  mp.petid = 501;
-  mp.mp = 7;
-  Message::QueryEndlessReq query;
-  query.townNumber = 2;
-  Message::EndlessEnterReq endless;
-  endless.townNumber = 2;
-  Message::DreamLandEnterReq dreamEnter;
-  dreamEnter.townNumber = 1;
-  Message::CombatResultReq result;
-  result.result = 1;
-  result.combatid = 2;
-  result.gameEventID = 3;
-  result.killCount = 4;
-  result.sumSubHp = 5;
-  Message::CombatRewardReq reward;
-  reward.combatid = 6;
-  const std::pair<std::string, std::string> cases[] = {
-      {enter.Serialize(), "cEnterMap Dungeon1 3 -4 1 21 1099511627776 77"},
-      {unnamed.Serialize(), "cEnterMap 0 0 0 0 0 0 0"},
-      {area.Serialize(), "cTileArea 2 5 15"},
-      {event.Serialize(), "cMapTileArea 9"},
-      {portal.Serialize(), "cPortal 1 8589934592 4 3 10 11 12 13 14 15 16 17 18 19 20"},
-      {mob.Serialize(), "cKillMob 3 805339153 9000000001"},
-      {npc.Serialize(), "cKillNpc 2 7 8"},
-      {wall.Serialize(), "cResourcesKill 4 5"},
-      {skill.Serialize(), "cLiveSkill 6 7 8"},
-      {Message::CancelAotoDiaoYuReq().Serialize(), "cCancelAotoDiaoYu"},
-      {use.Serialize(), "cUseCombatItem 123456789012 1 2"},
-      {dream.Serialize(), "cDreamLandUseItem 4001 3 4"},
-      {hurt.Serialize(), "cAttackHurt 1 55"},
-      {die.Serialize(), "cParterDie 501"},
-      {mp.Serialize(), "cAbilityHurtMp 501 7"},
-      {query.Serialize(), "cQueryEndless 2"},
-      {endless.Serialize(), "cEndlessEnter 2"},
-      {Message::EndlessBackReq().Serialize(), "cEndlessBack"},
-      {dreamEnter.Serialize(), "cDreamLandEnter 1"},
-      {result.Serialize(), "cCombatResult 1 2 3 4 5"},
-      {reward.Serialize(), "cCombatReward 6"},
-      {Message::ItemPickQueryReq().Serialize(), "cItemPickQuery"},
+  auto mob = std::make_shared<Message::KillMobReq>();
+  mob->configId = 3;
+  mob->hashID = 805339153;
+  mob->oldHashID = 9000000001LL;
+  auto npc = std::make_shared<Message::KillNpcReq>();
+  npc->configId = 2;
+  npc->hashID = 7;
+  npc->oldHashID = 8;
+  auto wall = std::make_shared<Message::ResourcesKillReq>();
+  wall->configid = 4;
+  wall->hashid = 5;
+  auto skill = std::make_shared<Message::LiveSkillReq>();
+  skill->configid = 6;
+  skill->hashid = 7;
+  skill->treasureid = 8;
+  auto use = std::make_shared<Message::UseCombatItemReq>();
+  use->id = 123456789012LL;
+  use->xpos = 1;
+  use->ypos = 2;
+  auto dream = std::make_shared<Message::DreamLandUseItemReq>();
+  dream->config = 4001;
+  dream->xpos = 3;
+  dream->ypos = 4;
+  auto hurt = std::make_shared<Message::AttackHurtReq>();
+  hurt->type = 1;
+  hurt->hp = 55;
+  auto die = std::make_shared<Message::ParterDieReq>();
+  die->id = 501;
+  auto mp = std::make_shared<Message::HurtMpReq>();
+  mp->petid = 501;
+  mp->mp = 7;
+  auto query = std::make_shared<Message::QueryEndlessReq>();
+  query->townNumber = 2;
+  auto endless = std::make_shared<Message::EndlessEnterReq>();
+  endless->townNumber = 2;
+  auto dreamEnter = std::make_shared<Message::DreamLandEnterReq>();
+  dreamEnter->townNumber = 1;
+  auto result = std::make_shared<Message::CombatResultReq>();
+  result->result = 1;
+  result->combatid = 2;
+  result->gameEventID = 3;
+  result->killCount = 4;
+  result->sumSubHp = 5;
+  auto reward = std::make_shared<Message::CombatRewardReq>();
+  reward->combatid = 6;
+  return {
+      {enter, "cEnterMap Dungeon1 3 -4 1 21 1099511627776 77"},
+      {unnamed, "cEnterMap 0 0 0 0 0 0 0"},
+      {area, "cTileArea 2 5 15"},
+      {event, "cMapTileArea 9"},
+      {portal, "cPortal 1 8589934592 4 3 10 11 12 13 14 15 16 17 18 19 20"},
+      {mob, "cKillMob 3 805339153 9000000001"},
+      {npc, "cKillNpc 2 7 8"},
+      {wall, "cResourcesKill 4 5"},
+      {skill, "cLiveSkill 6 7 8"},
+      {std::make_shared<Message::CancelAotoDiaoYuReq>(), "cCancelAotoDiaoYu"},
+      {use, "cUseCombatItem 123456789012 1 2"},
+      {dream, "cDreamLandUseItem 4001 3 4"},
+      {hurt, "cAttackHurt 1 55"},
+      {die, "cParterDie 501"},
+      {mp, "cAbilityHurtMp 501 7"},
+      {query, "cQueryEndless 2"},
+      {endless, "cEndlessEnter 2"},
+      {std::make_shared<Message::EndlessBackReq>(), "cEndlessBack"},
+      {dreamEnter, "cDreamLandEnter 1"},
+      {result, "cCombatResult 1 2 3 4 5"},
+      {reward, "cCombatReward 6"},
+      {std::make_shared<Message::ItemPickQueryReq>(), "cItemPickQuery"},
   };
-  for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+}
+
+TEST(MapRequestTest, EveryRequestSerialisesItsFieldsInWireOrder) {
+  for (const auto& [request, line] : MapRequests()) EXPECT_EQ(request->Serialize(), line);
 }
 
 // A live team with a hero partner, the world state, a fixture map and a game connection to a
@@ -227,6 +231,15 @@ class MapMessagesTest : public MapManagerTest {
 
   LoopbackGameServer server;
 };
+
+TEST_F(MapMessagesTest, EveryRequestGoesOutAsItsLine) {
+  std::vector<std::string> want;
+  for (const auto& [request, line] : MapRequests()) {
+    NetworkManager::Instance().SendMsgToServer(*request);
+    want.push_back(line);
+  }
+  EXPECT_EQ(SentUpTo(), want);
+}
 
 TEST_F(MapMessagesTest, TheHandlersAreRegisteredOnce) {
   auto& mgr = Message::MsgMgr::Instance();
