@@ -47,7 +47,6 @@ namespace {
 
 using GM = Korbane::GridMap;
 
-constexpr int kUnderLayer = 0;
 constexpr int kFloorLayer = 1;
 constexpr int kSurfaceLayer = 2;
 constexpr int kObscuredLayer = 3;
