@@ -184,7 +184,7 @@ class TileMapManager : public engine::Weakable {
   // layer there, without letting water flow back); water then spreads.
   void CreateTileDataByItem(Actor* actor, const std::shared_ptr<const BagItemData>& itemData, int x,
                             int y);
-  // True when no registered NPC came from that tile key.
+  // True when no registered NPC came from that cell (its home key's cell, layer aside).
   bool CheckDraw(std::int32_t id) const;
   std::vector<Actor*> GetNpcList() const;
   // A skill drawn from npcSkills, 40001 without one.
