@@ -35,6 +35,17 @@ engine::Vector3 LedgerPoint(const LifeTarget& target) {
   return Utils::CoordinationToPoint(target.tallyBook.curXpos(), target.tallyBook.curYpos());
 }
 
+// The hit presentation of a target a projectile reaches: the caller's damage nodes in a new
+// parallel node set off when the projectile gets there; the node stays the projectile's.
+template <class Target, class Callback>
+ParallelNode* Reach(MobBulletNode& projectile, Target& target, const Callback& damageCallBack) {
+  auto hurt = NodePool::GetNode<ParallelNode>();
+  ParallelNode* node = hurt.get();
+  if (damageCallBack) damageCallBack(*node, target);
+  projectile.AddNode(&target, std::move(hurt));
+  return node;
+}
+
 std::unique_ptr<MobBulletNode> Hop(const std::string& bullet, const std::string& explosion,
                                    const SceneObj& from, const LifeTarget& to) {
   auto node = NodePool::GetNode<MobBulletNode>();
@@ -58,10 +69,7 @@ void PathUtils::OnPerformTanTanNode(Actor* target, MobBulletNode* node, const Ba
   while (!queue.empty()) {
     auto [hit, projectile] = queue.front();
     queue.pop_front();
-    auto hurt = NodePool::GetNode<ParallelNode>();
-    ParallelNode* hurtNode = hurt.get();
-    if (damageCallBack) damageCallBack(*hurtNode, *hit);
-    projectile->AddNode(hit, std::move(hurt));
+    ParallelNode* hurtNode = Reach(*projectile, *hit, damageCallBack);
 
     std::vector<Actor*> candidates;
     Square(hit->tallyBook.curXpos(), hit->tallyBook.curYpos(), range, [&](SceneObj* obj) {
@@ -131,10 +139,7 @@ void PathUtils::OnPerformSuperBulletNode(Actor* attacker, Actor* target, MobBull
   while (!queue.empty() && target->intParam < count) {
     auto [hit, projectile] = queue.front();
     queue.pop_front();
-    auto hurt = NodePool::GetNode<ParallelNode>();
-    ParallelNode* hurtNode = hurt.get();
-    if (damageCallBack) damageCallBack(*hurtNode, *hit);
-    projectile->AddNode(hit, std::move(hurt));
+    ParallelNode* hurtNode = Reach(*projectile, *hit, damageCallBack);
 
     LifeTarget* next = nullptr;
     if (dynamic_cast<Actor*>(hit)) {

@@ -91,11 +91,6 @@ class ActorMapFixture : public SceneMapFixture {
       for (const HeadHpValue& v : queue->headHpValue) out.push_back(v.value);
     return out;
   }
-  // How often an effect path was asked of the effect pool.
-  static int EffectRequests(const std::string& path) {
-    auto* node = ParticlePool::Instance().FindPoolNode(path);
-    return node ? node->rate : 0;
-  }
 
   engine::GameObject* root = nullptr;
   std::optional<SampleRows> rows;

@@ -6,6 +6,7 @@
 #include "abilities/HurtEffectNode.h"
 #include "core/pools/NodePool.h"
 #include "render/canvas/ParticlePool.h"
+#include "tests/abilities/AbilityTestSupport.h"
 #include "tests/actors/ActorFixture.h"
 
 namespace varnos {
@@ -18,13 +19,7 @@ class CountingBomb : public LifeTarget, public IBombExplod {
   void BombExplod() override { ++blasts; }
 };
 
-class FormNodesTest : public testing::ActorTest {
- protected:
-  int EffectRequests(const std::string& path) {
-    auto* node = ParticlePool::Instance().FindPoolNode(path);
-    return node ? node->rate : 0;
-  }
-};
+using FormNodesTest = testing::ActorTest;
 
 TEST_F(FormNodesTest, AMobChangesIntoAnotherRow) {
   Mob* mob = NewMob(3, 5);
@@ -64,9 +59,9 @@ TEST_F(FormNodesTest, EffectsOnTargetsAndCellsAndTheHurtParticle) {
        {static_cast<PerformNode*>(onTarget.get()), static_cast<PerformNode*>(onCell.get()),
         static_cast<PerformNode*>(hurt.get())})
     EXPECT_EQ(n->RunNode(), ActionResult::Success);
-  EXPECT_EQ(EffectRequests("Prefabs/Effect/zhadan"), 1);
-  EXPECT_EQ(EffectRequests("Prefabs/Effect/eff_dubao"), 1);
-  EXPECT_EQ(EffectRequests("Prefabs/Effect/HurtEffect1"), 1);
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/zhadan"), 1);
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/eff_dubao"), 1);
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/HurtEffect1"), 1);
   NodePool::ReplacePool(std::move(onCell));
   EXPECT_FALSE(NodePool::GetNode<EffectNode>()->isShareCamera);
 }

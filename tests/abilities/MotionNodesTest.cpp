@@ -137,7 +137,7 @@ TEST_F(MotionNodesTest, AProjectileSetsOffEachTargetItReachesAndTheRestWhenItArr
   // The flight lasts the distance over 25 units a second.
   float flight = (to - from).magnitude() / MobBulletNode::kSpeed;
   EXPECT_NEAR(frames * 0.01, flight, 0.05);
-  EXPECT_EQ(testing::ActorMapFixture::EffectRequests("Prefabs/Effect/ArrowHit"), 1);
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/ArrowHit"), 1);
 }
 
 TEST_F(MotionNodesTest, AProjectileGivenBackInFlightStopsAndItsNodesGoBack) {
@@ -160,7 +160,7 @@ TEST_F(MotionNodesTest, ALightningStrikeOnAWallShowsThePooledEffectAtTheWall) {
   strike->SetBulletName(block, "ThunderBolt");
   EXPECT_EQ(strike->path(), "Prefabs/Effect/ThunderBolt");
   EXPECT_EQ(strike->RunNode(), ActionResult::Success);
-  EXPECT_EQ(testing::ActorMapFixture::EffectRequests("Prefabs/Effect/ThunderBolt"), 1);
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/ThunderBolt"), 1);
 }
 
 TEST_F(MotionNodesTest, WalksAndChargesEndWhenTheActorArrives) {

@@ -17,6 +17,7 @@
 #include "data/tables/RewardRows.h"
 #include "data/tables/TownRows.h"
 #include "render/canvas/ParticlePool.h"
+#include "tests/abilities/AbilityTestSupport.h"
 #include "tests/actors/ActorFixture.h"
 
 namespace varnos {
@@ -41,10 +42,6 @@ class WorldNodesTest : public testing::ActorTest {
     opening.id = LiveSkillNode::kTreasureSkill;
     Load<LiveSkillTable>({mining, opening});
   }
-  int EffectRequests(const std::string& path) {
-    auto* node = ParticlePool::Instance().FindPoolNode(path);
-    return node ? node->rate : 0;
-  }
 };
 
 TEST_F(WorldNodesTest, ASummonReplacesWhatStandsOnTheCell) {
@@ -56,11 +53,11 @@ TEST_F(WorldNodesTest, ASummonReplacesWhatStandsOnTheCell) {
   auto* summoned = dynamic_cast<Mob*>(manager->GetSceneActor(3, 5));
   ASSERT_TRUE(summoned);
   EXPECT_EQ(manager->GetActors().size(), 1u);
-  EXPECT_EQ(EffectRequests("Prefabs/Effect/zhaohuan"), 1);
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/zhaohuan"), 1);
   auto quiet = NodePool::GetNode<CallMobNode>();
   quiet->SetInfo(4, 6, testing::kMob, false);
   quiet->RunNode();
-  EXPECT_EQ(EffectRequests("Prefabs/Effect/zhaohuan"), 1);
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/zhaohuan"), 1);
 }
 
 TEST_F(WorldNodesTest, ObjectsAreCreatedOnFreeCellsOnlyWithTheSpriteBeforeTheirResource) {
