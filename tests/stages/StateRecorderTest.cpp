@@ -98,8 +98,31 @@ TEST_F(StateRecorderTest, MessagesGiveTheirTagAlone) {
   ASSERT_TRUE(server.WaitForMessages(1));
   ASSERT_TRUE(server.SendLines({"sText " + secret + " 987654"}));
   ASSERT_TRUE(engine::testing::RunUntil([&] { return lines.size() >= 2; }, [&] { net.Update(); }));
-  EXPECT_EQ(Take(), (Lines{"send cLogin", "recv sText"}));
+  EXPECT_EQ(Take(), (Lines{"send cLogin", "refuse sText (no handler)"}));
   world.errors.clear();  // the bare dispatcher knows no handler for the line
+}
+
+// A received line is what the dispatcher made of it, on one line whatever the server sent.
+TEST(StateRecorderLineTest, AReceivedLineSaysWhatTheDispatcherDid) {
+  using Message::MsgMgr;
+  using Result = MsgMgr::Result;
+  struct Case {
+    Result result;
+    std::string tag;
+    std::string line;
+  };
+  const Case cases[] = {
+      {Result::Dispatched, "sAccountSuc", "recv sAccountSuc"},
+      {Result::UnknownTag, "sLoadItem", "refuse sLoadItem (no handler)"},
+      {Result::Malformed, "sLoadUserEnd", "refuse sLoadUserEnd (malformed)"},
+      {Result::NoTag, "", "refuse (no tag)"},
+      {Result::UnknownTag, "sX\n[state] recv sLoadUserEnd",
+       "refuse sX\\x0a[state] recv sLoadUserEnd (no handler)"},
+      {Result::Dispatched, "s\r\x1b\x7f\xc3\xa9", "recv s\\x0d\\x1b\\x7f\\xc3\\xa9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StateRecorder::ReceivedLine({c.result, c.tag}), c.line) << c.line;
+  }
 }
 
 }  // namespace
