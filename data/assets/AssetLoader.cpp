@@ -70,11 +70,12 @@ void AssetLoader::InitPath() {
   } else {
     std::string server(engine::TrimBlanks(assetSeverPath));
     BackslashToSlash(server);
-    if (!server.ends_with('/')) server += '/';
-    pathURL_ = "http://" + server + kAssetFolder;
+    if (!server.empty() && !server.ends_with('/')) server += '/';
+    // No address until the version check reports one.
+    pathURL_ = server.empty() ? std::string() : "http://" + server + kAssetFolder;
   }
   BackslashToSlash(pathURL_);
-  Debuger::Log("Asset Server: " + pathURL_, 0);
+  if (!pathURL_.empty()) Debuger::Log("Asset Server: " + pathURL_, 0);
   Debuger::Log(std::string("AssetBundle Local Cache: ") +
                    (enableAssetBundleLocalCache ? "Enable" : "Disable"),
                0);
