@@ -27,6 +27,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// One number field.
+class DoneAck : public Message::SCNetMsgBaseAck {
+ public:
+  DoneAck() { SetTag("sDone"); }
+
+ protected:
+  void OnDeserialize(const std::vector<std::string>& parts) override { IntAt(parts, 0); }
+};
+
 // The packed sample content and recording root services, so that stages and windows come from
 // their templates.
 class StateRecorderTest : public ::testing::Test {
@@ -99,7 +108,14 @@ TEST_F(StateRecorderTest, MessagesGiveTheirTagAlone) {
   ASSERT_TRUE(server.SendLines({"sText " + secret + " 987654"}));
   ASSERT_TRUE(engine::testing::RunUntil([&] { return lines.size() >= 2; }, [&] { net.Update(); }));
   EXPECT_EQ(Take(), (Lines{"send cLogin", "refuse sText (no handler)"}));
-  world.errors.clear();  // the bare dispatcher knows no handler for the line
+
+  // What the dispatcher did, one line per message whatever the server put in it.
+  Message::MsgMgr::Instance().RegisterMsgHandler<DoneAck>([](DoneAck&) {});
+  ASSERT_TRUE(server.SendLines({"   sDone 1", "sDone", "sDone\n[state] recv sDone 2", "  "}));
+  ASSERT_TRUE(engine::testing::RunUntil([&] { return lines.size() >= 4; }, [&] { net.Update(); }));
+  EXPECT_EQ(Take(), (Lines{"recv sDone", "refuse sDone (malformed)",
+                           "refuse sDone\\x0a[state] (no handler)", "refuse (no tag)"}));
+  world.errors.clear();  // the malformed line's error
 }
 
 // A received line is what the dispatcher made of it, on one line whatever the server sent.
