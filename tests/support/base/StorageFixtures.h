@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
 
 namespace engine::testing {
 
@@ -36,6 +39,29 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// Everything a test may store, of its own while it lives: a fresh data folder, and preferences
+// and credentials in memory (stored accounts, settings, keys); the defaults again afterwards. A
+// picture or a log drawn over it depends only on what the test stores itself.
+class OwnStorage {
+ public:
+  OwnStorage() {
+    Application::SetPersistentDataPath(data_.path().string());
+    Prefs::UseMemory();
+    CredentialStore::UseMemory();
+  }
+  OwnStorage(const OwnStorage&) = delete;
+  OwnStorage& operator=(const OwnStorage&) = delete;
+  ~OwnStorage() {
+    Prefs::UseMemory();
+    CredentialStore::UseMemory();
+    Application::SetPersistentDataPath({});
+  }
+  const std::filesystem::path& data() const { return data_.path(); }
+
+ private:
+  TempFolder data_;
 };
 
 // Records what is logged while it lives, with stderr silenced.
