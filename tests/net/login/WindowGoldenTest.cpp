@@ -74,9 +74,9 @@ TEST_F(WindowGoldenTest, LaunchAndLoginWindowsLookAsTheirGoldens) {
     const char* window;
     bool storedAccount;
   };
-  for (const Case& c : {Case{"launch_window", "LaunchWindow", false},
-                        Case{"login_window", "LoginWindow", true},
-                        Case{"login_window_new_player", "LoginWindow", false}}) {
+  for (const Case& c :
+       {Case{"launch_window", "LaunchWindow", false}, Case{"login_window", "LoginWindow", true},
+        Case{"login_window_new_player", "LoginWindow", false}}) {
     SCOPED_TRACE(c.golden);
     engine::Prefs::DeleteAll();
     engine::CredentialStore::UseMemory();
