@@ -411,10 +411,10 @@ engine::Routine AssetLoader::CheckVersion(UpdateSizeCallback onComplete) {
 
   assetBundleVersions = {};
   const std::string device = engine::Application::persistentDataPath() + "/" + kVersionFile;
-  if (auto text = engine::File::ReadAll(device))
+  if (auto text = engine::File::ReadAll(device, kMaxVersionTableBytes))
     ReadTable(*text, VersionNumInfo::Fields::Five, false, "The device", assetBundleVersions);
-  auto packagedText =
-      engine::File::ReadAll(engine::Application::packagedAssetsPath() + "/" + kVersionFile);
+  auto packagedText = engine::File::ReadAll(
+      engine::Application::packagedAssetsPath() + "/" + kVersionFile, kMaxVersionTableBytes);
   if (!packagedText) {
     engine::Log::Error("AssetLoader: the packaged version table cannot be read");
     finish(VersionResult::VersionError);
