@@ -102,6 +102,14 @@ bool JsonObjectFile::Save(const nlohmann::json& object) {
     }
     return false;
   }
+  if (!skipped_.empty()) {
+    if (!CopyAside()) {
+      writable_ = false;
+      refusalLogged_ = true;
+      return false;
+    }
+    skipped_.clear();
+  }
   std::string text;
   try {
     text = object.dump(2);
@@ -113,10 +121,34 @@ bool JsonObjectFile::Save(const nlohmann::json& object) {
   return File::WriteAtomic(path_, text, mode_);
 }
 
-void JsonObjectFile::MoveAside(const std::string& reason) {
+void JsonObjectFile::Skipped(const std::string& key) {
+  skipped_ += (skipped_.empty() ? "'" : ", '") + key + "'";
+}
+
+std::string JsonObjectFile::AsidePath() const {
   std::string base = path_.string() + ".corrupt-" + UtcStamp();
   std::string aside = base;
   for (int n = 1; File::Exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  return aside;
+}
+
+bool JsonObjectFile::CopyAside() {
+  File::Bounded read = File::ReadBounded(path_, kMaxBytes);
+  if (read.refusal == File::Refusal::Missing) return true;  // removed meanwhile: nothing to keep
+  const std::string aside = AsidePath();
+  if (!read.bytes || !File::WriteAtomic(aside, *read.bytes, mode_)) {
+    Log::Error(owner_ + ": cannot keep a copy of '" + path_.string() +
+               "', which holds entries it cannot use (" + skipped_ +
+               "); leaving it as it is and storing no changes");
+    return false;
+  }
+  Log::Warning(owner_ + ": '" + path_.string() + "' holds entries it cannot use (" + skipped_ +
+               "); kept as '" + aside + "' before writing it without them");
+  return true;
+}
+
+void JsonObjectFile::MoveAside(const std::string& reason) {
+  const std::string aside = AsidePath();
   Log::Error(owner_ + ": '" + path_.string() + "' is unusable (" + reason + "); moving it to '" +
              aside + "' and starting empty");
   // Writing over a file that could not be kept would lose it, so the store stays read-only.
