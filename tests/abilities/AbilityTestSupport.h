@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "data/tables/TextRows.h"
 #include "platform/base/Application.h"
 #include "platform/base/File.h"
+#include "platform/base/Random.h"
+#include "platform/base/RandomSource.h"
 #include "platform/objects/GameObject.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
@@ -53,6 +57,38 @@ class GridTileMap : public ITileMap {
   int GetLayerIndex(TileMapLayer layer) override { return static_cast<int>(layer); }
   int GetLayerSortingOrder(TileMapLayer) override { return 0; }
   int GetLayerSortingOrder(int) const override { return 0; }
+};
+
+// Scripted rolls: each word given yields its value from Random(min, max) for any span up to 16,
+// 100 or 10000 (min 0); once they are used up a seeded generator takes over.
+class ScriptedRandom : public engine::RandomSource {
+ public:
+  static constexpr std::uint32_t kBase = 90090000;  // a multiple of 1..16, 100 and 10000
+
+  explicit ScriptedRandom(std::deque<std::uint32_t>* rolls) : rolls_(rolls) {}
+  void Seed(std::uint64_t seed) override { state_ = seed; }
+  std::uint32_t Next() override {
+    if (!rolls_->empty()) {
+      std::uint32_t v = rolls_->front();
+      rolls_->pop_front();
+      return kBase + v;
+    }
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::uint32_t>(state_ >> 33);
+  }
+
+ private:
+  std::deque<std::uint32_t>* rolls_;
+  std::uint64_t state_ = 29;
+};
+
+// Installs scripted rolls for the test's life.
+class ScriptedRolls {
+ public:
+  ScriptedRolls() { engine::Random::SetSource(std::make_unique<ScriptedRandom>(&rolls)); }
+  ~ScriptedRolls() { engine::Random::SetSource(nullptr); }
+  void Add(std::initializer_list<std::uint32_t> values) { rolls.insert(rolls.end(), values); }
+  std::deque<std::uint32_t> rolls;
 };
 
 // The text of a sample table of content/ ("config/configpackage/AbilityTable").

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "abilities/ImpactHooks.h"
 #include "actors/Actor.h"
 #include "actors/HurtTextCtrl.h"
 #include "core/Utils.h"
@@ -30,8 +31,21 @@ class TestInfo : public ActorInfo {
   }
 };
 
+// An actor whose death and damage of a known size plan through the effect hooks, as the
+// combat planning of actors does.
+class CombatActor : public Actor {
+ public:
+  PerformNodePtr PerformDeath(Actor* attacker) override {
+    return ImpactHooks::Death(*this, attacker);
+  }
+  PerformNodePtr PerformDamage(Actor* attacker, PropertyAtkType atktype, std::int32_t damgevalue,
+                               std::int32_t size, bool isCritical) override {
+    return ImpactHooks::Damage(*this, attacker, atktype, damgevalue, size, isCritical);
+  }
+};
+
 // The small scene map with the sample rows loaded, the map's tile map as the current one, and
-// actors without a model standing on it.
+// actors without a model standing on it (planning their deaths and damage through the hooks).
 class ActorMapFixture : public SceneMapFixture {
  public:
   ActorMapFixture() : SceneMapFixture(16) {
@@ -45,7 +59,7 @@ class ActorMapFixture : public SceneMapFixture {
   Actor* AddActor(int x, int y,
                   std::initializer_list<std::pair<PropertyType, std::int32_t>> properties,
                   AttackTargetCamp camp = AttackTargetCamp::enemy) {
-    auto made = std::make_unique<Actor>();
+    auto made = std::make_unique<CombatActor>();
     made->sceneObjType = SceneObjType::Mob;
     made->targetCamp = camp;
     made->actorInfo = std::make_shared<TestInfo>(properties);
@@ -54,6 +68,15 @@ class ActorMapFixture : public SceneMapFixture {
     return actor;
   }
 
+  // Gives the actor a model: a model canvas whose scale is that of its model root.
+  ActorCanvas* GiveModel(Actor* actor) {
+    engine::GameObject* holder = engine::GameObject::Create("model");
+    auto* model = holder->AddComponent<ActorCanvas>();
+    model->fbxRoot = engine::GameObject::Create("fbx", holder->transform())->transform();
+    actor->actorCanvas = model;
+    actor->canvas = model;
+    return model;
+  }
   // Gives the actor a canvas, so that it shows floating texts.
   void GiveCanvas(Actor* actor) {
     actor->canvas = engine::GameObject::Create("canvas")->AddComponent<CanvasRender>();

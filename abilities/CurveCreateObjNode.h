@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "abilities/perform/PerformNode.h"
+#include "core/SceneObjType.h"
+
+namespace varnos {
+
+// Animates an object into place on the actor layer of a cell (sprite id = resource id - 1,
+// facing Backward) unless one is registered there already. Finishes in its first step.
+class CurveCreateObjNode : public PerformNode {
+ public:
+  void SetInfo(std::int32_t xpos, std::int32_t ypos, SceneObjType type, std::int32_t resouceID,
+               std::int32_t relevanceID);
+
+ protected:
+  void OnEnter() override;
+  ActionResult OnExcute() override { return ActionResult::Success; }
+
+ private:
+  std::int32_t mXPos = 0;
+  std::int32_t mYPos = 0;
+  SceneObjType objType = SceneObjType::None;
+  std::int32_t resouceID = 0;
+  std::int32_t relevanceID = 0;
+};
+
+}  // namespace varnos
