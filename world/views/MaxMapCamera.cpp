@@ -10,6 +10,7 @@
 #include "platform/ui/WidgetMath.h"
 #include "ui/window/UIManager.h"
 #include "world/tilemap/SpriteTileMap.h"
+#include "world/views/MinMapCamera.h"
 
 namespace varnos {
 
@@ -21,6 +22,7 @@ void MaxMapCamera::Reflect(engine::Fields& fields) {
 void MaxMapCamera::Awake() {
   instance_ = this;
   mCam = GetComponent<engine::Camera>();
+  if (!tileMap) tileMap = GetComponentInParent<SpriteTileMap>();
   if (SpriteTileMap* map = tileMap.get()) {
     engine::Vector3 tile = map->data.tileSize;
     engine::Vector3 origin = map->transform()->position();
@@ -59,7 +61,8 @@ void MaxMapCamera::MoveTo(const engine::Vector3& position) {
   engine::Camera* cam = mCam.get();
   if (!cam) return;
   engine::Transform* t = cam->transform();
-  t->SetPosition({position.x, position.y, t->position().z});
+  engine::Vector3 at = position + MinMapCamera::OffsetOf(tileMap.get());
+  t->SetPosition({at.x, at.y, t->position().z});
 }
 
 engine::RenderTexture* MaxMapCamera::CreateRenderTexture(int width, int height) {

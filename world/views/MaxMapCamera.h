@@ -30,6 +30,8 @@ class MaxMapCamera : public engine::Component {
   static void Big(float factor, const engine::Vector3& position);
   static void CloseRenderTexture();
 
+  // The minimap tile map: its extent bounds the view. Set on the object, else the one the camera
+  // stands under.
   engine::Ref<SpriteTileMap> tileMap;
   // Percent of each drag step added to the momentum.
   float momentumAmount = 35;
@@ -63,6 +65,7 @@ class MaxMapCamera : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Centres the view on a point of the map.
   void MoveTo(const engine::Vector3& position);
   static inline engine::RuntimeInstance<MaxMapCamera> instance_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
+#include "world/objects/ISceneObjMap.h"
 #include "world/objects/SceneObj.h"
 #include "world/tilemap/SpriteTileMap.h"
 
@@ -12,8 +13,16 @@ void MinMapCamera::Reflect(engine::Fields& f) {
   f("tileMap", tileMap);
 }
 
+engine::Vector3 MinMapCamera::OffsetOf(const SpriteTileMap* minimap) {
+  ISceneObjMap* map = ISceneObjMap::Current();
+  SpriteTileMap* world = map ? map->tileMap() : nullptr;
+  if (!minimap || !world) return engine::Vector3::zero();
+  return minimap->transform()->position() - world->transform()->position();
+}
+
 void MinMapCamera::Awake() {
   instance_ = this;
+  if (!tileMap) tileMap = GetComponentInParent<SpriteTileMap>();
   mCamera = GetComponent<engine::Camera>();
   if (engine::Camera* cam = mCamera.get()) cam->SetEnabled(true);
 }
@@ -39,7 +48,7 @@ void MinMapCamera::Update() {
   engine::Camera* cam = mCamera.get();
   if (!followed || !cam) return;
   engine::Transform* t = cam->transform();
-  engine::Vector3 at = followed->position();
+  engine::Vector3 at = followed->position() + OffsetOf(tileMap.get());
   t->SetPosition({at.x, at.y, t->position().z});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "platform/base/Vector3.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/RuntimeInstance.h"
 #include "platform/render/Camera.h"
@@ -26,7 +27,11 @@ class MinMapCamera : public engine::Component {
   static engine::RenderTexture* GetRenderTexture();
   // Releases the instance's temporary texture and forgets it.
   static void Release();
+  // Where a point of the map shows on the minimap tile map: the minimap's origin less the map's
+  // (zero when the two share their place, or either is missing).
+  static engine::Vector3 OffsetOf(const SpriteTileMap* minimap);
 
+  // The minimap tile map filmed: set on the object, else the one the camera stands under.
   engine::Ref<SpriteTileMap> tileMap;
   // The object followed: the hero.
   engine::Ref<SceneObj> sceneObj;
