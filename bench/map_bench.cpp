@@ -30,7 +30,7 @@
 
 namespace {
 
-using GM = Korbane::GridMap;
+using GM = varnos::Korbane::GridMap;
 using varnos::SceneObjType;
 
 constexpr int kSide = 128;

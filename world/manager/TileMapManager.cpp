@@ -124,7 +124,7 @@ bool TileMapManager::SceneMap::CanWalk(SceneObj* actor, int x, int y) {
 TileMapManager::TileMapManager() = default;
 
 TileMapManager::~TileMapManager() {
-  if (!mDicSceneObj.empty()) Destory();
+  if (!mDicSceneObj.empty() || !mOwned.empty()) Destory();
   if (current() == this) SetCurrent(nullptr);
 }
 
