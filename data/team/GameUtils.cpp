@@ -668,7 +668,8 @@ engine::Transform* GameUtils::FindChildTrans(engine::Transform* t, std::string_v
 }
 
 engine::GameObject* GameUtils::NewUIObject(engine::Transform* parent, std::string_view name) {
-  engine::GameObject* go = LoaderManager::InstantiateUIPrefab(name);
+  // Made under the parent, so that its widgets wake into the parent's panel.
+  engine::GameObject* go = LoaderManager::InstantiateUIPrefab(name, parent);
   if (!go) {
     Debuger::LogError("can not find the UI template = " + std::string(name));
     return nullptr;

@@ -251,6 +251,8 @@ class ItemsFixture : public Base {
     for (auto [id, text] : std::initializer_list<std::pair<std::int32_t, const char*>>{
              {3, "装备|卸下|使用|打磨|符文|锁定|解锁|合成|丢弃"},
              {39, "Durable"},
+             {44, "Equip"},
+             {45, "Use"},
              {76, "Mana"},
              {96, "Count"},
              {99, "Broken"},
