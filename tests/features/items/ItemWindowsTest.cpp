@@ -89,7 +89,7 @@ TEST_F(ItemWindowsTest, TipsStackTheirBlocksByContent) {
   const float desHeight = static_cast<float>(tips->mLabDes->height());
   EXPECT_FLOAT_EQ(tips->height(), 250 - 40 + desHeight);
   EXPECT_FLOAT_EQ(Utils::GetLocalPositionY(tips->transform()), tips->height() * 0.5f);
-  EXPECT_EQ(tips->mSprBk->height(), static_cast<int>(tips->height() + 300));
+  EXPECT_EQ(tips->mSprBk->height(), static_cast<int>(tips->height() + 170));
   EXPECT_EQ(tips->mLabInfoName->text(), "Durable");
   EXPECT_FALSE(tips->mTrHasEquip->gameObject()->activeSelf());
 
