@@ -272,7 +272,7 @@ engine::Color GameUtils::GetQualityColor(int quality) {
 std::string GameUtils::GetPartnerName(std::int32_t configID) {
   auto partner = Row_<PartnerData>(configID);
   auto model = partner ? Row_<ModelData>(partner->modelID) : nullptr;
-  return model ? Text(model->nameLid) : std::to_string(configID);
+  return model ? EscapeMarkup(Text(model->nameLid)) : std::to_string(configID);
 }
 
 std::string GameUtils::GetMobName(std::int32_t configID) {
