@@ -5,6 +5,20 @@ set_property(GLOBAL PROPERTY VARNOS_LIBRARIES "")
 set_property(GLOBAL PROPERTY VARNOS_PROGRAMS "")
 set_property(GLOBAL PROPERTY VARNOS_TEST_PROGRAMS "")
 
+# varnos_discover_tests(<test program> [PROPERTIES props...]): each test of the program becomes a
+# CTest test, run in the build's tests folder through scripts/isolated, so that every test (and
+# every program it starts) has a fresh home, data, config and cache folder of its own: a plain
+# `ctest` never reads or writes the user's folders, nor sees what another test left.
+function(varnos_discover_tests target)
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+                                         ${PROJECT_SOURCE_DIR}/scripts/isolated)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
+                       PROPERTIES ENVIRONMENT VARNOS_TEST_HOMES=${PROJECT_BINARY_DIR}/test-homes
+                                  ${ARG_PROPERTIES})
+endfunction()
+
 # varnos_library(<target> <folder> [DEPS libs...] [TEST_DEPS libs...])
 function(varnos_library target dir)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
@@ -39,9 +53,7 @@ function(varnos_library target dir)
       if(target STREQUAL "engine_sdl" OR "engine_sdl" IN_LIST ARG_TEST_DEPS)
         set(lock RESOURCE_LOCK display)
       endif()
-      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
-                           WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
-                           PROPERTIES TIMEOUT 120 ${lock})
+      varnos_discover_tests(test_${target} PROPERTIES TIMEOUT 120 ${lock})
       varnos_program(test_${target})
     endif()
   endif()
@@ -86,9 +98,7 @@ function(varnos_cluster target)
     if("engine_sdl" IN_LIST ARG_TEST_DEPS)
       set(lock RESOURCE_LOCK display)
     endif()
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-                         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
-                         PROPERTIES TIMEOUT 120 ${lock})
+    varnos_discover_tests(test_${name} PROPERTIES TIMEOUT 120 ${lock})
     varnos_program(test_${name})
   endforeach()
 endfunction()
