@@ -204,7 +204,15 @@ TEST_F(ItemWindowsTest, OperationsSendTheirRequestsAndCloseTheTips) {
   EXPECT_TRUE(w->hasOpen());
   EXPECT_EQ(toasts.ids().back(), 103);
   ui()->CloseWindow(w);
-  EXPECT_FALSE(tapOp(40, TipsFrom::bag, ItemOpType::lockOn)->hasOpen());
+  // A tap on the lock button, as a finger makes it.
+  w = Tips(BagItem(40), TipsFrom::bag);
+  const std::string lockText = GameUtils::Read(GameUtils::detailOpStr)[5];
+  engine::Transform* lock = nullptr;
+  for (engine::Transform* b : w->itemTips()->mGridOp->GetChildList())
+    if (Utils::GetUIWidget<LabelWidget>(b, "name")->text() == lockText) lock = b;
+  ASSERT_NE(lock, nullptr);
+  TapOn(lock);
+  EXPECT_FALSE(w->hasOpen());
   tapOp(31, TipsFrom::bag, ItemOpType::compose);
   tapOp(40, TipsFrom::partner, ItemOpType::putOn);
   tapOp(32, TipsFrom::bag, ItemOpType::use);
