@@ -2,6 +2,12 @@
 
 namespace varnos {
 
+namespace {
+std::int32_t Wrap(std::int64_t v) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+}
+}  // namespace
+
 std::int32_t AttributeProtectSet::GetAttributeValue(std::int32_t attribute) const {
   const std::int32_t* value = values_.Find(attribute);
   return value ? *value : 0;
@@ -13,14 +19,44 @@ bool AttributeProtectSet::SetAttributeValue(std::int32_t attribute, std::int32_t
   return before != value;
 }
 
+void AttributeProtectSet::AddAttributeValue(std::int32_t attribute, std::int32_t amount) {
+  if (amount == 0) return;
+  values_.Set(attribute, Wrap(std::int64_t{GetAttributeValue(attribute)} + amount));
+}
+
+void AttributeProtectSet::SubAttributeValue(std::int32_t attribute, std::int32_t amount) {
+  if (amount == 0) return;
+  values_.Set(attribute, Wrap(std::int64_t{GetAttributeValue(attribute)} - amount));
+}
+
+void AttributeProtectSet::SetAttributeProtectSet(const AttributeProtectSet* other) {
+  if (other == this) return;
+  values_.Clear();
+  if (other) values_ = other->values_;
+}
+
+// Each walks a copy of the entries, so that the argument may be the set itself.
 void AttributeProtectSet::AddAttributeProtectSet(const AttributeProtectSet* other) {
   if (!other) return;
-  // Setting keys that exist changes values in place, so adding a set to itself is safe too.
-  for (const auto& [attribute, value] : other->values_) {
-    auto sum = static_cast<std::uint32_t>(GetAttributeValue(attribute)) +
-               static_cast<std::uint32_t>(value);
-    values_.Set(attribute, static_cast<std::int32_t>(sum));
-  }
+  const auto entries = other->values_.entries();
+  for (const auto& [attribute, value] : entries) AddAttributeValue(attribute, value);
+}
+
+void AttributeProtectSet::SubAttributeProtectSet(const AttributeProtectSet* other) {
+  if (!other) return;
+  const auto entries = other->values_.entries();
+  for (const auto& [attribute, value] : entries) SubAttributeValue(attribute, value);
+}
+
+void AttributeProtectSet::Multiply(std::int32_t k) {
+  for (const auto& [attribute, value] : values_.entries())
+    if (value != 0) values_.Set(attribute, Wrap(std::int64_t{value} * k));
+}
+
+void AttributeProtectSet::Divide(std::int32_t k) {
+  if (k == 0) return;
+  for (const auto& [attribute, value] : values_.entries())
+    if (value != 0) values_.Set(attribute, Wrap(std::int64_t{value} / k));
 }
 
 }  // namespace varnos

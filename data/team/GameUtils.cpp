@@ -35,6 +35,7 @@
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/ButtonColors.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/Tweener.h"
 
@@ -271,7 +272,7 @@ engine::Color GameUtils::GetQualityColor(int quality) {
 std::string GameUtils::GetPartnerName(std::int32_t configID) {
   auto partner = Row_<PartnerData>(configID);
   auto model = partner ? Row_<ModelData>(partner->modelID) : nullptr;
-  return model ? Text(model->nameLid) : std::to_string(configID);
+  return model ? EscapeMarkup(Text(model->nameLid)) : std::to_string(configID);
 }
 
 std::string GameUtils::GetMobName(std::int32_t configID) {
@@ -557,6 +558,27 @@ std::string GameUtils::GetColorFormatString(std::string_view text, const engine:
   return "[" + hex(colour.r) + hex(colour.g) + hex(colour.b) + "]" + std::string(text) + "[-]";
 }
 
+std::string GameUtils::GetItemDes(const IComonIconInfo& entry, std::int32_t count) {
+  std::string text =
+      GetColorFormatString(EscapeMarkup(entry.name()), GetQualityColor(entry.quality()));
+  bool item = entry.commonType() == ComonIconInfoType::item ||
+              entry.commonType() == ComonIconInfoType::equip;
+  if (!item || count > 1) text += "x" + std::to_string(count);
+  return text;
+}
+
+std::string GameUtils::EscapeMarkup(std::string_view text) {
+  if (text.find('[') == std::string_view::npos) return std::string(text);
+  std::u32string decoded = engine::TextLayout::Decode(text);
+  std::u32string out;
+  out.reserve(decoded.size() + 4);
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    out.push_back(decoded[i]);
+    if (engine::TextLayout::ParseSymbol(decoded, i) > 0) out.push_back(U'\u200B');
+  }
+  return engine::TextLayout::Encode(out);
+}
+
 // --- widgets ------------------------------------------------------------------------------------
 
 namespace {
@@ -646,7 +668,8 @@ engine::Transform* GameUtils::FindChildTrans(engine::Transform* t, std::string_v
 }
 
 engine::GameObject* GameUtils::NewUIObject(engine::Transform* parent, std::string_view name) {
-  engine::GameObject* go = LoaderManager::InstantiateUIPrefab(name);
+  // Made under the parent, so that its widgets wake into the parent's panel.
+  engine::GameObject* go = LoaderManager::InstantiateUIPrefab(name, parent);
   if (!go) {
     Debuger::LogError("can not find the UI template = " + std::string(name));
     return nullptr;

@@ -94,6 +94,7 @@ class GameUtils {
   static engine::Color GetQualityColor(int quality);
 
   // --- names and lookups ----------------------------------------------------------------------
+  // Ready for a label: markup of the pack's text is made plain (EscapeMarkup).
   static std::string GetPartnerName(std::int32_t configID);
   static std::string GetMobName(std::int32_t configID);
   static std::string GetChapterTypeName(int difficulty);
@@ -140,6 +141,13 @@ class GameUtils {
   // The placeholder handler of the NPC dialog texts; nullopt for a missing name.
   static std::optional<std::string> DialogStringInfo(const std::optional<std::string>& name);
   static std::string GetColorFormatString(std::string_view text, const engine::Color& colour);
+  // The entry's name (markup escaped) in its quality colour, then "x" and the count, which an
+  // item or piece of equipment leaves out for a count of 1 or less.
+  static std::string GetItemDes(const IComonIconInfo& entry, std::int32_t count);
+  // The text with its colour-markup symbols ("[rrggbb]", "[-]") made plain, for a text the code
+  // did not build (names from the server or the packs) on its way to a label that parses markup:
+  // a zero-width space after the symbol's "[" breaks it, and nothing else changes.
+  static std::string EscapeMarkup(std::string_view text);
 
   // --- widgets ----------------------------------------------------------------------------------
   // A missing transform, object or widget is ignored throughout.

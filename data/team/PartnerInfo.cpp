@@ -5,6 +5,7 @@
 
 #include "core/base/Debuger.h"
 #include "core/events/EventGenerator.h"
+#include "core/text/LanguageManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/team/GameUtils.h"
 #include "data/team/TeamInfo.h"
@@ -37,7 +38,7 @@ std::shared_ptr<PartnerInfo> PartnerInfo::NewPartnerInfo(const MsgPartner& msg, 
   auto info = std::make_shared<PartnerInfo>(std::move(row));
   info->id = msg.id;
   info->UpdateMsg(msg);
-  info->InitActorInfo();
+  info->InitActorInfo(info->mPartnerData->modelID);
   info->SetHp(info->maxHp());
   // Tied only now: the first computation runs without the team-wide set.
   info->mTeamInfo = team;
@@ -51,7 +52,7 @@ std::shared_ptr<PartnerInfo> PartnerInfo::NewPartnerInfo(std::int64_t id, std::i
   info->id = id;
   info->SetLevel(1);
   info->SetAttribute(PropertyName::awake_count, 0);
-  info->InitActorInfo();
+  info->InitActorInfo(info->mPartnerData->modelID);
   return info;
 }
 
@@ -144,6 +145,18 @@ void PartnerInfo::OnAttributeChange(PropertyName name, std::int32_t old, std::in
   ActorInfo::OnAttributeChange(name, old, value);
 }
 
+void PartnerInfo::SetEquip(ItemSubType slot, std::shared_ptr<EquipItemInfo> piece) {
+  if (!mEquipSuitCtrl) return;
+  mEquipSuitCtrl->SetEquip(slot, std::move(piece));
+  mEquipSuitCtrl->UpdataEquipSuit();
+  OnPropertyChange();
+  EventGenerator::FireEvent(GeneratorType::EquipUpdate, this, slot);
+}
+
+std::shared_ptr<EquipItemInfo> PartnerInfo::GetEquip(ItemSubType slot) const {
+  return mEquipSuitCtrl ? mEquipSuitCtrl->GetEquip(slot) : nullptr;
+}
+
 std::shared_ptr<AbilityInfo> PartnerInfo::FindAbilityInfo(std::int64_t abilityId) const {
   for (const auto& [configId, ability] : mDicAbility)
     if (ability->id() == abilityId) return ability;
@@ -160,7 +173,18 @@ std::vector<std::shared_ptr<AbilityInfo>> PartnerInfo::GetCombatAbilityInfoList(
   std::vector<std::shared_ptr<AbilityInfo>> list;
   for (const auto& [configId, ability] : mDicAbility)
     if (ability->isLearned()) list.push_back(ability);
+  if (mEquipSuitCtrl)
+    for (auto& suit : mEquipSuitCtrl->GetSuitAbilityInfos())
+      if (suit) list.push_back(std::move(suit));
   return list;
+}
+
+std::string PartnerInfo::simpleName() const {
+  return LanguageManager::Instance().GetLanguage(mPartnerData->simpleNameLid);
+}
+
+std::string PartnerInfo::GetWeaponPath() const {
+  return mEquipSuitCtrl ? mEquipSuitCtrl->GetWeaponPath() : std::string();
 }
 
 std::int32_t PartnerInfo::maxExp() const {
@@ -189,12 +213,8 @@ std::int32_t PartnerInfo::GetMaxExpCount(std::int32_t perAdd) const {
   return Wrap(need / perAdd + (need % perAdd != 0 ? 1 : 0));
 }
 
-std::shared_ptr<const ModelData> PartnerInfo::model() const {
-  return Row_<ModelData>(mPartnerData->modelID);
-}
-
 AttackType PartnerInfo::attackType() const {
-  auto m = model();
+  const ModelData* m = modelData();
   AttackType type = m ? m->attackType : AttackType::Common;
   if (type == AttackType::Bullet || type == AttackType::Thunder) {
     if (!mEquipSuitCtrl || !mEquipSuitCtrl->HasWorkingWeapon()) return AttackType::Common;
@@ -203,7 +223,7 @@ AttackType PartnerInfo::attackType() const {
 }
 
 std::int32_t PartnerInfo::attackRange() const {
-  auto m = model();
+  const ModelData* m = modelData();
   if (!m) return 1;
   if ((m->attackType == AttackType::Bullet || m->attackType == AttackType::Thunder) &&
       (!mEquipSuitCtrl || !mEquipSuitCtrl->HasWorkingWeapon()))

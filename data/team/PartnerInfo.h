@@ -13,11 +13,13 @@
 #include "data/tables/PropertyAtkType.h"
 #include "data/team/ActorInfo.h"
 #include "data/team/IEquipSuitCtrl.h"
+#include "data/team/ItemSubType.h"
 #include "data/team/MsgPartner.h"
 #include "data/team/PartnerSelectType.h"
 
 namespace varnos {
 
+class EquipItemInfo;
 class TeamInfo;
 
 // A partner owned by the player: its partner, awakening and level rows joined with the
@@ -39,9 +41,17 @@ class PartnerInfo : public ActorInfo {
   // Adds read property books, then recomputes.
   void SetPropBook(std::int32_t config, std::int32_t num);
 
+  // Puts the piece into the slot (nullptr takes the slot's piece off), recounts the suits and
+  // the properties, then fires GeneratorType::EquipUpdate (PartnerInfo*, ItemSubType). Nothing
+  // changes while the partner can wear nothing (no equipment factory).
+  void SetEquip(ItemSubType slot, std::shared_ptr<EquipItemInfo> piece);
+  // The piece worn in the slot, or nullptr.
+  std::shared_ptr<EquipItemInfo> GetEquip(ItemSubType slot) const;
+
   std::shared_ptr<AbilityInfo> FindAbilityInfo(std::int64_t abilityId) const;
   std::vector<std::shared_ptr<AbilityInfo>> GetCurAbilityInfos() const;
-  std::vector<std::shared_ptr<AbilityInfo>> GetCombatAbilityInfoList() const;
+  // The learned abilities, then the ability of each active equipment suit.
+  std::vector<std::shared_ptr<AbilityInfo>> GetCombatAbilityInfoList() const override;
   std::int32_t GetMaxExpCount(std::int32_t perAdd) const;
 
   // The local-save record of the partner with its id and current hit points.
@@ -52,7 +62,9 @@ class PartnerInfo : public ActorInfo {
   void SetTeamInfo(TeamInfo* team) { mTeamInfo = team; }
 
   std::int32_t partnerID() const { return mPartnerData->id; }
-  std::int32_t configID() const { return mPartnerData->id; }
+  std::int32_t configID() const override { return mPartnerData->id; }
+  // The language text of the row's short name.
+  std::string simpleName() const;
   const PartnerData& partnerData() const { return *mPartnerData; }
   const PartnerAwakeData* awakeData() const { return mPartnerAwakeData.get(); }
   std::int32_t exp() const { return GetAttribute(PropertyName::exp); }
@@ -64,16 +76,19 @@ class PartnerInfo : public ActorInfo {
   std::int32_t maxMp() const { return GetProperty(PropertyType::MaxMp); }
   bool isDie() const { return dying() > 0; }
   bool isInTeam() const { return GetAttribute(PropertyName::formation) > 0; }
-  std::int32_t quality() const { return awakeCount() + 1; }
+  std::int32_t quality() const override { return awakeCount() + 1; }
   // The level cap of the awakening; without an awakening row the current level.
   std::int32_t maxLevel() const;
   std::string masterRareIcon() const { return "master" + std::to_string(quality()); }
-  AttackType attackType() const;
-  std::int32_t attackRange() const;
+  // A ranged model without a working weapon fights hand to hand, at range 1.
+  AttackType attackType() const override;
+  std::int32_t attackRange() const override;
+  // The worn weapon's model; empty without one or when it is broken.
+  std::string GetWeaponPath() const override;
   PartnerSelectType partnerSelectType() const {
     return attackRange() < 2 ? PartnerSelectType::melee : PartnerSelectType::remote;
   }
-  PropertyAtkType atkType() const { return PropertyAtkType::Physical; }
+  PropertyAtkType atkType() const override { return PropertyAtkType::Physical; }
   IEquipSuitCtrl* equipSuitCtrl() const { return mEquipSuitCtrl.get(); }
   const std::map<std::int32_t, std::int32_t>& propBooks() const { return mDicPropBook; }
 
@@ -85,7 +100,6 @@ class PartnerInfo : public ActorInfo {
  private:
   void UpdateAwakeCount();
   void OnUpdateShowProperty(FrameAction& action);
-  std::shared_ptr<const class ModelData> model() const;
 
   TeamInfo* mTeamInfo = nullptr;
   std::shared_ptr<const PartnerData> mPartnerData;

@@ -166,7 +166,7 @@ TEST_F(TeamTasksTest, RecipesHangUpsMercenariesAndRechargeAwards) {
   auto a = team->GetCombinInfo(8), b = team->GetCombinInfo(8);
   EXPECT_NE(a, b);
   EXPECT_EQ(a->level, 1);
-  EXPECT_EQ(a->upgrade, 1);
+  EXPECT_EQ(a->up, 1);
   EXPECT_FALSE(team->HasGetCombin(8));
   // Kept as it is: the update lands on a fresh record that is not kept, and is reported.
   int reported = 0;

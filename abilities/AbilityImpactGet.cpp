@@ -1,0 +1,70 @@
+#include "abilities/AbilityImpactGet.h"
+
+#include <set>
+#include <string>
+
+#include "core/base/Debuger.h"
+#include "platform/objects/PerRuntime.h"
+
+namespace varnos {
+
+namespace {
+
+template <class T>
+std::unique_ptr<AbilityImpact> Make() {
+  return std::make_unique<T>();
+}
+
+struct Entry {
+  AbilityType type;
+  AbilityImpactGet::Maker make;
+};
+
+// Every ability type with an effect class. The types whose class has no hook of its own make
+// the plain effect.
+constexpr Entry kTable[] = {
+    {AbilityType::WangZiOne, &Make<AbilityImpact>},
+    {AbilityType::NvJianOne, &Make<AbilityImpact>},
+    {AbilityType::GongJianOne, &Make<AbilityImpact>},
+    {AbilityType::ZhaoHuan, &Make<AbilityImpact>},
+    {AbilityType::DaFaOne, &Make<AbilityImpact>},
+    {AbilityType::HuoQiangOne, &Make<AbilityImpact>},
+    {AbilityType::KongZhiOne, &Make<AbilityImpact>},
+};
+
+// The unknown types already reported in this runtime.
+engine::PerRuntime<std::set<int>> gReported;
+
+}  // namespace
+
+AbilityImpactGet::Maker AbilityImpactGet::FindMaker(AbilityType type) {
+  for (const Entry& e : kTable)
+    if (e.type == type) return e.make;
+  return nullptr;
+}
+
+std::unique_ptr<AbilityImpact> AbilityImpactGet::GenerateAbilityImpact(
+    const std::shared_ptr<AbilityInfo>& abilityInfo, Actor* owner) {
+  if (!abilityInfo) return nullptr;
+  AbilityType type = abilityInfo->abilityType();
+  if (type == AbilityType::Property) return nullptr;
+  Maker make = FindMaker(type);
+  std::unique_ptr<AbilityImpact> impact;
+  if (make) {
+    impact = make();
+  } else {
+    if (gReported->insert(static_cast<int>(type)).second) {
+      std::string name = engine::EnumName(type);
+      if (name.empty()) name = std::to_string(static_cast<int>(type));
+      Debuger::LogError("can not find the ability" + name +
+                        " id = " + std::to_string(abilityInfo->configID()));
+    }
+    impact = std::make_unique<AbilityImpact>();
+  }
+  impact->abilityInfo = abilityInfo;
+  impact->SetActor(owner);
+  impact->OnAbilityActive();
+  return impact;
+}
+
+}  // namespace varnos
