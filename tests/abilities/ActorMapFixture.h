@@ -92,6 +92,9 @@ class ActorMapFixture : public SceneMapFixture {
     return out;
   }
 
+  // How often an effect path was asked of the effect pool (the map views' tests read it too).
+  static int EffectRequests(const std::string& path) { return testing::EffectRequests(path); }
+
   engine::GameObject* root = nullptr;
   std::optional<SampleRows> rows;
 };

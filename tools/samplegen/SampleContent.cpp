@@ -191,6 +191,22 @@ std::vector<short> Synthesise(const std::string& name) {
       int noise = static_cast<int>(Speck(i, 11, 5) % 2001) - 1000;
       out.push_back(static_cast<short>(noise * 6 * env));
     }
+  } else if (name == "huodeziyuan") {
+    // A gathered resource: a short rising pair.
+    tone(0.07, 784.0, 0.7, 14);
+    tone(0.1, 1174.7, 0.7, 14);
+  } else if (name == "zhadan" || name == "zhadan1" || name == "wallcrash14") {
+    // Blasts and a crack: a burst of noise, the bombs' lower and longer.
+    const bool blast = name != "wallcrash14";
+    const int count = blast ? kRate / 3 : kRate / 8;
+    for (int i = 0; i < count; ++i) {
+      double env = std::exp((blast ? -9.0 : -25.0) * i / kRate);
+      int noise = static_cast<int>(Speck(i, blast ? 13 : 17, 5) % 2001) - 1000;
+      out.push_back(static_cast<short>(noise * (blast ? 24 : 16) * env));
+    }
+  } else if (name == "floor") {
+    // A placed floor: a low thud.
+    tone(0.12, 110.0, 0.9, 30);
   } else if (name == "attack_sword") {
     for (int i = 0; i < kRate / 6; ++i) {
       double env = std::exp(-18.0 * i / kRate);
