@@ -8,6 +8,7 @@
 #include "abilities/AbilityImpactGet.h"
 #include "abilities/BuffImpact.h"
 #include "abilities/BuffImpactGet.h"
+#include "abilities/MoveNode.h"
 #include "abilities/perform/HookNodes.h"
 #include "abilities/perform/SequenceNode.h"
 #include "core/LayerManager.h"
@@ -631,8 +632,8 @@ void Actor::UpdateMovement() {
 }
 
 PerformNodePtr Actor::PerformMoveTo(int x, int y) {
-  // The move node joins once the movement nodes exist; the ledger is booked either way.
-  PerformNodePtr move = NodePool::GetNode<SequenceNode>();
+  auto move = NodePool::GetNode<MoveNode>();
+  move->SetPos(this, x, y);
   tallyBook.set_curXpos(x);
   tallyBook.set_curYpos(y);
   tallyBook.UpdataWalkable();

@@ -25,15 +25,15 @@ void ActorHurt::AddText(const std::string& value, HurtText::TextColorType color,
   headHpValue.push_back(HeadHpValue{value, color, moveType, size});
 }
 
-void ActorHurt::Update(LifeTarget& target) {
-  if (headHpValue.empty()) return;
+HurtTextHead* ActorHurt::Update(LifeTarget& target) {
+  if (headHpValue.empty()) return nullptr;
   float now = engine::Time::time();
-  if (!(now - time > kSpacing)) return;
+  if (!(now - time > kSpacing)) return nullptr;
   HeadHpValue entry = std::move(headHpValue.front());
   headHpValue.pop_front();
   time = now;
   auto* element = UIHeadPool::Instance().GetUIHead<HurtTextHead>(kTemplate);
-  if (!element) return;
+  if (!element) return nullptr;
   element->transform()->SetParent(nullptr);
   element->SetHighLayer(CanvasWeight::Weight0);
   if (LabelWidget* label = element->text.get()) {
@@ -43,6 +43,7 @@ void ActorHurt::Update(LifeTarget& target) {
   engine::Vector3 start = target.position();
   start.y += target.headPoint().y;
   element->Play(start, entry.moveType);
+  return element;
 }
 
 }  // namespace varnos

@@ -9,6 +9,7 @@
 
 namespace varnos {
 
+class HurtTextHead;
 class LifeTarget;
 
 // The queue of floating texts of one target, released oldest first and at least kSpacing
@@ -25,8 +26,9 @@ class ActorHurt {
   std::size_t count() const { return headHpValue.size(); }
   void AddText(const std::string& value, HurtText::TextColorType color, HurtText::MoveType moveType,
                std::int32_t size);
-  // Releases the oldest text over the target when it is due.
-  void Update(LifeTarget& target);
+  // Releases the oldest text over the target when it is due; the floating element shown, or
+  // nullptr.
+  HurtTextHead* Update(LifeTarget& target);
 };
 
 }  // namespace varnos

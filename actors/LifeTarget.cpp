@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "abilities/ActorSleepNode.h"
+#include "abilities/DeathNode.h"
+#include "abilities/HeadTextNode.h"
 #include "abilities/perform/ParallelNode.h"
 #include "actors/Actor.h"
 #include "actors/HurtTextCtrl.h"
@@ -18,10 +21,11 @@ std::int32_t Wrap(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
 }
 
-// The presentation nodes join once the node kinds exist; the ledger is booked either way.
-PerformNodePtr HurtValueNode(LifeTarget*, std::int32_t, HurtText::TextColorType, HurtText::MoveType,
-                             std::int32_t) {
-  return nullptr;
+PerformNodePtr HurtValueNode(LifeTarget* target, std::int32_t value, HurtText::TextColorType color,
+                             HurtText::MoveType moveType, std::int32_t size) {
+  auto node = NodePool::GetNode<HeadTextNode>();
+  node->SetHurtValue(target, value, color, moveType, size);
+  return node;
 }
 
 }  // namespace
@@ -87,12 +91,18 @@ void LifeTarget::WakeSleepersAround(CompositeNode& into) {
       auto* actor = dynamic_cast<Actor*>(map->GetRealSceneObj(3, i, j));
       if (!actor || actor->tallyBook.isDeath() || !actor->tallyBook.isSleep()) continue;
       actor->tallyBook.set_isSleep(false);
-      (void)into;
+      auto wake = NodePool::GetNode<ActorSleepNode>();
+      wake->SetSleep(actor, true);
+      into.AddNode(std::move(wake));
     }
   }
 }
 
-PerformNodePtr LifeTarget::PerformDeath(Actor* /*attacker*/) { return nullptr; }
+PerformNodePtr LifeTarget::PerformDeath(Actor* /*attacker*/) {
+  auto node = NodePool::GetNode<DeathNode>();
+  node->SetLifeTarget(this);
+  return node;
+}
 
 PerformNodePtr LifeTarget::PerformRecovery(std::int32_t rateParm, std::int32_t intParam,
                                            std::int32_t size) {

@@ -68,6 +68,15 @@ class ActorMapFixture : public SceneMapFixture {
     return actor;
   }
 
+  // Gives the actor a model: a model canvas whose scale is that of its model root.
+  ActorCanvas* GiveModel(Actor* actor) {
+    engine::GameObject* holder = engine::GameObject::Create("model");
+    auto* model = holder->AddComponent<ActorCanvas>();
+    model->fbxRoot = engine::GameObject::Create("fbx", holder->transform())->transform();
+    actor->actorCanvas = model;
+    actor->canvas = model;
+    return model;
+  }
   // Gives the actor a canvas, so that it shows floating texts.
   void GiveCanvas(Actor* actor) {
     actor->canvas = engine::GameObject::Create("canvas")->AddComponent<CanvasRender>();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
+#include "tools/samplegen/ActorArt.h"
 #include "tools/samplegen/Canvas.h"
 #include "tools/samplegen/UiAtlasArt.h"
 
@@ -145,6 +146,7 @@ void Paint(Canvas& c, int x0, int y0, int look, int frame) {
       c.Disc(x0 + 50, y0 + 12, 6, {80, 200, 240, 255});
       break;
     default:
+      ActorArt::Paint(c, x0, y0, look);
       break;
   }
 }
@@ -208,7 +210,7 @@ std::vector<short> Synthesise(const std::string& name) {
 }  // namespace
 
 const std::vector<SampleContent::Collection>& SampleContent::Collections() {
-  static const std::vector<Collection> list = {
+  static const std::vector<Collection> list = ActorArt::WithActorSprites({
       // The map tiles; the layout tables name them by id.
       {"newsence",
        {{"wall_rock", kWallRock, 0, true},
@@ -230,7 +232,7 @@ const std::vector<SampleContent::Collection>& SampleContent::Collections() {
         {"slime_idle_0", kSlime, 0, false},
         {"slime_idle_1", kSlime, 1, false}}},
       {"Weapon", {{"sword", kSword, 0, false}, {"staff", kStaff, 0, false}}},
-  };
+  });
   return list;
 }
 

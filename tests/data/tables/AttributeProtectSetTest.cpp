@@ -42,5 +42,38 @@ TEST(AttributeProtectSetTest, AddingASetSumsAndInsertsAndCopiesStayIndependent) 
   EXPECT_EQ(top.GetAttributeValue(1), std::numeric_limits<std::int32_t>::min());
 }
 
+TEST(AttributeProtectSetTest, SingleAndWholeSetArithmeticKeepsZeroEntriesAndTruncates) {
+  AttributeProtectSet set;
+  set.AddAttributeValue(5, 0);
+  EXPECT_EQ(set.Count(), 0);
+  set.SubAttributeValue(5, 3);
+  EXPECT_EQ(set.GetAttributeValue(5), -3);
+  set.AddAttributeValue(5, 3);
+  EXPECT_EQ(set.GetAttributeValue(5), 0);
+  EXPECT_EQ(set.Count(), 1);  // a zero entry stays
+
+  AttributeProtectSet values;
+  values.SetAttributeValue(1, -7);
+  values.SetAttributeValue(2, 7);
+  values.SetAttributeValue(3, 0);
+  values.Divide(2);
+  EXPECT_EQ(values.values(), (OrderedMap<std::int32_t, std::int32_t>{{1, -3}, {2, 3}, {3, 0}}));
+  const AttributeProtectSet tripled = values * 3;
+  EXPECT_EQ(tripled.GetAttributeValue(1), -9);
+  EXPECT_EQ(tripled.GetAttributeValue(3), 0);
+  EXPECT_EQ(values.GetAttributeValue(1), -3);  // the operand is unchanged
+  values.Divide(0);                            // no divisor: nothing changes
+  EXPECT_EQ(values.GetAttributeValue(2), 3);
+
+  AttributeProtectSet copy(&values);
+  copy.SubAttributeProtectSet(&tripled);
+  EXPECT_EQ(copy.values(), (OrderedMap<std::int32_t, std::int32_t>{{1, 6}, {2, -6}, {3, 0}}));
+  copy.SetAttributeProtectSet(nullptr);
+  EXPECT_EQ(copy.Count(), 0);
+  copy.SetAttributeProtectSet(&values);
+  EXPECT_EQ(copy, values);
+  EXPECT_EQ(AttributeProtectSet(nullptr).Count(), 0);
+}
+
 }  // namespace
 }  // namespace varnos
