@@ -38,11 +38,8 @@
 #include "actors/Partner.h"
 #include "actors/Player.h"
 #include "actors/Target.h"
-#if __has_include("world/kinds/Wall.h")
-#include "world/kinds/Wall.h"
-#define VARNOS_HAS_WALL 1
-#endif
 #include "features/items/BagManager.h"
+#include "world/kinds/Wall.h"
 
 namespace varnos {
 
@@ -50,7 +47,6 @@ namespace {
 
 using GM = Korbane::GridMap;
 
-constexpr int kUnderLayer = 0;
 constexpr int kFloorLayer = 1;
 constexpr int kSurfaceLayer = 2;
 constexpr int kObscuredLayer = 3;
@@ -128,7 +124,7 @@ bool TileMapManager::SceneMap::CanWalk(SceneObj* actor, int x, int y) {
 TileMapManager::TileMapManager() = default;
 
 TileMapManager::~TileMapManager() {
-  if (!mDicSceneObj.empty()) Destory();
+  if (!mDicSceneObj.empty() || !mOwned.empty()) Destory();
   if (current() == this) SetCurrent(nullptr);
 }
 
@@ -321,17 +317,24 @@ void TileMapManager::StartScene(bool gameSatrt) {
     return !data || data->HasTileData(kind, sprite, relevance, key);
   };
 
+  // The hero is CreatePlayer's alone: a layout or saved record of its kind is bad input.
+  auto hero = [](SceneObjType kind, std::int32_t key) {
+    if (kind != SceneObjType::Player) return false;
+    engine::Log::Error("TileMapManager: a hero record at " + std::to_string(GM::GetX(key)) + "," +
+                       std::to_string(GM::GetY(key)) + " is left out");
+    return true;
+  };
   const bool fromSave = mSaveTileMap && mSaveTileMap->objdata_size() > 0 && gameSatrt;
   for (std::int32_t key : open) {
     const TileData* layout = table->GetTileData(key);
-    if (!layout) continue;
+    if (!layout || hero(layout->sceneObjType, key)) continue;
     if (!fromSave) {
       if (keep(layout->sceneObjType, layout->spriteId, layout->relevanceID, key))
         CreateSceneObj(layout);
       continue;
     }
     const NFMsg::SceneObjData* saved = dataOf(key);
-    if (!saved) continue;
+    if (!saved || hero(static_cast<SceneObjType>(saved->sceneobjtype()), key)) continue;
     const NFMsg::SceneObjDynamic* dynamic = dynamicOf(key);
     const std::int32_t home = dynamic ? dynamic->oldid() : saved->nowid();
     if (keep(static_cast<SceneObjType>(saved->sceneobjtype()), saved->spriteid(),
@@ -344,6 +347,7 @@ void TileMapManager::StartScene(bool gameSatrt) {
       if (inOpen.contains(saved.nowid())) continue;
       const NFMsg::SceneObjDynamic* dynamic = dynamicOf(saved.nowid());
       const auto kind = static_cast<SceneObjType>(saved.sceneobjtype());
+      if (hero(kind, saved.nowid())) continue;
       if (type == MapType::dreamland && data) {
         RestoreDreamLand(saved, dynamic, data->GetDicDreamLandObj());
       } else if (gameSatrt || kind == SceneObjType::Floor || kind == SceneObjType::Water) {
@@ -415,12 +419,10 @@ void TileMapManager::RestoreDreamLand(const NFMsg::SceneObjData& saved,
       mob->mobInfo->id = entry->objId;
     return;
   }
-#if VARNOS_HAS_WALL
   if (auto* wall = dynamic_cast<Wall*>(obj)) {
     if (auto entry = take((wall->spriteId & 0xFFFFFF) + 1, SceneObjType::Wall))
       wall->serverId = entry->objId;
   }
-#endif
 }
 
 void TileMapManager::SpawnDreamLand(const TileMapTable& table, SceneDataManager& data) {
@@ -597,11 +599,7 @@ SceneObj* TileMapManager::CreateTreasureDreamLand(int x, int y, std::int32_t tre
                                                   std::int64_t objId) {
   SceneObj* obj = CreateSceneObj(SceneObjType::Wall, x, y, kObscuredLayer, treasureId - 1,
                                  MoveDirection::Backward, 0);
-#if VARNOS_HAS_WALL
   if (auto* wall = dynamic_cast<Wall*>(obj)) wall->serverId = objId;
-#else
-  (void)objId;
-#endif
   return obj;
 }
 
@@ -659,8 +657,12 @@ void TileMapManager::CreateTileDataByItem(Actor* actor,
 }
 
 bool TileMapManager::CheckDraw(std::int32_t id) const {
+  // A server NPC's id names its cell (layer 0), the NPC's home key its layer too: the cells are
+  // compared, else a restored server NPC would be made a second time.
   for (const Actor* actor : mListActor)
-    if (actor->sceneObjType == SceneObjType::NPC && actor->oldSceneObjID == id) return false;
+    if (actor->sceneObjType == SceneObjType::NPC && actor->oldXpos() == GM::GetX(id) &&
+        actor->oldYpos() == GM::GetY(id))
+      return false;
   return true;
 }
 

@@ -75,20 +75,21 @@ TEST_F(TileMapActorQueryTest, QueriesByCampRangeAndLine) {
       {"all living", manager->GetActors(), L({a, b, c, d})},
       {"enemies", manager->GetActorByCamp({Camp::enemy}), L({a, b})},
       {"enemies and neutrals", manager->GetActorByCamp({Camp::neutral, Camp::enemy}), L({a, b, d})},
-      {"2 around a, shown cells", manager->GetActorByCampAndRange(a, 2, {Camp::enemy, Camp::partner}),
-       L({a, b, c})},
-      {"1 around a, shown cells", manager->GetActorByCampAndRange(a, 1, {Camp::enemy, Camp::partner}),
-       L({a, c})},
-      {"no object: the camps", manager->GetActorByCampAndRange(nullptr, 0, {Camp::neutral}), L({d})},
+      {"2 around a, shown cells",
+       manager->GetActorByCampAndRange(a, 2, {Camp::enemy, Camp::partner}), L({a, b, c})},
+      {"1 around a, shown cells",
+       manager->GetActorByCampAndRange(a, 1, {Camp::enemy, Camp::partner}), L({a, c})},
+      {"no object: the camps", manager->GetActorByCampAndRange(nullptr, 0, {Camp::neutral}),
+       L({d})},
       {"range 1, one camp", manager->GetActorByRange(2, 4, 1, Camp::enemy, noCamp), L({a})},
       {"range 1, two camps", manager->GetActorByRange(2, 4, 1, Camp::enemy, Camp::partner),
        L({a, c})},
-      {"same camp within 2", manager->GetRangeActors(a, FindCampType::some, FindRangType::inRange, 2),
-       L({a, b})},
+      {"same camp within 2",
+       manager->GetRangeActors(a, FindCampType::some, FindRangType::inRange, 2), L({a, b})},
       {"other camps beyond 2",
        manager->GetRangeActors(a, FindCampType::diff, FindRangType::outRange, 2), L({d})},
-      {"any camp beyond 0", manager->GetRangeActors(a, FindCampType::all, FindRangType::outRange, 0),
-       L({b, c, d})},
+      {"any camp beyond 0",
+       manager->GetRangeActors(a, FindCampType::all, FindRangType::outRange, 0), L({b, c, d})},
       {"the line ahead, any camp", manager->GetFontActors(a, FindCampType::all, 3), L({c})},
       {"the line ahead, same camp", manager->GetFontActors(a, FindCampType::some, 3), L({})},
       {"a line of 0", manager->GetFontActors(a, FindCampType::all, 0), L({})},
@@ -124,8 +125,9 @@ TEST_F(TileMapActorQueryTest, TheOccupancyFollowsThePlannedCellAndTheMoveReregis
 
   // Played: the object moves; it is registered at its new cell and last in the actor list.
   std::vector<std::string> moves;
-  manager->actionActorCoordinateChange.Add(
-      [&](Actor* who, int x, int y) { moves.push_back(std::to_string(who == b) + " " + std::to_string(x) + "," + std::to_string(y)); });
+  manager->actionActorCoordinateChange.Add([&](Actor* who, int x, int y) {
+    moves.push_back(std::to_string(who == b) + " " + std::to_string(x) + "," + std::to_string(y));
+  });
   b->SetPosition(map->CoordinateToPostion(3, 4));
   EXPECT_EQ(moves, std::vector<std::string>{"1 4,6"});
   EXPECT_EQ(manager->GetSceneObj(3, 3, 4), b);
@@ -164,7 +166,8 @@ TEST_F(TileMapActorQueryTest, ServerNpcsRandomMobsAndTheActorDeathCallback) {
   };
   manager->CreateRondomMob(1, 1000);
   EXPECT_EQ(mobs(), 64 - 1);  // the NPC's cell is taken
-  for (Actor* actor : manager->actors()) EXPECT_EQ(manager->GetSceneObjs(3, actor->xPos(), actor->yPos())->sceneObjs().size(), 1u);
+  for (Actor* actor : manager->actors())
+    EXPECT_EQ(manager->GetSceneObjs(3, actor->xPos(), actor->yPos())->sceneObjs().size(), 1u);
   manager->CreateRondomMob(77, 3);
   EXPECT_EQ(mobs(), 64 - 1);
 
