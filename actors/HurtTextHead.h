@@ -23,6 +23,7 @@ class HurtTextHead : public UIHeadBase {
   std::int64_t curveId1 = 0;
   std::int64_t curveId2 = 0;
 
+  using UIHeadBase::Play;
   void Play(const engine::Vector3& from, HurtText::MoveType moveType);
 
   void Reflect(engine::Fields& f) override;

@@ -33,6 +33,8 @@ class NPC : public Actor {
   // The info made before creation (named and dreamland NPCs); a dreamland map's NPC is
   // server-made.
   void CreateNPCInfo(std::int32_t configID);
+  // That info until creation takes it (the map names it and gives it the server's id).
+  NpcInfo* preparedInfo() const { return mPreparedInfo.get(); }
   std::int32_t npcID() const { return npcInfo ? npcInfo->configID() : 0; }
   SpriteCanvas* minIcon() const { return mMinIcon.get(); }
   SpriteCanvas* taskTag() const { return mCanvasTaskTag.get(); }

@@ -160,16 +160,18 @@ std::string CommandLine::Usage() {
          "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
          "                      else ~/.local/share/varnoskelmar); created when missing\n"
          "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
-         "  --frames N          run N frames as fast as possible, then quit (0: none, only the\n"
-         "                      start-up checks)\n"
+         "  --frames N          run N frames, then quit (0: none, only the start-up checks);\n"
+         "                      as fast as possible, or paced at --fps when it is given\n"
          "  --fps N             pace frames at N per second (1 to 1000) instead of the game's\n"
          "                      rate\n"
-         "  --web-server URL    account web server base address (http://host:port/)\n"
+         "  --web-server URL    account web server base address (https://host/, or http:// to\n"
+         "                      this machine); without it nothing is posted\n"
          "  --asset-server URL  asset server the bundle downloader starts from, until the\n"
          "                      version check reports one (http://host:port/)\n"
          "  --input FILE        replay the input events of FILE (see the README)\n"
-         "  --log-state         print a line per stage change, window opened or closed and\n"
-         "                      message sent or received (tags only)\n"
+         "  --log-state         print a line per stage change, window opened or closed,\n"
+         "                      message sent and message received as the dispatcher took it\n"
+         "                      (recv TAG, or refuse TAG and why); tags only, escaped\n"
          "  --headless          draw nothing and play no sound even with a display (the\n"
          "                      recording back ends); without a display this is the way it runs\n"
          "  --window WxH        the window's size in pixels (default 1280x720); the screen size\n"
@@ -180,7 +182,7 @@ std::string CommandLine::Usage() {
          "                      WeChatMoments, QQ); none by default\n"
          "  --help              print this and exit\n"
          "Stops cleanly on SIGINT, SIGTERM or SIGHUP. Exit codes: 0 done, 1 the data or assets\n"
-         "folder is unusable, 2 a bad command line.\n";
+         "folder is unusable or the game cannot start, 2 a bad command line or --input FILE.\n";
 }
 
 }  // namespace varnos

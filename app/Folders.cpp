@@ -61,6 +61,13 @@ std::string Folders::CheckAssets(const fs::path& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return "cannot read it: " + engine::ErrnoText(errno);
   ::closedir(dir);
+  std::string missing;
+  for (const Required& file : kRequiredAssets) {
+    struct stat st {};
+    if (::stat((folder / file.path).c_str(), &st) == 0 && S_ISREG(st.st_mode)) continue;
+    missing += std::string(missing.empty() ? "" : "; ") + file.path + " (" + file.what + ")";
+  }
+  if (!missing.empty()) return "it lacks " + missing;
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include "app/Folders.h"
 #include "app/StopSignal.h"
 #include "core/MainGame.h"
+#include "core/Stage.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Application.h"
 #include "platform/base/EnumInfo.h"
@@ -28,18 +29,27 @@
 #include "stages/InputScript.h"
 #include "stages/RootServices.h"
 #include "stages/StateRecorder.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
 constexpr int kDefaultFps = 60;
-constexpr int kUnusableFolder = 1;
+constexpr int kCannotStart = 1;
 constexpr int kBadCommandLine = 2;
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 
 int Refuse(const std::string& what, const std::string& folder, const std::string& why) {
   std::fprintf(stderr, "varnoskelmar: %s '%s': %s\n", what.c_str(), folder.c_str(), why.c_str());
-  return kUnusableFolder;
+  return kCannotStart;
+}
+
+// What the first frame failed to make of the game, or "" when it started.
+std::string NotStarted() {
+  varnos::UIManager* ui = varnos::UIManager::TryGetInstance();
+  if (!ui || !ui->uiRoot()) return "the UI root cannot be made";
+  if (!varnos::Stage::curstage()) return "the launch stage cannot be made";
+  return {};
 }
 
 }  // namespace
@@ -133,22 +143,26 @@ int main(int argc, char** argv) {
     }
   }
 
+  // --frames alone runs as fast as it can; else frames are paced.
+  const bool paced = options.frames < 0 || options.fps > 0;
   using Clock = varnos::StopSignal::Clock;
   auto next = Clock::now();
   std::int64_t frames = 0;
+  int exitCode = 0;
   while (!stop.requested() && !engine::Application::quitRequested()) {
-    if (options.frames >= 0) {
-      if (frames >= options.frames) break;
-      if (input) input->Pump();
-      runtime.Frame();
-      ++frames;
-      afterFrame(frames);
-      continue;
-    }
+    if (options.frames >= 0 && frames >= options.frames) break;
     if (input) input->Pump();
     runtime.Frame();
     ++frames;
+    if (frames == 1) {
+      if (std::string why = NotStarted(); !why.empty()) {
+        std::fprintf(stderr, "varnoskelmar: cannot start: %s (see the log)\n", why.c_str());
+        exitCode = kCannotStart;
+        break;
+      }
+    }
     afterFrame(frames);
+    if (!paced || (options.frames >= 0 && frames >= options.frames)) continue;
     int fps =
         options.fps > 0
             ? options.fps
@@ -168,5 +182,5 @@ int main(int argc, char** argv) {
   runtime.Shutdown();
   engine::Log::Info("varnoskelmar: stopped after " + std::to_string(frames) +
                     (frames == 1 ? " frame" : " frames"));
-  return 0;
+  return exitCode;
 }

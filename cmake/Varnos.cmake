@@ -5,6 +5,20 @@ set_property(GLOBAL PROPERTY VARNOS_LIBRARIES "")
 set_property(GLOBAL PROPERTY VARNOS_PROGRAMS "")
 set_property(GLOBAL PROPERTY VARNOS_TEST_PROGRAMS "")
 
+# varnos_discover_tests(<test program> [PROPERTIES props...]): each test of the program becomes a
+# CTest test, run in the build's tests folder through scripts/isolated, so that every test (and
+# every program it starts) has a fresh home, data, config and cache folder of its own: a plain
+# `ctest` never reads or writes the user's folders, nor sees what another test left.
+function(varnos_discover_tests target)
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+                                         ${PROJECT_SOURCE_DIR}/scripts/isolated)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
+                       PROPERTIES ENVIRONMENT VARNOS_TEST_HOMES=${PROJECT_BINARY_DIR}/test-homes
+                                  ${ARG_PROPERTIES})
+endfunction()
+
 # varnos_library(<target> <folder> [DEPS libs...] [TEST_DEPS libs...])
 function(varnos_library target dir)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
@@ -39,21 +53,21 @@ function(varnos_library target dir)
       if(target STREQUAL "engine_sdl" OR "engine_sdl" IN_LIST ARG_TEST_DEPS)
         set(lock RESOURCE_LOCK display)
       endif()
-      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
-                           WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
-                           PROPERTIES TIMEOUT 120 ${lock})
+      varnos_discover_tests(test_${target} PROPERTIES TIMEOUT 120 ${lock})
       varnos_program(test_${target})
     endif()
   endif()
 endfunction()
 
-# varnos_cluster(<target> FOLDERS dirs... [DEPS libs...] [TEST_DEPS libs...]): one static
-# library over several folders whose code depends on one another by design (the planner builds
-# the node trees that drive the actors, abilities hook the actors' turns, the map manager makes
-# them all), with one test program per folder (test_<folder with "_" for "/">) over the whole
-# library. A folder without code yet adds nothing.
+# varnos_cluster(<target> FOLDERS dirs... [DEPS libs...] [TEST_DEPS libs...]
+#                [DISPLAY_FOLDERS dirs...]): one static library over several folders whose code
+# depends on one another by design (the planner builds the node trees that drive the actors,
+# abilities hook the actors' turns, the map manager makes them all), with one test program per
+# folder (test_<folder with "_" for "/">) over the whole library. A folder without code yet adds
+# nothing. The test programs of DISPLAY_FOLDERS also draw windows (engine_sdl): they run one at
+# a time with the other window tests.
 function(varnos_cluster target)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;TEST_DEPS;DISPLAY_FOLDERS" ${ARGN})
   set(srcs "")
   set(hdrs "")
   foreach(dir IN LISTS ARG_FOLDERS)
@@ -77,18 +91,20 @@ function(varnos_cluster target)
     string(REPLACE "/" "_" name ${dir})
     add_executable(test_${name} ${tests})
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    target_link_libraries(test_${name} PRIVATE ${ARG_TEST_DEPS} ${target} GTest::gtest
+    set(display "")
+    if(dir IN_LIST ARG_DISPLAY_FOLDERS)
+      set(display engine_sdl)
+    endif()
+    target_link_libraries(test_${name} PRIVATE ${ARG_TEST_DEPS} ${display} ${target} GTest::gtest
                                                GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${name} PRIVATE VARNOS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                     VARNOS_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")
     set_property(GLOBAL APPEND PROPERTY VARNOS_TEST_PROGRAMS test_${name})
     set(lock "")
-    if("engine_sdl" IN_LIST ARG_TEST_DEPS)
+    if("engine_sdl" IN_LIST ARG_TEST_DEPS OR display)
       set(lock RESOURCE_LOCK display)
     endif()
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-                         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests
-                         PROPERTIES TIMEOUT 120 ${lock})
+    varnos_discover_tests(test_${name} PROPERTIES TIMEOUT 120 ${lock})
     varnos_program(test_${name})
   endforeach()
 endfunction()

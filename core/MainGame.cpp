@@ -1,5 +1,6 @@
 #include "core/MainGame.h"
 
+#include <limits>
 #include <optional>
 
 #include "core/IRootServices.h"
@@ -233,18 +234,14 @@ bool MainGame::RandomRegister() {
 }
 
 std::string MainGame::NewGuestPassword() {
-  static constexpr std::string_view kAlphabet =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  // Bytes at or past the last whole multiple of the alphabet are drawn again, so that every
-  // character is equally likely.
-  constexpr unsigned kLimit = 256 - 256 % kAlphabet.size();
-  std::string password;
-  while (password.size() < kGuestPasswordLength) {
-    unsigned char byte = 0;
-    engine::OsRandom::Fill(&byte, 1);
-    if (byte < kLimit) password += kAlphabet[byte % kAlphabet.size()];
-  }
-  return password;
+  // Every value equally likely: the one above the range is drawn again.
+  std::int32_t value = 0;
+  do {
+    std::uint32_t bits = 0;
+    engine::OsRandom::Fill(&bits, sizeof bits);
+    value = static_cast<std::int32_t>(bits);
+  } while (value == std::numeric_limits<std::int32_t>::max());
+  return std::to_string(value);
 }
 
 void MainGame::Reconnect() {

@@ -44,8 +44,6 @@ class MainGame : public engine::Component {
   static constexpr float kCommentDelay = 25;
   static constexpr const char* kLaunchStage = "LaunchStage";
   static constexpr const char* gameServerMimaKey = "VarnoskelmarServerMima";
-  // The guest password: letters and digits from the OS random source.
-  static constexpr std::size_t kGuestPasswordLength = 20;
   // Where the store's app page and the game's download page are (settings of ours).
   static constexpr const char* kAppStorePage = "https://apps.varnoskelmar.example/app/";
   static constexpr const char* kDownloadPage = "https://www.varnoskelmar.example/download";
@@ -167,9 +165,11 @@ class MainGame : public engine::Component {
   // gets true only for a successful reply. Without the web side installed it gets false.
   void RegisterAccount(const std::string& name, const std::string& password, std::int32_t islogin,
                        std::function<void(bool)> callback);
-  // A guest account when no account name is stored: a GUID name and a random password of
-  // letters and digits, both stored. Always true.
+  // A guest account when no account name is stored: a GUID name and a guest password, both
+  // stored. Always true.
   static bool RandomRegister();
+  // The decimal text of a signed 32-bit integer from -2147483648 up to 2147483647 (excluded),
+  // drawn from the OS random source: the form the account server keeps.
   static std::string NewGuestPassword();
   // Rebuilds the game connection to curServer.
   void Reconnect();

@@ -1,8 +1,9 @@
 #include "stages/InputScript.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
@@ -148,14 +149,23 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+  // A folder opens like a file and reads as empty: it would pass as an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = "cannot read '" + file + "': it is a folder";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read '" + file + "'";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::optional<InputScript> script = Parse(text.str(), error);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    error = "cannot read '" + file + "'";
+    return std::nullopt;
+  }
+  std::optional<InputScript> script = Parse(text, error);
   if (!script) error = file + ": " + error;
   return script;
 }

@@ -10,14 +10,33 @@
 namespace varnos {
 
 StateRecorder::StateRecorder(Sink sink) : sink_(std::move(sink)) {
-  lineToken_ = NetworkManager::Instance().lineTag.Add([this](bool sent, std::string_view tag) {
-    sink_(std::string(sent ? "send " : "recv ") + std::string(tag));
-  });
+  sentToken_ = NetworkManager::Instance().sentTag.Add(
+      [this](std::string_view tag) { sink_("send " + std::string(tag)); });
+  receivedToken_ = Message::MsgMgr::Instance().lineOutcome.Add(
+      [this](const Message::MsgMgr::Outcome& outcome) { sink_(ReceivedLine(outcome)); });
 }
 
 StateRecorder::~StateRecorder() {
   if (NetworkManager* network = engine::Runtime::FindService<NetworkManager>())
-    network->lineTag.Remove(lineToken_);
+    network->sentTag.Remove(sentToken_);
+  if (auto* dispatcher = engine::Runtime::FindService<Message::MsgMgr>())
+    dispatcher->lineOutcome.Remove(receivedToken_);
+}
+
+std::string StateRecorder::ReceivedLine(const Message::MsgMgr::Outcome& outcome) {
+  using Result = Message::MsgMgr::Result;
+  const std::string tag = Message::MsgMgr::Printable(outcome.tag);
+  switch (outcome.result) {
+    case Result::Dispatched:
+      return "recv " + tag;
+    case Result::UnknownTag:
+      return "refuse " + tag + " (no handler)";
+    case Result::Malformed:
+      return "refuse " + tag + " (malformed)";
+    case Result::NoTag:
+      break;
+  }
+  return "refuse (no tag)";
 }
 
 void StateRecorder::Poll() {

@@ -70,11 +70,12 @@ void AssetLoader::InitPath() {
   } else {
     std::string server(engine::TrimBlanks(assetSeverPath));
     BackslashToSlash(server);
-    if (!server.ends_with('/')) server += '/';
-    pathURL_ = "http://" + server + kAssetFolder;
+    if (!server.empty() && !server.ends_with('/')) server += '/';
+    // No address until the version check reports one.
+    pathURL_ = server.empty() ? std::string() : "http://" + server + kAssetFolder;
   }
   BackslashToSlash(pathURL_);
-  Debuger::Log("Asset Server: " + pathURL_, 0);
+  if (!pathURL_.empty()) Debuger::Log("Asset Server: " + pathURL_, 0);
   Debuger::Log(std::string("AssetBundle Local Cache: ") +
                    (enableAssetBundleLocalCache ? "Enable" : "Disable"),
                0);
@@ -410,10 +411,10 @@ engine::Routine AssetLoader::CheckVersion(UpdateSizeCallback onComplete) {
 
   assetBundleVersions = {};
   const std::string device = engine::Application::persistentDataPath() + "/" + kVersionFile;
-  if (auto text = engine::File::ReadAll(device))
+  if (auto text = engine::File::ReadAll(device, kMaxVersionTableBytes))
     ReadTable(*text, VersionNumInfo::Fields::Five, false, "The device", assetBundleVersions);
-  auto packagedText =
-      engine::File::ReadAll(engine::Application::packagedAssetsPath() + "/" + kVersionFile);
+  auto packagedText = engine::File::ReadAll(
+      engine::Application::packagedAssetsPath() + "/" + kVersionFile, kMaxVersionTableBytes);
   if (!packagedText) {
     engine::Log::Error("AssetLoader: the packaged version table cannot be read");
     finish(VersionResult::VersionError);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -131,6 +132,8 @@ class AssetLoader : public engine::Component {
   using VersionTable = OrderedMap<std::string, std::shared_ptr<VersionNumInfo>>;
 
   static constexpr const char* kVersionFile = "VersionNum.txt";
+  // A version table lists a line of some 100 bytes per bundle: far more than any game ships.
+  static constexpr std::size_t kMaxVersionTableBytes = std::size_t{8} << 20;
   static constexpr const char* kVersionHead = "get_version.php?";
 
   // The check's outcome, the total size in KB of the bundles to download and their short paths

@@ -57,7 +57,8 @@ std::shared_ptr<AssetRequest> AssetRequest::Start(std::shared_ptr<AssetRequest> 
   if (url.starts_with(kFileScheme)) {
     std::string_view path = url.substr(kFileScheme.size());
     path = path.substr(0, path.find('?'));
-    if (auto bytes = engine::File::ReadAll(std::string(path))) {
+    if (auto bytes =
+            engine::File::ReadAll(std::string(path), engine::WebRequest::kMaxResponseBytes)) {
       r->Finish({}, std::move(*bytes));
     } else {
       r->Finish("cannot read " + std::string(path), {});

@@ -34,7 +34,7 @@ std::string FlagPath(const std::string& prefix) {
 
 // 1 once every temporary of the account's last commit was written; 0 when absent or unreadable.
 int ReadFlag(const std::string& prefix) {
-  auto text = File::ReadAll(FlagPath(prefix));
+  auto text = File::ReadAll(FlagPath(prefix), GameDataBase::kMaxFlagBytes);
   return text && *text == "1" ? 1 : 0;
 }
 
@@ -188,7 +188,7 @@ bool GameDataBase::ReadRecord(const std::string& name, bool canClear,
     }
   }
   if (!File::Exists(file)) return false;
-  auto bytes = File::ReadAll(file);
+  auto bytes = File::ReadAll(file, kMaxRecordBytes);
   if (!bytes) {
     engine::Log::Error(name + "  the record file cannot be read");
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -51,6 +52,10 @@ class GameDataBase {
   static constexpr const char* kFlagFile = "SaveFlag";
   static constexpr const char* kTempPrefix = "~$";
   static constexpr const char* kExtension = ".data";
+  // Larger files are not ours and are not read: the flag holds "0" or "1", a record one
+  // manager's encrypted state.
+  static constexpr std::size_t kMaxFlagBytes = 16;
+  static constexpr std::size_t kMaxRecordBytes = std::size_t{64} << 20;
   // The pending-purchase record lives in the permanent folder: clearing the cache must not
   // drop purchases that the game server has not confirmed.
   static constexpr bool purchaseCanClear = false;

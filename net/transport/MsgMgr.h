@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "net/transport/SCNetMsgBaseAck.h"
 #include "net/transport/SCNetMsgEventArgs.h"
@@ -15,7 +16,8 @@ namespace varnos::Message {
 
 // The dispatcher of received lines: per acknowledgement tag one reusable acknowledgement object
 // and a chain of handlers. A line's tag is its first word; the acknowledgement parses the rest
-// and the chain runs. Lines of unknown tags are ignored. Main thread only.
+// and the chain runs. Lines of unknown tags are dropped, each such tag logged once per
+// connection (ForgetUnknownTags starts a new one). Main thread only.
 //
 //   token_ = MsgMgr::Instance().RegisterMsgHandler<HeartAck>(this, &MsgManager::OnHeartAck);
 //   ...
@@ -53,11 +55,38 @@ class MsgMgr {
   // A dispatch in progress still runs the chain it started with.
   bool UnregisterMsgHandler(HandlerToken token);
 
+  // What the dispatcher did with one line.
+  enum class Result {
+    Dispatched,  // parsed and handed to the handlers
+    NoTag,       // a blank line
+    UnknownTag,  // no handler for the tag: dropped
+    Malformed,   // the acknowledgement could not parse the fields: dropped
+  };
+  struct Outcome {
+    Result result = Result::NoTag;
+    std::string_view tag;  // the tag the dispatcher cut, a view into the line
+  };
+  // Every line's outcome, before its handlers run (so that what they do comes after it): the
+  // state log's.
+  engine::Action<const Outcome&> lineOutcome;
+
   // Dispatches one received line; no error escapes.
-  void ProcessMsg(std::string_view strMsg);
+  Outcome ProcessMsg(std::string_view strMsg);
   // The dispatch: an error of the acknowledgement or of a handler is logged with the line (its
-  // secret fields masked) and ends this line's dispatch.
-  void DispatchMessage(std::string_view strMsg);
+  // secret fields masked) and ends this line's dispatch. A handler's error leaves the outcome
+  // Dispatched.
+  Outcome DispatchMessage(std::string_view strMsg);
+
+  // A new connection: every unknown tag is logged again, once.
+  void ForgetUnknownTags() { unknownTags_.clear(); }
+  // Unknown tags logged per connection; a server sending ever new ones is not remembered past
+  // this (one line says so).
+  static constexpr std::size_t kMaxUnknownTags = 128;
+
+  // Received text as a log line may show it: bytes outside printable ASCII and the backslash
+  // as "\xNN", cut after kMaxShownBytes bytes ("..." marks the cut).
+  static constexpr std::size_t kMaxShownBytes = 64;
+  static std::string Printable(std::string_view text);
 
   bool IsRegistered(std::string_view tag) const { return mDicMsgHandler.contains(tag); }
 
@@ -68,12 +97,16 @@ class MsgMgr {
   };
 
   SCNetMsgEventArgs& Entry(std::unique_ptr<SCNetMsgBaseAck> ack);
+  Outcome Report(const Outcome& outcome);
+  // Logs the tag the first time this connection meets it.
+  void NoteUnknownTag(std::string_view tag);
 
   // Entries are shared so that a handler that unregisters its own tag cannot pull the object
   // from under the running dispatch.
   std::unordered_map<std::string, std::shared_ptr<SCNetMsgEventArgs>, Hash, std::equal_to<>>
       mDicMsgHandler;
   std::unordered_map<HandlerToken, std::string> tokenTags_;
+  std::unordered_set<std::string, Hash, std::equal_to<>> unknownTags_;
 };
 
 }  // namespace varnos::Message

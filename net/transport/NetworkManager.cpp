@@ -49,6 +49,7 @@ bool NetworkManager::ConncetToServer(const std::string& address, int port) {
   ackHeartIndex = 0;
   // A new connection is logged in only once the server answers its own "cLogin".
   LoginState::SetAnswered(false);
+  dispatcher().ForgetUnknownTags();
   if (pipe && pipe->Connected()) pipe->Disconnect();
   // Dropping the old pipe joins its threads: its last events are queued before the new pipe's.
   pipe.reset();
@@ -85,7 +86,7 @@ void NetworkManager::SendLine(std::string text, SendPath path) {
     Debuger::Log("SendMsgToServer msg = " + MsgRedaction::Redact(line), engine::Color::cyan(),
                  kLayerOutgoing);
   }
-  lineTag(true, std::string_view(line).substr(0, line.find(' ')));
+  sentTag(std::string_view(line).substr(0, line.find(' ')));
   if (path == SendPath::Immediate) {
     pipe->SendImmediately(line);
   } else {
@@ -127,7 +128,6 @@ void NetworkManager::Update() {
     while (pipe) {
       std::optional<std::string> line = pipe->CheckMsg();
       if (!line) break;
-      lineTag(false, std::string_view(*line).substr(0, line->find(' ')));
       dispatcher().ProcessMsg(*line);
     }
   }

@@ -52,8 +52,9 @@ class NetworkManager {
 
   // Subscribers of the connection events; called on the main thread only.
   engine::Action<NetworkType> networkNotif;
-  // The tag of every line sent (true) or received (false), never its fields: the state log's.
-  engine::Action<bool, std::string_view> lineTag;
+  // The tag of every line sent, never its fields: the state log's (what the dispatcher did
+  // with each received line is its own event).
+  engine::Action<std::string_view> sentTag;
   // Serial of the next heartbeat request, and the last acknowledged one + 1.
   std::uint64_t sendHeartIndex = 0;
   std::uint64_t ackHeartIndex = 0;
@@ -61,7 +62,7 @@ class NetworkManager {
   bool Connected() const { return pipe && pipe->Connected(); }
   // Closes a connected old pipe (its undelivered lines are lost) and connects a new one; the
   // outcome arrives as ConnectSucceed or ConnectFail. The new connection's login is unanswered
-  // (LoginState). Always true.
+  // (LoginState), and the dispatcher logs its unknown tags afresh. Always true.
   bool ConncetToServer(const std::string& address, int port);
   // Drops the queued connection events and closes a connected pipe.
   void DisconnectToServer();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/MainGame.h"
 #include "core/base/Debuger.h"
 #include "platform/base/Application.h"
 #include "platform/base/Color.h"
+#include "platform/base/Log.h"
 #include "platform/io/WebRequest.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
@@ -30,7 +32,14 @@ void WebLoader::DownLoad(const std::string& _head,
                          const OrderedMap<std::string, std::string>& _param,
                          WebLoaderInfo::CallBack _callback, WebLoaderInfo::InitFun _initfun) {
   Debuger::Log(_head, engine::Color::red(), 2);
-  if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+  const bool noServer = MainGame::wwwIp().empty();
+  if (noServer && !toldNoServer_) {
+    // Said once: every post fails the same way, and a relative address is never requested.
+    engine::Log::Warning("WebLoader: no web server was given, so nothing is posted to it");
+    toldNoServer_ = true;
+  }
+  if (noServer ||
+      engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
     if (_callback) {
       engine::Runtime::Guard("WebLoader " + _head + " callback",
                              [&] { _callback(WWWFormResult::fail, nullptr); });

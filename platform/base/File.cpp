@@ -10,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -84,32 +85,59 @@ std::atomic<unsigned> gTempCounter{0};
 
 }  // namespace
 
-std::optional<std::string> File::ReadAll(const Path& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+const char* File::KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "a regular file";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+File::Bounded File::ReadBounded(const Path& path, std::size_t maxBytes) {
+  Bounded out;
+  auto refuse = [&](Refusal refusal, std::string why) {
+    out.refusal = refusal;
+    out.why = std::move(why);
+    return std::move(out);
+  };
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) {
-    if (errno != ENOENT) Log::Error(Describe("File: cannot open", path, errno));
-    return std::nullopt;
+    if (errno == ENOENT) return refuse(Refusal::Missing, {});
+    return refuse(Refusal::Failed, "cannot open it: " + ErrnoText(errno));
   }
   struct stat st {};
-  if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    Log::Error(Describe("File: cannot read", path, EISDIR));
-    return std::nullopt;
-  }
-  std::string out;
-  // Files under /proc and /sys report size 0, so read to the end rather than by size.
-  if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd.get(), &st) != 0)
+    return refuse(Refusal::Failed, "cannot inspect it: " + ErrnoText(errno));
+  if (!S_ISREG(st.st_mode))
+    return refuse(Refusal::NotRegular, std::string("it is ") + KindOf(st.st_mode));
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+    return refuse(Refusal::TooLarge, tooLarge);
+  std::string bytes;
+  if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[64 * 1024];
   for (;;) {
     ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Log::Error(Describe("File: cannot read", path, errno));
-      return std::nullopt;
+      return refuse(Refusal::Failed, "cannot read it: " + ErrnoText(errno));
     }
     if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
+    // The size may have grown since fstat, or been reported as 0.
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+      return refuse(Refusal::TooLarge, tooLarge);
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
+  out.bytes = std::move(bytes);
   return out;
+}
+
+std::optional<std::string> File::ReadAll(const Path& path, std::size_t maxBytes) {
+  Bounded read = ReadBounded(path, maxBytes);
+  if (read.refusal != Refusal::None && read.refusal != Refusal::Missing)
+    Log::Error("File: not reading '" + path.string() + "': " + read.why);
+  return std::move(read.bytes);
 }
 
 bool File::WriteAtomic(const Path& path, std::string_view bytes, mode_t mode) {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,8 +18,28 @@ class File {
  public:
   using Path = std::filesystem::path;
 
-  // The whole file, byte for byte; nothing when it is missing or unreadable.
-  static std::optional<std::string> ReadAll(const Path& path);
+  // For files of no known kind; a caller that knows its file passes a cap fit for it.
+  static constexpr std::size_t kDefaultMaxBytes = std::size_t{256} << 20;
+
+  // Why a bounded read gave no bytes.
+  enum class Refusal { None, Missing, NotRegular, TooLarge, Failed };
+  struct Bounded {
+    std::optional<std::string> bytes;
+    Refusal refusal = Refusal::None;
+    std::string why;  // for a log line, e.g. "it is a pipe"; empty when read or missing
+  };
+
+  // The whole of a regular file of at most maxBytes, byte for byte. Opened without blocking and
+  // checked on the open file, so that a pipe, a socket or a device is refused rather than waited
+  // on or read; a larger file is refused from its size (or once the bytes read pass the cap,
+  // for a file that grows or reports no size, as under /proc) and never read whole. Logs
+  // nothing: the caller reports the refusal its own way.
+  static Bounded ReadBounded(const Path& path, std::size_t maxBytes);
+  // The same, with every refusal but a missing file logged as an error; nothing on a refusal.
+  static std::optional<std::string> ReadAll(const Path& path,
+                                            std::size_t maxBytes = kDefaultMaxBytes);
+  // What a file of that mode is, for log lines: "a folder", "a pipe", ...
+  static const char* KindOf(mode_t mode);
 
   // Replaces the file so that a reader (or a crash) sees either the old or the new bytes: writes
   // a temporary in the same folder with the given mode, syncs it, renames it over the target and

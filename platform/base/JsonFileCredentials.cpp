@@ -20,6 +20,7 @@ void JsonFileCredentials::Load() {
     } else {
       Log::Error("CredentialStore: skipping '" + name + "' in '" + file_.path().string() +
                  "': not a string");
+      file_.Skipped(name);
     }
   }
 }

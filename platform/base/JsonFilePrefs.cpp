@@ -92,6 +92,7 @@ void JsonFilePrefs::Load() {
     } else {
       Log::Error("Prefs: skipping '" + key + "' in '" + file_.path().string() +
                  "': not a 32-bit int, float or string");
+      file_.Skipped(key);
     }
   }
 }

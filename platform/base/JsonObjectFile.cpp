@@ -1,14 +1,10 @@
 #include "platform/base/JsonObjectFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <ctime>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 
 #include "platform/base/ErrnoText.h"
@@ -25,85 +21,6 @@ std::string UtcStamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
   return text;
-}
-
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
-}
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// What reading the file gave: its bytes, or why it could not be read (`unreadable`) or why its
-// contents cannot be ours (`malformed`).
-struct Read {
-  std::optional<std::string> bytes;
-  std::string unreadable;
-  std::string malformed;
-  bool missing = false;
-};
-
-// Opened without blocking, so that a pipe swapped in after the type check cannot hang the
-// start, and checked again on the open file.
-Read ReadRegular(const std::filesystem::path& path, std::size_t maxBytes) {
-  Read out;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENOENT) {
-      out.missing = true;
-    } else {
-      out.unreadable = "cannot open it: " + ErrnoText(errno);
-    }
-    return out;
-  }
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) {
-    out.unreadable = "cannot inspect it: " + ErrnoText(errno);
-    return out;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    out.unreadable = std::string("it is ") + KindOf(st.st_mode);
-    return out;
-  }
-  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
-  if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-    out.malformed = tooLarge;
-    return out;
-  }
-  std::string bytes;
-  char buffer[64 * 1024];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      out.unreadable = "cannot read it: " + ErrnoText(errno);
-      return out;
-    }
-    if (n == 0) break;
-    // The size may have grown since fstat, or been reported as 0.
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-      out.malformed = tooLarge;
-      return out;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  out.bytes = std::move(bytes);
-  return out;
 }
 
 }  // namespace
@@ -125,7 +42,7 @@ nlohmann::json JsonObjectFile::Load() {
   }
   // Opening a pipe or a device could block or have effects: only regular files are read.
   if (!S_ISREG(st.st_mode)) {
-    LeaveAlone(std::string("it is ") + KindOf(st.st_mode));
+    LeaveAlone(std::string("it is ") + File::KindOf(st.st_mode));
     return nlohmann::json::object();
   }
   // A store that was left readable by others is narrowed back to its own mode.
@@ -137,15 +54,19 @@ nlohmann::json JsonObjectFile::Load() {
     }
   }
 
-  Read read = ReadRegular(path_, kMaxBytes);
-  if (read.missing) return nlohmann::json::object();  // removed meanwhile
-  if (!read.unreadable.empty()) {
-    LeaveAlone(read.unreadable);
-    return nlohmann::json::object();
-  }
-  if (!read.malformed.empty()) {
-    MoveAside(read.malformed);
-    return nlohmann::json::object();
+  File::Bounded read = File::ReadBounded(path_, kMaxBytes);
+  switch (read.refusal) {
+    case File::Refusal::None:
+      break;
+    case File::Refusal::Missing:
+      return nlohmann::json::object();  // removed meanwhile
+    case File::Refusal::TooLarge:
+      MoveAside(read.why);
+      return nlohmann::json::object();
+    case File::Refusal::NotRegular:
+    case File::Refusal::Failed:
+      LeaveAlone(read.why);
+      return nlohmann::json::object();
   }
   nlohmann::json document;
   // The parser's own messages quote the bytes it read, so only positions and kinds are reported.
@@ -181,6 +102,14 @@ bool JsonObjectFile::Save(const nlohmann::json& object) {
     }
     return false;
   }
+  if (!skipped_.empty()) {
+    if (!CopyAside()) {
+      writable_ = false;
+      refusalLogged_ = true;
+      return false;
+    }
+    skipped_.clear();
+  }
   std::string text;
   try {
     text = object.dump(2);
@@ -192,10 +121,34 @@ bool JsonObjectFile::Save(const nlohmann::json& object) {
   return File::WriteAtomic(path_, text, mode_);
 }
 
-void JsonObjectFile::MoveAside(const std::string& reason) {
+void JsonObjectFile::Skipped(const std::string& key) {
+  skipped_ += (skipped_.empty() ? "'" : ", '") + key + "'";
+}
+
+std::string JsonObjectFile::AsidePath() const {
   std::string base = path_.string() + ".corrupt-" + UtcStamp();
   std::string aside = base;
   for (int n = 1; File::Exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  return aside;
+}
+
+bool JsonObjectFile::CopyAside() {
+  File::Bounded read = File::ReadBounded(path_, kMaxBytes);
+  if (read.refusal == File::Refusal::Missing) return true;  // removed meanwhile: nothing to keep
+  const std::string aside = AsidePath();
+  if (!read.bytes || !File::WriteAtomic(aside, *read.bytes, mode_)) {
+    Log::Error(owner_ + ": cannot keep a copy of '" + path_.string() +
+               "', which holds entries it cannot use (" + skipped_ +
+               "); leaving it as it is and storing no changes");
+    return false;
+  }
+  Log::Warning(owner_ + ": '" + path_.string() + "' holds entries it cannot use (" + skipped_ +
+               "); kept as '" + aside + "' before writing it without them");
+  return true;
+}
+
+void JsonObjectFile::MoveAside(const std::string& reason) {
+  const std::string aside = AsidePath();
   Log::Error(owner_ + ": '" + path_.string() + "' is unusable (" + reason + "); moving it to '" +
              aside + "' and starting empty");
   // Writing over a file that could not be kept would lose it, so the store stays read-only.

@@ -31,6 +31,10 @@ class JsonObjectFile {
   // Replaces the file atomically; false (logged) when it could not be written, or when the file
   // it would replace could not be read or moved aside and would be lost.
   bool Save(const nlohmann::json& object);
+  // The owner skipped an entry of the file it read: the next Save first copies the file as it
+  // is to "<name>.corrupt-<UTC time>", so that the write loses nothing, and writes nothing when
+  // that copy cannot be made.
+  void Skipped(const std::string& key);
 
   const std::filesystem::path& path() const { return path_; }
   const std::string& owner() const { return owner_; }
@@ -40,12 +44,15 @@ class JsonObjectFile {
  private:
   void MoveAside(const std::string& reason);
   void LeaveAlone(const std::string& reason);
+  std::string AsidePath() const;
+  bool CopyAside();
 
   std::filesystem::path path_;
   mode_t mode_;
   std::string owner_;
   bool writable_ = true;
   bool refusalLogged_ = false;
+  std::string skipped_;  // the keys skipped, quoted: a Save copies the file aside first
 };
 
 }  // namespace engine

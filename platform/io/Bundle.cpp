@@ -22,7 +22,7 @@ std::shared_ptr<Bundle> Bundle::OpenFile(const std::filesystem::path& file) {
                std::to_string(kMaxArchiveBytes) + " bytes");
     return nullptr;
   }
-  auto bytes = File::ReadAll(file);
+  auto bytes = File::ReadAll(file, kMaxArchiveBytes);
   if (!bytes) {
     Log::Error("Bundle: cannot read '" + file.string() + "'");
     return nullptr;

@@ -41,7 +41,7 @@ bool BundleCache::IsCached(std::string_view shortPath, std::string_view version)
 std::shared_ptr<Bundle> BundleCache::Open(std::string_view shortPath, std::string_view version) {
   auto file = FileOf(shortPath, version, true);
   if (!file || File::IsDirectory(*file)) return nullptr;
-  auto bytes = File::ReadAll(*file);
+  auto bytes = File::ReadAll(*file, Bundle::kMaxArchiveBytes);
   if (!bytes) return nullptr;
   if (Md5::HexOf(*bytes) != version) {
     Log::Warning("BundleCache: \"" + std::string(shortPath) +

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Application.h"
@@ -13,6 +14,19 @@
 namespace engine {
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of WebRequest is too small");
+
+namespace {
+
+// The address a transfer ended at, when it differs from the one it started with.
+std::optional<std::string> MovedTo(void* easy, const std::string& start) {
+  char* url = nullptr;
+  if (curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK ||
+      !url || start == url)
+    return std::nullopt;
+  return std::string(url);
+}
+
+}  // namespace
 
 // The multi handle and the requests in flight, polled once per frame.
 class WebRequest::Driver {
@@ -158,7 +172,9 @@ void WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError_.data());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A form may carry a password, which only travels to https (or loopback) servers: a post
+  // is sent on to https addresses only, never to one over plain http.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, method_ == "POST" ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "varnoskelmar");
@@ -212,6 +228,10 @@ void WebRequest::Finish(int code) {
   auto result = static_cast<CURLcode>(code);
   if (tooLarge_) {
     error_ = "the reply is larger than " + std::to_string(kMaxResponseBytes) + " bytes";
+  } else if (auto moved = result == CURLE_UNSUPPORTED_PROTOCOL && method_ == "POST"
+                              ? MovedTo(easy_, url_)
+                              : std::nullopt) {
+    error_ = "refused to send the form on to " + *moved + ": not https";
   } else if (result != CURLE_OK) {
     error_ = curlError_[0] ? std::string(curlError_.data()) : curl_easy_strerror(result);
   } else if (status >= 400) {

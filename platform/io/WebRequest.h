@@ -24,7 +24,8 @@ namespace engine {
 // a failure is logged), after isDone() turned true. An HTTP status of 400 or more counts as an
 // error ("404 Not Found"), with the reply's bytes still readable. When the application reports
 // no network, Send fails at once (isDone, error set; the callback follows in the next poll).
-// Only http and https are spoken, redirects included; TLS certificates are always verified.
+// Only http and https are spoken, redirects included, and a form post follows redirects to
+// https addresses only (it may carry a password); TLS certificates are always verified.
 // Replies are capped at kMaxResponseBytes. Main thread only.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
  public:

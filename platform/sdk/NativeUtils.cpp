@@ -29,6 +29,7 @@ void NativeUtils::GetKeyChainValue(const std::string& key) {
 
 void NativeUtils::DeleteKeyChainValue(const std::string& key) {
   calls.push_back("DeleteKeyChainValue " + key);
+  CredentialStore::Delete(kKeyChainPrefix + key);
 }
 
 void NativeUtils::SetiCloud(const std::string& key, const std::string& value) {

@@ -29,7 +29,6 @@ class NativeUtils : public Component {
   void SetKeyChainValue(const std::string& key, const std::string& value);
   // Answers (key, value), "" for a key never set.
   void GetKeyChainValue(const std::string& key);
-  // Nothing to do on this platform.
   void DeleteKeyChainValue(const std::string& key);
   void SetiCloud(const std::string& key, const std::string& value);
   void GetiCloud(const std::string& key);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <deque>
 
 #include "platform/objects/GameObject.h"
+#include "platform/objects/PerRuntime.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetPanel.h"
@@ -14,6 +16,31 @@ float PointerInput::dragThreshold = 4;
 float PointerInput::clickThreshold = 40;
 
 namespace {
+
+// The input state of one runtime.
+struct PointerState {
+  std::deque<PointerTouch> touches;
+  PointerInput::Picker picker;
+  float unitsPerPixel = 1;
+  PointerTouch* currentTouch = nullptr;
+  Ray currentRay;
+  PointerHit lastHit;
+  Ref<GameObject> hovered;
+  Ref<GameObject> selected;
+  ControlScheme scheme = ControlScheme::Touch;
+};
+
+PerRuntime<PointerState> gState;
+// What the readers see without a runtime.
+const PointerState gIdle;
+
+// The current runtime's state, made on first use; null without a runtime.
+PointerState* State() { return Runtime::Current() ? &gState.get() : nullptr; }
+const PointerState& Read() {
+  const PointerState* s = gState.find();
+  return s ? *s : gIdle;
+}
+
 struct DepthKey {
   int panel = INT_MIN;
   int widget = INT_MIN;
@@ -43,35 +70,50 @@ struct TouchScope {
 };
 }  // namespace
 
-void PointerInput::SetPicker(Picker picker) { picker_ = std::move(picker); }
-
-std::deque<PointerTouch>& PointerInput::Touches() {
-  static std::deque<PointerTouch> touches;
-  return touches;
+void PointerInput::SetPicker(Picker picker) {
+  if (PointerState* s = State()) s->picker = std::move(picker);
+}
+void PointerInput::SetUnitsPerPixel(float units) {
+  if (PointerState* s = State()) s->unitsPerPixel = units;
+}
+float PointerInput::unitsPerPixel() { return Read().unitsPerPixel; }
+PointerTouch* PointerInput::currentTouch() { return Read().currentTouch; }
+const Ray& PointerInput::currentRay() { return Read().currentRay; }
+const PointerHit& PointerInput::lastHit() { return Read().lastHit; }
+GameObject* PointerInput::hoveredObject() { return Read().hovered.get(); }
+GameObject* PointerInput::selectedObject() { return Read().selected.get(); }
+ControlScheme PointerInput::currentScheme() { return Read().scheme; }
+void PointerInput::SetCurrentScheme(ControlScheme scheme) {
+  if (PointerState* s = State()) s->scheme = scheme;
 }
 
 PointerTouch* PointerInput::GetTouch(int id) {
-  for (PointerTouch& t : Touches())
+  PointerState* s = State();
+  if (!s) return nullptr;
+  for (PointerTouch& t : s->touches)
     if (t.id == id) return &t;
   PointerTouch t;
   t.id = id;
-  Touches().push_back(t);
-  return &Touches().back();
+  s->touches.push_back(t);
+  return &s->touches.back();
 }
 
 bool PointerInput::isDragging() {
-  for (const PointerTouch& t : Touches())
+  for (const PointerTouch& t : Read().touches)
     if (t.isDown && t.dragStarted) return true;
   return false;
 }
 
 void PointerInput::Reset() {
-  Touches().clear();
-  hovered_.reset();
-  selected_.reset();
-  currentTouch_ = nullptr;
-  lastHit_ = PointerHit();
-  currentRay_ = Ray();
+  // A runtime that never had input has nothing to forget.
+  PointerState* s = gState.find();
+  if (!s) return;
+  s->touches.clear();
+  s->hovered.reset();
+  s->selected.reset();
+  s->currentTouch = nullptr;
+  s->lastHit = PointerHit();
+  s->currentRay = Ray();
 }
 
 const PointerHit* PointerInput::PickByDepth(std::span<const PointerHit> hits) {
@@ -98,10 +140,12 @@ const PointerHit* PointerInput::PickByDepth(std::span<const PointerHit> hits) {
 GameObject* PointerInput::Pick(const Vector2& screen) {
   PointerHit hit;
   Ray ray;
-  bool found = picker_ && picker_(screen, hit, ray);
-  currentRay_ = ray;
+  PointerState* s = State();
+  if (!s) return nullptr;
+  bool found = s->picker && s->picker(screen, hit, ray);
+  s->currentRay = ray;
   if (!found || !hit.object) return nullptr;
-  lastHit_ = hit;
+  s->lastHit = hit;
   return hit.object;
 }
 
@@ -131,25 +175,29 @@ void PointerInput::NotifySelect(GameObject* go, bool sel) {
 }
 
 void PointerInput::SetSelectedObject(GameObject* go) {
-  if (selected_.get() == go) return;
-  if (GameObject* old = selected_.get()) {
-    selected_.reset();
+  PointerState* s = State();
+  if (!s || s->selected.get() == go) return;
+  if (GameObject* old = s->selected.get()) {
+    s->selected.reset();
     NotifySelect(old, false);
   }
-  selected_ = Ref<GameObject>(go);
+  s->selected = Ref<GameObject>(go);
   if (go) NotifySelect(go, true);
 }
 
 void PointerInput::Press(int id, const Vector2& screen) {
+  PointerState* s = State();
+  if (!s) return;
   PointerTouch* t = GetTouch(id);
-  TouchScope scope(t, currentTouch_);
+  TouchScope scope(t, s->currentTouch);
   if (id >= 0)
-    scheme_ = ControlScheme::Touch;
-  else if (scheme_ != ControlScheme::Controller)
-    scheme_ = ControlScheme::Mouse;
+    s->scheme = ControlScheme::Touch;
+  else if (s->scheme != ControlScheme::Controller)
+    s->scheme = ControlScheme::Mouse;
   t->pos = t->lastPos = screen;
   t->delta = t->totalDelta = {};
   t->isDown = true;
+  ++t->pressCount;
   t->dragStarted = false;
   t->dragged.reset();
   t->clickNotification = ClickNotification::Always;
@@ -161,8 +209,10 @@ void PointerInput::Press(int id, const Vector2& screen) {
 }
 
 void PointerInput::Move(int id, const Vector2& screen) {
+  PointerState* s = State();
+  if (!s) return;
   PointerTouch* t = GetTouch(id);
-  TouchScope scope(t, currentTouch_);
+  TouchScope scope(t, s->currentTouch);
   t->lastPos = t->pos;
   t->delta = screen - t->pos;
   t->pos = screen;
@@ -170,9 +220,9 @@ void PointerInput::Move(int id, const Vector2& screen) {
   t->current = Ref<GameObject>(over);
   if (!t->isDown) {
     // Hover: only the mouse is over things without pressing.
-    if (id < 0 && hovered_.get() != over) {
-      if (GameObject* old = hovered_.get()) NotifyHover(old, false);
-      hovered_ = Ref<GameObject>(over);
+    if (id < 0 && s->hovered.get() != over) {
+      if (GameObject* old = s->hovered.get()) NotifyHover(old, false);
+      s->hovered = Ref<GameObject>(over);
       if (over) NotifyHover(over, true);
     }
     return;
@@ -188,16 +238,18 @@ void PointerInput::Move(int id, const Vector2& screen) {
     t->dragged = t->pressed;
   }
   if (t->dragStarted && t->delta.sqrMagnitude() > 0) {
-    Vector2 d = t->delta * unitsPerPixel_;
+    Vector2 d = t->delta * s->unitsPerPixel;
     Notify(t->dragged.get(), [d](PointerHandler* h) { h->OnDrag(d); });
   }
 }
 
 void PointerInput::Release(int id, const Vector2& screen) {
+  PointerState* s = State();
+  if (!s) return;
   PointerTouch* t = GetTouch(id);
   if (!t->isDown) return;
   if (!(screen == t->pos) || screen.x != t->pos.x || screen.y != t->pos.y) Move(id, screen);
-  TouchScope scope(t, currentTouch_);
+  TouchScope scope(t, s->currentTouch);
   t->isDown = false;
   GameObject* pressed = t->pressed.get();
   GameObject* over = Pick(screen);
@@ -219,8 +271,10 @@ void PointerInput::Release(int id, const Vector2& screen) {
 }
 
 void PointerInput::Scroll(const Vector2& screen, float delta) {
+  PointerState* s = State();
+  if (!s) return;
   PointerTouch* t = GetTouch(-1);
-  TouchScope scope(t, currentTouch_);
+  TouchScope scope(t, s->currentTouch);
   GameObject* go = Pick(screen);
   if (go) Notify(go, [delta](PointerHandler* h) { h->OnScroll(delta); });
 }

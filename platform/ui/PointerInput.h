@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <span>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
 #include "platform/objects/Object.h"
+#include "platform/objects/RuntimeAction.h"
 
 namespace engine {
 
@@ -40,6 +40,8 @@ struct PointerTouch {
   Ref<GameObject> current;
   Ref<GameObject> dragged;
   bool isDown = false;
+  // Presses so far: a poller tells a press since its last look by it, also a whole tap.
+  std::uint32_t pressCount = 0;
   bool dragStarted = false;
   // Whether the release makes a click: always, never, or only when it moved less than the
   // click threshold (drag-scrolled lists ask for that).
@@ -50,21 +52,23 @@ struct PointerTouch {
 // picker finds there (the UI camera's ray cast), as press, click, drag, scroll, hover and select
 // notifications to its PointerHandler components. A press that moves past the drag threshold
 // starts dragging the pressed object; drag deltas are in UI units (screen pixels times
-// unitsPerPixel).
+// unitsPerPixel). The touches, hover, selection and picker belong to the current runtime, so a
+// new runtime starts with no finger down and nothing hovered or selected.
 class PointerInput {
  public:
   using Picker = std::function<bool(const Vector2& screen, PointerHit& hit, Ray& ray)>;
 
   // Where the picker looks: set by the UI camera; without one, nothing is ever hit.
   static void SetPicker(Picker picker);
-  static void SetUnitsPerPixel(float units) { unitsPerPixel_ = units; }
-  static float unitsPerPixel() { return unitsPerPixel_; }
+  static void SetUnitsPerPixel(float units);
+  static float unitsPerPixel();
 
   // The hit to deliver to among those of a ray: the highest panel depth, then the highest widget
   // depth, then the nearest. Hits outside the clip region of a panel they belong to do not count.
   static const PointerHit* PickByDepth(std::span<const PointerHit> hits);
 
-  // Injected input. A mouse is touch id -1 (it hovers); fingers are ids 0 and up.
+  // Injected input. A mouse is touch id -1 (it hovers); fingers are ids 0 and up. Without a
+  // runtime nothing happens.
   static void Press(int id, const Vector2& screen);
   static void Move(int id, const Vector2& screen);
   static void Release(int id, const Vector2& screen);
@@ -73,22 +77,26 @@ class PointerInput {
   static GameObject* Raycast(const Vector2& screen);
 
   // While a handler runs: the touch it is about and its id.
-  static PointerTouch* currentTouch() { return currentTouch_; }
-  static int currentTouchID() { return currentTouch_ ? currentTouch_->id : -100; }
-  static const Ray& currentRay() { return currentRay_; }
+  static PointerTouch* currentTouch();
+  static int currentTouchID() {
+    PointerTouch* t = currentTouch();
+    return t ? t->id : -100;
+  }
+  static const Ray& currentRay();
   // The world point of the last hit and the object hit.
-  static const Vector3& lastWorldPosition() { return lastHit_.point; }
-  static const PointerHit& lastHit() { return lastHit_; }
-  static GameObject* hoveredObject() { return hovered_.get(); }
-  static GameObject* selectedObject() { return selected_.get(); }
+  static const Vector3& lastWorldPosition() { return lastHit().point; }
+  static const PointerHit& lastHit();
+  static GameObject* hoveredObject();
+  static GameObject* selectedObject();
   static void SetSelectedObject(GameObject* go);
-  static ControlScheme currentScheme() { return scheme_; }
-  static void SetCurrentScheme(ControlScheme s) { scheme_ = s; }
+  static ControlScheme currentScheme();
+  static void SetCurrentScheme(ControlScheme s);
   static bool isDragging();
+  // The touch of that id, made when new; null without a runtime.
   static PointerTouch* GetTouch(int id);
 
   // Every click on any UI object, with the object clicked.
-  static Action<GameObject*>& onClick() { return onClick_; }
+  static const RuntimeAction<GameObject*>& onClick() { return onClick_; }
 
   static float dragThreshold;   // pixels a press moves before it drags
   static float clickThreshold;  // pixels a press may move and still click (BasedOnDelta)
@@ -104,17 +112,8 @@ class PointerInput {
   static void NotifyHover(GameObject* go, bool over);
   static void NotifySelect(GameObject* go, bool selected);
   static GameObject* Pick(const Vector2& screen);
-  static std::deque<PointerTouch>& Touches();
 
-  static inline Picker picker_;
-  static inline float unitsPerPixel_ = 1;
-  static inline PointerTouch* currentTouch_ = nullptr;
-  static inline Ray currentRay_;
-  static inline PointerHit lastHit_;
-  static inline Ref<GameObject> hovered_;
-  static inline Ref<GameObject> selected_;
-  static inline ControlScheme scheme_ = ControlScheme::Touch;
-  static inline Action<GameObject*> onClick_;
+  static inline const RuntimeAction<GameObject*> onClick_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/objects/GameObject.h"
+#include "platform/objects/PerRuntime.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/PointerInput.h"
@@ -11,13 +12,21 @@
 namespace engine {
 
 namespace {
-std::vector<WidgetRoot*>& Roots() {
-  static std::vector<WidgetRoot*> roots;
-  return roots;
-}
+
+struct RootState {
+  std::vector<WidgetRoot*> roots;
+  Vector2 lastScreen;
+};
+
+PerRuntime<RootState> gState;
+const std::vector<WidgetRoot*> gNoRoots;
+
 }  // namespace
 
-const std::vector<WidgetRoot*>& WidgetRoot::list() { return Roots(); }
+const std::vector<WidgetRoot*>& WidgetRoot::list() {
+  const RootState* s = gState.find();
+  return s ? s->roots : gNoRoots;
+}
 
 WidgetRoot* WidgetRoot::FindRoot(const Transform* t) {
   for (; t; t = t->parent())
@@ -73,23 +82,24 @@ void WidgetRoot::BroadcastUpdateAnchors() {
 void WidgetRoot::Awake() { UpdateScale(); }
 
 void WidgetRoot::OnEnable() {
-  Roots().push_back(this);
+  gState->roots.push_back(this);
   UpdateScale();
 }
 
 void WidgetRoot::OnDisable() {
-  auto& r = Roots();
-  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  if (RootState* s = gState.find())
+    s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), this), s->roots.end());
 }
 
 void WidgetRoot::Update() {
   Vector2 now = screenSize();
-  bool first = Roots().empty() || Roots().front() == this;
-  if (first && !(now == lastScreen_)) {
+  RootState& s = *gState;
+  bool first = s.roots.empty() || s.roots.front() == this;
+  if (first && !(now == s.lastScreen)) {
     // The first root tells everyone once; every root then lays out again.
-    lastScreen_ = now;
+    s.lastScreen = now;
     onScreenResize_();
-    for (WidgetRoot* r : std::vector<WidgetRoot*>(Roots())) {
+    for (WidgetRoot* r : std::vector<WidgetRoot*>(s.roots)) {
       r->UpdateScale();
       r->BroadcastUpdateAnchors();
     }

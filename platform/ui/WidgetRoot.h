@@ -7,6 +7,7 @@
 #include "platform/base/EnumInfo.h"
 #include "platform/base/Vector2.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/RuntimeAction.h"
 
 namespace engine {
 
@@ -17,15 +18,17 @@ ENGINE_ENUM(RootScaling, std::uint8_t, Flexible = 0, Constrained = 1, Constraine
 // the designed manualWidth x manualHeight area in view: fitting the height, the width, or both
 // (whichever keeps all of it visible); flexible roots use the screen's own pixels within a
 // minimum and maximum height. When the screen size changes every root announces it and
-// re-anchors every widget below it.
+// re-anchors every widget below it. The roots, the screen size last seen and the listeners
+// belong to the current runtime.
 class WidgetRoot : public Component {
   ENGINE_COMPONENT(WidgetRoot, Component)
  public:
+  // The enabled roots of the current runtime.
   static const std::vector<WidgetRoot*>& list();
   // The nearest root at or above the transform, else nullptr.
   static WidgetRoot* FindRoot(const Transform* t);
   // Told after the screen size changed, once per change, before the widgets re-anchor.
-  static Action<>& onScreenResize() { return onScreenResize_; }
+  static const RuntimeAction<>& onScreenResize() { return onScreenResize_; }
   // The active height for a screen (pixels) under the given settings.
   static int GetActiveHeight(RootScaling style, Vector2 screen, int manualWidth, int manualHeight,
                              int minimumHeight, int maximumHeight, bool fitWidth, bool fitHeight);
@@ -57,8 +60,7 @@ class WidgetRoot : public Component {
   void Update() override;
 
  private:
-  static inline Action<> onScreenResize_;
-  static inline Vector2 lastScreen_;
+  static inline const RuntimeAction<> onScreenResize_;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/RandomSource.h"
 #include "platform/objects/GameObject.h"
+#include "render/canvas/ParticlePool.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::testing {
@@ -90,6 +91,12 @@ class ScriptedRolls {
   void Add(std::initializer_list<std::uint32_t> values) { rolls.insert(rolls.end(), values); }
   std::deque<std::uint32_t> rolls;
 };
+
+// How often an effect path was asked of the effect pool.
+inline int EffectRequests(const std::string& path) {
+  auto* node = ParticlePool::Instance().FindPoolNode(path);
+  return node ? node->rate : 0;
+}
 
 // The text of a sample table of content/ ("config/configpackage/AbilityTable").
 inline std::string SampleText(const std::string& bundlePath) {

@@ -56,14 +56,17 @@ class ActorMapFixture : public SceneMapFixture {
 
   // An actor of the camp at the cell, created as the map creates one (hit points at their
   // maximum, its ledger bound and reset).
+  // With a save record, the actor is restored from it.
   Actor* AddActor(int x, int y,
                   std::initializer_list<std::pair<PropertyType, std::int32_t>> properties,
-                  AttackTargetCamp camp = AttackTargetCamp::enemy) {
+                  AttackTargetCamp camp = AttackTargetCamp::enemy,
+                  const NFMsg::SceneObjDynamic* saved = nullptr) {
     auto made = std::make_unique<CombatActor>();
     made->sceneObjType = SceneObjType::Mob;
     made->targetCamp = camp;
     made->actorInfo = std::make_shared<TestInfo>(properties);
     Actor* actor = Adopt(std::move(made), x, y, 3, SceneObj::kNoSprite);
+    if (saved) actor->SetSceneObjDynamic(saved);
     actor->CreateByRelevanceID(MoveDirection::Forward, 0);
     return actor;
   }
@@ -87,11 +90,6 @@ class ActorMapFixture : public SceneMapFixture {
     if (const ActorHurt* queue = HurtTextCtrl::Find(target))
       for (const HeadHpValue& v : queue->headHpValue) out.push_back(v.value);
     return out;
-  }
-  // How often an effect path was asked of the effect pool.
-  static int EffectRequests(const std::string& path) {
-    auto* node = ParticlePool::Instance().FindPoolNode(path);
-    return node ? node->rate : 0;
   }
 
   engine::GameObject* root = nullptr;

@@ -109,7 +109,7 @@ TEST_F(ActorNodesTest, SleepNodesWakeOrPutToSleepAndMarkTheSleeper) {
     EXPECT_EQ(node->RunNode(), ActionResult::Success);
     EXPECT_EQ(actor->isSleep(), c.wantAsleep);
     marks += c.wantMarks;
-    EXPECT_EQ(map.EffectRequests("Prefabs/Effect/tanhao"), marks);
+    EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/tanhao"), marks);
     map.RemoveSceneObjByData(actor, true, false);
   }
   EXPECT_EQ(map.world.errors, std::vector<std::string>{});

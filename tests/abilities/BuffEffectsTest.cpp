@@ -207,7 +207,7 @@ TEST(BuffBombTest, ABombBlastsTheNineCellsAtTheEndOfItsLastRound) {
     EXPECT_EQ(near->tallyBook.curHp(), 450);
     EXPECT_EQ(far->tallyBook.curHp(), 500);
     EXPECT_EQ(carrier->HasBuff(92), !c.removed);
-    EXPECT_EQ(testing::ActorMapFixture::EffectRequests("Prefabs/Effect/zhadan"), 1);
+    EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/zhadan"), 1);
   }
 }
 

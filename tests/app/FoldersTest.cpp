@@ -55,7 +55,27 @@ TEST(FoldersTest, FoldersThatCannotServeSayWhy) {
     EXPECT_TRUE(why.starts_with(c.why)) << why;
   }
   EXPECT_EQ(File::ReadAll(dir / "file"), "x");
+}
+
+TEST(FoldersTest, AssetsMustHoldEachFileTheClientCannotStartWithout) {
+  TempFolder dir;
+  for (const Folders::Required& file : Folders::kRequiredAssets) {
+    ASSERT_TRUE(File::CreateDirectories((dir / file.path).parent_path()));
+    ASSERT_TRUE(File::WriteAtomic(dir / file.path, "{}"));
+  }
   EXPECT_EQ(Folders::CheckAssets(dir.path()), "");
+  for (const Folders::Required& file : Folders::kRequiredAssets) {
+    SCOPED_TRACE(file.path);
+    fs::rename(dir / file.path, dir / "aside");
+    EXPECT_EQ(Folders::CheckAssets(dir.path()),
+              "it lacks " + std::string(file.path) + " (" + file.what + ")");
+    // A folder of that name is no file either.
+    fs::create_directory(dir / file.path);
+    EXPECT_EQ(Folders::CheckAssets(dir.path()),
+              "it lacks " + std::string(file.path) + " (" + file.what + ")");
+    fs::remove(dir / file.path);
+    fs::rename(dir / "aside", dir / file.path);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/File.h"
@@ -103,46 +106,43 @@ class Child {
 
 class VarnoskelmarRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(File::CreateDirectories(assets()));
-    ASSERT_TRUE(File::WriteAtomic(dir / "file", "x"));
-  }
+  void SetUp() override { ASSERT_TRUE(File::WriteAtomic(dir / "file", "x")); }
   std::string data() const { return (dir / "data").string(); }
-  std::string assets() const { return (dir / "assets").string(); }
-  std::vector<std::string> Folders() const { return {"--data-dir", data(), "--assets", assets()}; }
+  // The packed sample content; runs only read it.
+  std::vector<std::string> Folders() const {
+    return {"--headless", "--data-dir", data(), "--assets", VARNOS_ASSETS_DIR};
+  }
+  // A copy of the packed sample content with the files given replaced (empty text: removed).
+  std::string AssetsWith(const std::string& name,
+                         const std::vector<std::pair<std::string, std::string>>& files) const {
+    const std::filesystem::path copy = dir / name;
+    std::filesystem::copy(VARNOS_ASSETS_DIR, copy, std::filesystem::copy_options::recursive);
+    for (const auto& [file, text] : files) {
+      if (text.empty()) {
+        std::filesystem::remove_all(copy / file);
+      } else {
+        EXPECT_TRUE(File::WriteAtomic(copy / file, text));
+      }
+    }
+    return copy.string();
+  }
 
   TempFolder dir;
 };
 
-TEST_F(VarnoskelmarRunTest, ExitCodesAndMessagesOfARun) {
-  const std::string file = (dir / "file").string();
-  const std::string absent = (dir / "absent").string();
-  struct Case {
-    std::vector<std::string> args;
-    int exitCode;
-    std::string says;  // on stderr, or on stdout for --help
-  };
-  const Case cases[] = {
-      {{"--frames", "0"}, 0, "stopped after 0 frames\n"},
-      {{"--frames", "1"}, 0, "stopped after 1 frame\n"},
-      {{"--frames", "2"}, 0, "stopped after 2 frames\n"},
-      {{"--frames", "99999999999999999999999"}, 2, "--frames needs a whole number"},
-      {{"--frames"}, 2, "--frames needs a value"},
-      {{"bogus"}, 2, "unknown option 'bogus'"},
-      {{"--help"}, 0, "usage: varnoskelmar"},
-      {{"--frames", "1", "--data-dir", file},
-       1,
-       "cannot keep data in '" + file + "': it is not a folder"},
-      {{"--frames", "1", "--data-dir", file + "/data"}, 1, "cannot keep data in"},
-      {{"--frames", "1", "--assets", absent},
-       1,
-       "cannot find the assets in '" + absent + "': it does not exist"},
-      {{"--frames", "1", "--assets", file}, 1, "cannot find the assets in"},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = Folders();  // later options win
+struct RunCase {
+  std::vector<std::string> args;
+  int exitCode;
+  std::string says;  // on stderr, or on stdout for --help
+};
+
+void ExpectRuns(const std::vector<std::string>& folders, const std::vector<RunCase>& cases) {
+  for (const RunCase& c : cases) {
+    std::vector<std::string> args = folders;  // later options win
     args.insert(args.end(), c.args.begin(), c.args.end());
-    SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+    std::string trace;
+    for (const std::string& a : c.args) trace += a + " ";
+    SCOPED_TRACE(trace);
     Child child(args);
     int status = child.Wait();
     ASSERT_TRUE(WIFEXITED(status)) << child.err();
@@ -150,6 +150,78 @@ TEST_F(VarnoskelmarRunTest, ExitCodesAndMessagesOfARun) {
     const std::string& said = c.args.front() == "--help" ? child.out() : child.err();
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
   }
+}
+
+TEST_F(VarnoskelmarRunTest, ExitCodesAndMessagesOfARun) {
+  const std::string file = (dir / "file").string();
+  const std::string absent = (dir / "absent").string();
+  const std::string folder = dir.path().string();
+  ExpectRuns(Folders(),
+             {
+                 {{"--frames", "0"}, 0, "stopped after 0 frames\n"},
+                 {{"--frames", "1"}, 0, "stopped after 1 frame\n"},
+                 {{"--frames", "2"}, 0, "stopped after 2 frames\n"},
+                 {{"--frames", "99999999999999999999999"}, 2, "--frames needs a whole number"},
+                 {{"--frames"}, 2, "--frames needs a value"},
+                 {{"bogus"}, 2, "unknown option 'bogus'"},
+                 {{"--help"}, 0, "usage: varnoskelmar"},
+                 {{"--frames", "1", "--data-dir", file},
+                  1,
+                  "cannot keep data in '" + file + "': it is not a folder"},
+                 {{"--frames", "1", "--data-dir", file + "/data"}, 1, "cannot keep data in"},
+                 {{"--frames", "1", "--input", absent}, 2, "--input cannot read '" + absent + "'"},
+                 {{"--frames", "1", "--input", folder},
+                  2,
+                  "--input cannot read '" + folder + "': it is a folder"},
+             });
+}
+
+// What the client cannot start without stops it with exit code 1, naming what is missing.
+TEST_F(VarnoskelmarRunTest, AssetsItCannotStartWithoutStopItNamingWhatIsMissing) {
+  const std::string file = (dir / "file").string();
+  const std::string absent = (dir / "absent").string();
+  const std::string empty = (dir / "empty").string();
+  ASSERT_TRUE(File::CreateDirectories(empty));
+  const std::string noUi = AssetsWith("no-ui", {{"Resources/UIPrefab", ""}});
+  const std::string brokenUi =
+      AssetsWith("broken-ui", {{"Resources/UIPrefab/UIRoot.template.json", "{"}});
+  const std::string brokenStage =
+      AssetsWith("broken-stage", {{"Resources/Stage/LaunchStage.template.json", "{"}});
+  const std::string cannotFind = "cannot find the assets in '";
+  const std::string uiRoot = "Resources/UIPrefab/UIRoot.template.json (the UI root template)";
+  ExpectRuns(
+      {"--headless", "--data-dir", data()},
+      {
+          {{"--frames", "1", "--assets", absent}, 1, cannotFind + absent + "': it does not exist"},
+          {{"--frames", "1", "--assets", file}, 1, cannotFind + file + "': it is not a folder"},
+          {{"--frames", "1", "--assets", empty},
+           1,
+           cannotFind + empty +
+               "': it lacks .packed (the packer's marker); VersionNum.txt "
+               "(the packaged version table); " +
+               uiRoot},
+          // The unpacked content, an easy slip.
+          {{"--frames", "1", "--assets", VARNOS_CONTENT_DIR}, 1, "it lacks .packed"},
+          {{"--frames", "1", "--assets", noUi}, 1, cannotFind + noUi + "': it lacks " + uiRoot},
+          {{"--frames", "3", "--assets", brokenUi}, 1, "cannot start: the UI root cannot be made"},
+          {{"--frames", "3", "--assets", brokenStage},
+           1,
+           "cannot start: the launch stage cannot be made"},
+      });
+}
+
+// --frames alone runs flat out; with --fps the frames keep the rate asked.
+TEST_F(VarnoskelmarRunTest, FramesWithARateArePaced) {
+  std::vector<std::string> args = Folders();
+  args.insert(args.end(), {"--frames", "5", "--fps", "10"});
+  const auto start = std::chrono::steady_clock::now();
+  Child child(args);
+  const int status = child.Wait();
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << child.err();
+  EXPECT_NE(child.err().find("stopped after 5 frames"), std::string::npos) << child.err();
+  // Four waits of a tenth of a second between five frames: never less.
+  EXPECT_GE(took, std::chrono::milliseconds(400));
 }
 
 TEST_F(VarnoskelmarRunTest, StopSignalsEndARunCleanly) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "platform/base/CredentialStore.h"
 #include "platform/base/File.h"
 #include "platform/base/Prefs.h"
+#include "platform/base/Random.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 #include "platform/render/Texture2D.h"
@@ -293,16 +297,39 @@ TEST_F(MainGameLoopTest, TheServerTableKeepsFirstOrderAndReplacesById) {
   EXPECT_EQ(list[1].serverID, 2);
 }
 
-TEST_F(MainGameLoopTest, AGuestAccountGetsAGuidNameAndAStrongPassword) {
+// The decimal text of a signed 32-bit integer, as the account server keeps it: an optional
+// minus, no leading zero, no plus, within -2147483648..2147483646.
+bool IsGuestPasswordForm(const std::string& text) {
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() &&
+         std::to_string(value) == text && value != std::numeric_limits<std::int32_t>::max();
+}
+
+TEST_F(MainGameLoopTest, AGuestAccountGetsAGuidNameAndARandomIntegerPassword) {
   EXPECT_TRUE(MainGame::RandomRegister());
   const std::string name = MainGame::gameServerID();
   const std::string password = MainGame::gameServerMima();
   EXPECT_EQ(name.size(), 36u);
-  EXPECT_EQ(password.size(), MainGame::kGuestPasswordLength);
-  for (char c : password) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << password;
+  EXPECT_TRUE(IsGuestPasswordForm(password)) << password;
+  for (const char* text : {"+5", "007", "-0", "2147483647", "2147483648", "12a", ""})
+    EXPECT_FALSE(IsGuestPasswordForm(text)) << text;
   // Only in the credential store, never in the plain preferences.
   EXPECT_FALSE(engine::Prefs::HasKey(MainGame::gameServerMimaKey));
-  EXPECT_NE(MainGame::NewGuestPassword(), password);
+  // From the OS, not the game's seeded source: the same seed draws different passwords, of
+  // both signs over a few draws.
+  std::set<std::string> drawn;
+  bool negative = false, positive = false;
+  for (int i = 0; i < 32; ++i) {
+    engine::Random::InitState(42);
+    const std::string p = MainGame::NewGuestPassword();
+    EXPECT_TRUE(IsGuestPasswordForm(p)) << p;
+    EXPECT_LE(p.size(), 11u);  // fits the register window's fields
+    drawn.insert(p);
+    (p[0] == '-' ? negative : positive) = true;
+  }
+  EXPECT_EQ(drawn.size(), 32u);
+  EXPECT_TRUE(negative && positive);
   // An account already stored stays.
   EXPECT_TRUE(MainGame::RandomRegister());
   EXPECT_EQ(MainGame::gameServerID(), name);

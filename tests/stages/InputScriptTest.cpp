@@ -89,6 +89,8 @@ TEST(InputScriptTest, LoadNamesTheFileOfAMistake) {
   EXPECT_EQ(error, bad + ": line 2: unknown event 'jump'");
   EXPECT_FALSE(InputScript::Load((dir / "absent").string(), error));
   EXPECT_EQ(error, "cannot read '" + (dir / "absent").string() + "'");
+  EXPECT_FALSE(InputScript::Load(dir.path().string(), error));
+  EXPECT_EQ(error, "cannot read '" + dir.path().string() + "': it is a folder");
   // An empty script is done at once.
   std::optional<InputScript> empty = InputScript::Parse("# nothing\n", error);
   ASSERT_TRUE(empty);

@@ -360,6 +360,7 @@ class SdkWiringTest : public ::testing::Test {
     services.OnRootStarted(*world.root);
   }
 
+  engine::testing::OwnStorage storage;
   CoreWorld world;
   RootServices& services;
   NoticeLog notices;

@@ -27,6 +27,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// One number field.
+class DoneAck : public Message::SCNetMsgBaseAck {
+ public:
+  DoneAck() { SetTag("sDone"); }
+
+ protected:
+  void OnDeserialize(const std::vector<std::string>& parts) override { IntAt(parts, 0); }
+};
+
 // The packed sample content and recording root services, so that stages and windows come from
 // their templates.
 class StateRecorderTest : public ::testing::Test {
@@ -98,8 +107,38 @@ TEST_F(StateRecorderTest, MessagesGiveTheirTagAlone) {
   ASSERT_TRUE(server.WaitForMessages(1));
   ASSERT_TRUE(server.SendLines({"sText " + secret + " 987654"}));
   ASSERT_TRUE(engine::testing::RunUntil([&] { return lines.size() >= 2; }, [&] { net.Update(); }));
-  EXPECT_EQ(Take(), (Lines{"send cLogin", "recv sText"}));
-  world.errors.clear();  // the bare dispatcher knows no handler for the line
+  EXPECT_EQ(Take(), (Lines{"send cLogin", "refuse sText (no handler)"}));
+
+  // What the dispatcher did, one line per message whatever the server put in it.
+  Message::MsgMgr::Instance().RegisterMsgHandler<DoneAck>([](DoneAck&) {});
+  ASSERT_TRUE(server.SendLines({"   sDone 1", "sDone", "sDone\n[state] recv sDone 2", "  "}));
+  ASSERT_TRUE(engine::testing::RunUntil([&] { return lines.size() >= 4; }, [&] { net.Update(); }));
+  EXPECT_EQ(Take(), (Lines{"recv sDone", "refuse sDone (malformed)",
+                           "refuse sDone\\x0a[state] (no handler)", "refuse (no tag)"}));
+  world.errors.clear();  // the malformed line's error
+}
+
+// A received line is what the dispatcher made of it, on one line whatever the server sent.
+TEST(StateRecorderLineTest, AReceivedLineSaysWhatTheDispatcherDid) {
+  using Message::MsgMgr;
+  using Result = MsgMgr::Result;
+  struct Case {
+    Result result;
+    std::string tag;
+    std::string line;
+  };
+  const Case cases[] = {
+      {Result::Dispatched, "sAccountSuc", "recv sAccountSuc"},
+      {Result::UnknownTag, "sLoadItem", "refuse sLoadItem (no handler)"},
+      {Result::Malformed, "sLoadUserEnd", "refuse sLoadUserEnd (malformed)"},
+      {Result::NoTag, "", "refuse (no tag)"},
+      {Result::UnknownTag, "sX\n[state] recv sLoadUserEnd",
+       "refuse sX\\x0a[state] recv sLoadUserEnd (no handler)"},
+      {Result::Dispatched, "s\r\x1b\x7f\xc3\xa9", "recv s\\x0d\\x1b\\x7f\\xc3\\xa9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StateRecorder::ReceivedLine({c.result, c.tag}), c.line) << c.line;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "tools/localserver/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <utility>
 #include <vector>
 
+#include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
 
 namespace varnos::localserver {
@@ -90,6 +96,15 @@ constexpr const char* kSchema =
 }  // namespace
 
 std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std::string* error) {
+  // It holds password hashes: the file is the user's alone, and so are its journals, which
+  // SQLite makes with the file's mode. A file of an earlier run is tightened too.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    if (error) *error = file.string() + ": " + engine::ErrnoText(errno);
+    if (fd >= 0) ::close(fd);
+    return nullptr;
+  }
+  ::close(fd);
   sqlite3* db = nullptr;
   int rc =
       sqlite3_open_v2(file.c_str(), &db,

@@ -59,7 +59,7 @@ void GameSession::Log(std::string_view line, std::string_view outcome) const {
                               std::string(outcome));
 }
 
-void GameSession::Run(engine::TcpSocket& socket) {
+void GameSession::Run(engine::TcpSocket& socket, const std::function<void()>& heard) {
   for (;;) {
     std::uint8_t header[2];
     if (!ReadExactly(socket, header, 2)) break;
@@ -74,6 +74,7 @@ void GameSession::Run(engine::TcpSocket& socket) {
       RequestLog::Warning(kName, "#" + std::to_string(index_) + " closed inside a frame");
       break;
     }
+    if (heard) heard();
     std::string line;
     try {
       line = StrRevise::Decode(payload);

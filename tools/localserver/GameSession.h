@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +34,9 @@ class GameSession {
 
   GameSession(int index, Context context);
 
-  // Reads frames from the socket until it closes; the answers go back on it.
-  void Run(engine::TcpSocket& socket);
+  // Reads frames from the socket until it closes; the answers go back on it. `heard` runs after
+  // each whole frame read.
+  void Run(engine::TcpSocket& socket, const std::function<void()>& heard = {});
 
   // The answer to one decoded request line (with its check value); empty when unanswered.
   std::vector<std::string> Receive(std::string_view line);

@@ -15,6 +15,13 @@ class HttpService {
  public:
   // Largest request body read; longer ones are refused by the HTTP layer.
   static constexpr std::size_t kMaxBody = 64 * 1024;
+  // What a connection may keep a worker waiting for: its first byte, and each read after it.
+  static constexpr int kFirstByteSeconds = 1;
+  static constexpr int kReadSeconds = 2;
+  // Workers at most; connections beyond wait their turn.
+  static constexpr std::size_t kMaxWorkers = 256;
+  // Connections the kernel holds for the server until it accepts them.
+  static constexpr int kBacklog = 128;
 
   HttpService(const HttpService&) = delete;
   HttpService& operator=(const HttpService&) = delete;

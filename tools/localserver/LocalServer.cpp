@@ -1,7 +1,11 @@
 #include "tools/localserver/LocalServer.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "core/GameSetting.h"
 #include "net/transport/MsgRedaction.h"
@@ -22,6 +26,16 @@ namespace fs = std::filesystem;
 // The version the servers report: the client's main version and its first sub version, so that
 // a client with the same packed assets finds nothing to update.
 constexpr int kSubVersion = 0;
+
+// A missing folder is made private to the user (its parents as usual); one that exists is the
+// user's choice and stays as it is.
+bool MakePrivateFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return true;
+  if (folder.has_parent_path() && !engine::File::CreateDirectories(folder.parent_path()))
+    return false;
+  return ::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, ec));
+}
 
 }  // namespace
 
@@ -55,7 +69,7 @@ bool LocalServer::Start(std::string* error) {
   if (!MsgRedaction::IsRegistered("cCreateUser")) MsgRedaction::Register("cCreateUser", {0});
 
   const fs::path data = dataDir();
-  if (!engine::File::CreateDirectories(data)) {
+  if (!MakePrivateFolder(data)) {
     if (error) *error = "cannot make the data folder " + data.string();
     return false;
   }
@@ -80,8 +94,10 @@ bool LocalServer::Start(std::string* error) {
   settings.assetPort = [this] { return assetPort(); };
   settings.versionTableMd5 = [this] { return assets_->tableMd5(); };
   web_ = std::make_unique<AccountWebServer>(*db_, std::move(settings));
-  game_ =
-      std::make_unique<GameServer>(GameSession::Context{db_.get(), &sample_, options_.checkKey});
+  GameServer::Settings gameSettings;
+  gameSettings.idleLimit = options_.sessionIdleLimit;
+  game_ = std::make_unique<GameServer>(GameSession::Context{db_.get(), &sample_, options_.checkKey},
+                                       std::move(gameSettings));
 
   const int base = options_.portBase;
   if (!web_->Start(base, error) || !assets_->Start(base ? base + 1 : 0, error) ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct ServerOptions {
   std::string dataDir;    // default $XDG_DATA_HOME/varnoskelmar-localserver
   std::string assetsDir;  // default assets beside the executable
   std::int32_t checkKey;  // the check constant shared with the client
+  // A game session that sends nothing for this long is closed (a setting, not an option).
+  std::chrono::milliseconds sessionIdleLimit{std::chrono::seconds(60)};
 
   ServerOptions();
 

@@ -253,7 +253,9 @@ const std::vector<SampleContent::Library>& SampleContent::Libraries() {
 
 const std::vector<std::string>& SampleContent::Sounds() {
   static const std::vector<std::string> list = {
-      "click", "page", "reward", "caijiguocheng", "attack_sword", "bgm_town", "bgm_dungeon"};
+      "click", "page", "reward", "caijiguocheng", "attack_sword", "bgm_town", "bgm_dungeon",
+      // The action nodes' and buff effects' sounds.
+      "huodeziyuan", "zhadan", "zhadan1", "wallcrash14", "floor"};
   return list;
 }
 

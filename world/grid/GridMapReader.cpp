@@ -139,7 +139,7 @@ std::optional<Map> GridMapReader::ReadXML(const std::filesystem::path& path) {
                        " bytes, more than " + std::to_string(kMaxFileBytes));
     return std::nullopt;
   }
-  auto text = engine::File::ReadAll(path);
+  auto text = engine::File::ReadAll(path, kMaxFileBytes);
   if (!text) {
     engine::Log::Error("GridMapReader: can not read " + name);
     return std::nullopt;

@@ -4,7 +4,7 @@
 
 namespace engine {
 class SpriteAnimator;
-class SpriteAnimationClip;
+struct SpriteAnimationClip;
 }  // namespace engine
 
 namespace varnos {

@@ -16,6 +16,10 @@ class IMapRound {
   virtual ~IMapRound() = default;
   virtual std::int32_t nowRound() const = 0;
   virtual bool IsPlayerOperation() const = 0;
+  // The rounds the player's camp and the other camps have begun on this map, as "cPortal"
+  // reports them to the server.
+  virtual std::int32_t myround() const { return 0; }
+  virtual std::int32_t otherround() const { return 0; }
 
   static IMapRound* current() {
     IMapRound* const* found = current_.find();

@@ -12,8 +12,6 @@
 #include "data/team/GameUtils.h"
 #include "data/team/TeamManager.h"
 #include "net/messages/CreateNpcAck.h"
-#include "net/messages/DelDreamLandItemAck.h"
-#include "net/messages/DreamLandItemAck.h"
 #include "net/messages/DreamLandMobsAck.h"
 #include "net/messages/EndlessMobsAck.h"
 #include "net/messages/EndlessResultAck.h"
@@ -66,10 +64,7 @@ const MsgManager::Registrar kQueryEndless(
 const MsgManager::Registrar kEndlessResult(
     82, &Install<EndlessResultAck, &MapMessages::OnEndlessResultAck>);
 const MsgManager::Registrar kCreateNpc(97, &Install<CreateNpcAck, &MapMessages::OnCreateNpcAck>);
-const MsgManager::Registrar kDreamLandItem(
-    98, &Install<DreamLandItemAck, &MapMessages::OnDreamLandItemAck>);
-const MsgManager::Registrar kDelDreamLandItem(
-    99, &Install<DelDreamLandItemAck, &MapMessages::OnDelDreamLandItemAck>);
+// Steps 98 and 99, the dreamland items, are the bag's (features/items).
 
 // The world state exists from the connection on; a line before it changes nothing of it.
 SceneDataManager* WorldState(const char* tag) {
@@ -212,10 +207,6 @@ void MapMessages::OnDreamLandMobsAck(DreamLandMobsAck& msg) {
   if (SceneDataManager* data = WorldState("sDreamLandMobs"))
     data->UpdateDreamLand(msg.id, msg.randomMobs);
 }
-
-void MapMessages::OnDreamLandItemAck(DreamLandItemAck&) {}
-
-void MapMessages::OnDelDreamLandItemAck(DelDreamLandItemAck&) {}
 
 void MapMessages::OnCreateNpcAck(CreateNpcAck& msg) {
   if (SceneDataManager* data = WorldState("sCreateNpc")) data->UpdateCreateNpcData(msg.npcInfo);

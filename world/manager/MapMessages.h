@@ -21,15 +21,14 @@ class EndlessMobsAck;
 class QueryEndlessAck;
 class EndlessResultAck;
 class DreamLandMobsAck;
-class DreamLandItemAck;
-class DelDreamLandItemAck;
 class CreateNpcAck;
 }  // namespace Message
 
 // The message manager's part for life on a map: the enter-map request with its throttle, the
 // map-event report, and the handlers of the map and combat acknowledgements, which feed the world
-// state (SceneDataManager), the loaded map (TileMapManager::current()) and the bag. Their
-// registrations join MsgManager::InitMsg in the protocol's order. Main thread only.
+// state (SceneDataManager) and the loaded map (TileMapManager::current()); the dreamland items'
+// acknowledgements reach the bag from its own library. Their registrations join
+// MsgManager::InitMsg in the protocol's order. Main thread only.
 class MapMessages {
  public:
   // Seconds of real time within which a second enter-map request is dropped.
@@ -70,8 +69,6 @@ class MapMessages {
   void OnQueryEndlessAck(Message::QueryEndlessAck& msg);
   void OnEndlessResultAck(Message::EndlessResultAck& msg);
   void OnDreamLandMobsAck(Message::DreamLandMobsAck& msg);
-  void OnDreamLandItemAck(Message::DreamLandItemAck& msg);
-  void OnDelDreamLandItemAck(Message::DelDreamLandItemAck& msg);
   void OnCreateNpcAck(Message::CreateNpcAck& msg);
 
  private:

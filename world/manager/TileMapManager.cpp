@@ -33,31 +33,13 @@
 // The kinds whose own fields the map reads or writes.
 #include "actors/Actor.h"
 #include "actors/LifeTarget.h"
-#include "actors/Target.h"
-#if __has_include("actors/Mob.h")
 #include "actors/Mob.h"
-#define VARNOS_HAS_MOB 1
-#endif
-#if __has_include("actors/NPC.h")
 #include "actors/NPC.h"
-#define VARNOS_HAS_NPC 1
-#endif
-#if __has_include("actors/Partner.h")
 #include "actors/Partner.h"
-#define VARNOS_HAS_PARTNER 1
-#endif
-#if __has_include("actors/Player.h")
 #include "actors/Player.h"
-#define VARNOS_HAS_PLAYER 1
-#endif
-#if __has_include("world/kinds/Wall.h")
-#include "world/kinds/Wall.h"
-#define VARNOS_HAS_WALL 1
-#endif
-#if __has_include("features/items/BagManager.h")
+#include "actors/Target.h"
 #include "features/items/BagManager.h"
-#define VARNOS_HAS_BAG 1
-#endif
+#include "world/kinds/Wall.h"
 
 namespace varnos {
 
@@ -65,7 +47,6 @@ namespace {
 
 using GM = Korbane::GridMap;
 
-constexpr int kUnderLayer = 0;
 constexpr int kFloorLayer = 1;
 constexpr int kSurfaceLayer = 2;
 constexpr int kObscuredLayer = 3;
@@ -143,7 +124,7 @@ bool TileMapManager::SceneMap::CanWalk(SceneObj* actor, int x, int y) {
 TileMapManager::TileMapManager() = default;
 
 TileMapManager::~TileMapManager() {
-  if (!mDicSceneObj.empty()) Destory();
+  if (!mDicSceneObj.empty() || !mOwned.empty()) Destory();
   if (current() == this) SetCurrent(nullptr);
 }
 
@@ -255,7 +236,7 @@ SceneObj* TileMapManager::CreatePlayer(int xPos, int yPos, bool gameSatrt) {
       yPos = table->startY;
     }
   }
-  if (mPlayer) engine::Log::Error("CreatePlayer error!!!");
+  if (Player::Instance() || mPlayer) engine::Log::Error("CreatePlayer error!!!");
   SceneObj* hero = NewSceneObj(SceneObjType::Player, xPos, yPos, kObscuredLayer, -1);
   if (!hero) return nullptr;
   mPlayer = hero;
@@ -269,10 +250,8 @@ SceneObj* TileMapManager::CreatePlayer(int xPos, int yPos, bool gameSatrt) {
       hero->SetSceneObjDynamic(&mSaveTileMap->playerdyn());
   }
   hero->SetMoveDir(facing);
-#if VARNOS_HAS_PLAYER
   if (auto* player = dynamic_cast<Player*>(hero))
     player->CreatePlayer(team ? team->nowPartner() : nullptr);
-#endif
   return hero;
 }
 
@@ -338,17 +317,24 @@ void TileMapManager::StartScene(bool gameSatrt) {
     return !data || data->HasTileData(kind, sprite, relevance, key);
   };
 
+  // The hero is CreatePlayer's alone: a layout or saved record of its kind is bad input.
+  auto hero = [](SceneObjType kind, std::int32_t key) {
+    if (kind != SceneObjType::Player) return false;
+    engine::Log::Error("TileMapManager: a hero record at " + std::to_string(GM::GetX(key)) + "," +
+                       std::to_string(GM::GetY(key)) + " is left out");
+    return true;
+  };
   const bool fromSave = mSaveTileMap && mSaveTileMap->objdata_size() > 0 && gameSatrt;
   for (std::int32_t key : open) {
     const TileData* layout = table->GetTileData(key);
-    if (!layout) continue;
+    if (!layout || hero(layout->sceneObjType, key)) continue;
     if (!fromSave) {
       if (keep(layout->sceneObjType, layout->spriteId, layout->relevanceID, key))
         CreateSceneObj(layout);
       continue;
     }
     const NFMsg::SceneObjData* saved = dataOf(key);
-    if (!saved) continue;
+    if (!saved || hero(static_cast<SceneObjType>(saved->sceneobjtype()), key)) continue;
     const NFMsg::SceneObjDynamic* dynamic = dynamicOf(key);
     const std::int32_t home = dynamic ? dynamic->oldid() : saved->nowid();
     if (keep(static_cast<SceneObjType>(saved->sceneobjtype()), saved->spriteid(),
@@ -361,6 +347,7 @@ void TileMapManager::StartScene(bool gameSatrt) {
       if (inOpen.contains(saved.nowid())) continue;
       const NFMsg::SceneObjDynamic* dynamic = dynamicOf(saved.nowid());
       const auto kind = static_cast<SceneObjType>(saved.sceneobjtype());
+      if (hero(kind, saved.nowid())) continue;
       if (type == MapType::dreamland && data) {
         RestoreDreamLand(saved, dynamic, data->GetDicDreamLandObj());
       } else if (gameSatrt || kind == SceneObjType::Floor || kind == SceneObjType::Water) {
@@ -422,26 +409,20 @@ void TileMapManager::RestoreDreamLand(const NFMsg::SceneObjData& saved,
   if (kind == SceneObjType::NPC) {
     auto entry = take(saved.relevanceid(), SceneObjType::NPC);
     if (!entry) return;
-#if VARNOS_HAS_NPC
     auto* npc = dynamic_cast<NPC*>(CreateSceneObj(&saved, dynamic, entry->name));
     if (npc && npc->npcInfo) npc->npcInfo->id = entry->objId;
-#else
-    CreateSceneObj(&saved, dynamic, entry->name);
-#endif
     return;
   }
   SceneObj* obj = CreateSceneObj(&saved, dynamic, std::nullopt);
-#if VARNOS_HAS_WALL && VARNOS_HAS_MOB
+  if (auto* mob = dynamic_cast<Mob*>(obj)) {
+    if (auto entry = take(saved.relevanceid(), SceneObjType::Mob); entry && mob->mobInfo)
+      mob->mobInfo->id = entry->objId;
+    return;
+  }
   if (auto* wall = dynamic_cast<Wall*>(obj)) {
     if (auto entry = take((wall->spriteId & 0xFFFFFF) + 1, SceneObjType::Wall))
       wall->serverId = entry->objId;
-  } else if (auto* mob = dynamic_cast<Mob*>(obj)) {
-    if (auto entry = take(saved.relevanceid(), SceneObjType::Mob); entry && mob->mobInfo)
-      mob->mobInfo->id = entry->objId;
   }
-#else
-  (void)obj;
-#endif
 }
 
 void TileMapManager::SpawnDreamLand(const TileMapTable& table, SceneDataManager& data) {
@@ -468,9 +449,7 @@ void TileMapManager::SpawnDreamLand(const TileMapTable& table, SceneDataManager&
       }
     }
   }
-#if VARNOS_HAS_BAG
   if (BagManager* bag = BagManager::Instance()) bag->ClearDreamlandItem();
-#endif
 }
 
 void TileMapManager::Destory() {
@@ -555,15 +534,11 @@ SceneObj* TileMapManager::CreateSceneObj(const NFMsg::SceneObjData* data,
                               GM::GetY(key), GM::GetLayer(key), data->spriteid());
   if (!obj) return nullptr;
   obj->SetSceneObjDynamic(dynamic);
-#if VARNOS_HAS_NPC
   if (name)
     if (auto* npc = dynamic_cast<NPC*>(obj)) {
       npc->CreateNPCInfo(data->relevanceid());
-      if (npc->npcInfo) npc->npcInfo->SetName(*name);
+      if (NpcInfo* info = npc->preparedInfo()) info->SetName(*name);
     }
-#else
-  (void)name;
-#endif
   OnCreateByRelevanceID(obj, static_cast<MoveDirection>(data->direction() & 3),
                         data->relevanceid());
   OnCreateSceneObj(obj);
@@ -616,11 +591,7 @@ SceneObj* TileMapManager::CreateTreasure(int x, int y, std::int32_t treasureId) 
 
 Actor* TileMapManager::CreateMobDreamLand(int x, int y, std::int32_t mobId, std::int64_t objId) {
   Actor* actor = CreateMob(x, y, mobId);
-#if VARNOS_HAS_MOB
   if (auto* mob = dynamic_cast<Mob*>(actor); mob && mob->mobInfo) mob->mobInfo->id = objId;
-#else
-  (void)objId;
-#endif
   return actor;
 }
 
@@ -628,36 +599,25 @@ SceneObj* TileMapManager::CreateTreasureDreamLand(int x, int y, std::int32_t tre
                                                   std::int64_t objId) {
   SceneObj* obj = CreateSceneObj(SceneObjType::Wall, x, y, kObscuredLayer, treasureId - 1,
                                  MoveDirection::Backward, 0);
-#if VARNOS_HAS_WALL
   if (auto* wall = dynamic_cast<Wall*>(obj)) wall->serverId = objId;
-#else
-  (void)objId;
-#endif
   return obj;
 }
 
 Actor* TileMapManager::CreateNpcDreamLand(int x, int y, std::int32_t npcId, std::int64_t objId,
                                           const std::optional<std::string>& name) {
   SceneObj* obj = NewSceneObj(SceneObjType::NPC, x, y, kObscuredLayer, -1);
-#if VARNOS_HAS_NPC
   auto* npc = dynamic_cast<NPC*>(obj);
   if (!npc) return AsActor(obj);
   npc->CreateNPCInfo(npcId);
-  if (npc->npcInfo) {
-    npc->npcInfo->id = objId;
-    if (name) npc->npcInfo->SetName(*name);
+  if (NpcInfo* info = npc->preparedInfo()) {
+    info->id = objId;
+    if (name) info->SetName(*name);
   }
   OnCreateByRelevanceID(npc, MoveDirection::Backward, npcId);
   OnCreateSceneObj(npc);
   npc->set_isSleep(true);
   npc->tallyBook.set_isSleep(true);
   return npc;
-#else
-  (void)npcId;
-  (void)objId;
-  (void)name;
-  return AsActor(obj);
-#endif
 }
 
 void TileMapManager::CreateRondomMob(std::int32_t mobId, std::int32_t count) {
@@ -697,8 +657,12 @@ void TileMapManager::CreateTileDataByItem(Actor* actor,
 }
 
 bool TileMapManager::CheckDraw(std::int32_t id) const {
+  // A server NPC's id names its cell (layer 0), the NPC's home key its layer too: the cells are
+  // compared, else a restored server NPC would be made a second time.
   for (const Actor* actor : mListActor)
-    if (actor->sceneObjType == SceneObjType::NPC && actor->oldSceneObjID == id) return false;
+    if (actor->sceneObjType == SceneObjType::NPC && actor->oldXpos() == GM::GetX(id) &&
+        actor->oldYpos() == GM::GetY(id))
+      return false;
   return true;
 }
 
@@ -1058,12 +1022,8 @@ bool TileMapManager::HasMob(std::int32_t mobId) const { return GetMobByConfig(mo
 std::int32_t TileMapManager::GetMobCount() const {
   std::int32_t count = 0;
   for (const Actor* actor : mListActor) {
-#if VARNOS_HAS_MOB
     const auto* mob = dynamic_cast<const Mob*>(actor);
     if (mob && Living(mob) && !mob->isCreate()) ++count;
-#else
-    if (actor->sceneObjType == SceneObjType::Mob && Living(actor)) ++count;
-#endif
   }
   return count;
 }
@@ -1076,13 +1036,8 @@ Actor* TileMapManager::GetMobByConfig(std::int32_t configId) const {
 
 Actor* TileMapManager::GetPatner(std::int32_t partnerId) const {
   for (Actor* actor : mListActor) {
-#if VARNOS_HAS_PARTNER
     auto* partner = dynamic_cast<Partner*>(actor);
     if (partner && partner->partnerID == partnerId) return actor;
-#else
-    (void)actor;
-    (void)partnerId;
-#endif
   }
   return nullptr;
 }

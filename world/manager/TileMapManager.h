@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "actors/AttackTargetCamp.h"
 #include "core/MoveDirection.h"
 #include "core/SceneObjType.h"
 #include "core/base/OrderedMap.h"
@@ -30,6 +31,7 @@
 #include "world/manager/FindRangType.h"
 #include "world/manager/TileResourceCtrl.h"
 #include "world/manager/TileSceneObjs.h"
+#include "world/objects/AreaCloseType.h"
 #include "world/objects/ISceneObjMap.h"
 
 namespace varnos {
@@ -42,9 +44,6 @@ class LifeTarget;
 class SpriteTileMap;
 class TileMapMask;
 class BagItemData;
-// Declared with these underlying types by the scene objects and the actors.
-enum class AreaCloseType : int;
-enum class AttackTargetCamp : int;
 
 // The world of the loaded map: one per build of a map, reached through current() (the map
 // stage's tile-map manager) by everything that asks the map. It binds the scene's two tile maps
@@ -184,7 +183,7 @@ class TileMapManager : public engine::Weakable {
   // layer there, without letting water flow back); water then spreads.
   void CreateTileDataByItem(Actor* actor, const std::shared_ptr<const BagItemData>& itemData, int x,
                             int y);
-  // True when no registered NPC came from that tile key.
+  // True when no registered NPC came from that cell (its home key's cell, layer aside).
   bool CheckDraw(std::int32_t id) const;
   std::vector<Actor*> GetNpcList() const;
   // A skill drawn from npcSkills, 40001 without one.

@@ -25,7 +25,7 @@
 
 namespace engine {
 class SpriteCollectionData;
-class SpriteDefinition;
+struct SpriteDefinition;
 class Transform;
 }  // namespace engine
 

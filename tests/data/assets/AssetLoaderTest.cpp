@@ -374,6 +374,9 @@ TEST_F(AssetLoaderTest, BundleRootFollowsTheServerPathAndTheFixedLayout) {
       {"cdn.example.com/game/", "http://cdn.example.com/game/assets/"},
       {"  cdn.example.com\\game  ", "http://cdn.example.com/game/assets/"},
       {"10.0.0.1:8080", "http://10.0.0.1:8080/assets/"},
+      // None given: no address (never "http:///assets/") until the version check gives one.
+      {"", ""},
+      {"  ", ""},
   };
   for (const Case& c : cases) {
     w.loader->assetSeverPath = c.server;

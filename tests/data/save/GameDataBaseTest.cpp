@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -234,6 +235,42 @@ TEST_F(GameDataBaseTest, DamagedFilesAreRefusedWithALogLine) {
     EXPECT_TRUE(log.records()[0].message.starts_with("Map1  ")) << log.records()[0].message;
     EXPECT_TRUE(File::Exists(RecordPath("Map1"))) << "a damaged file is kept: " << c.what;
   }
+}
+
+// A record or flag file that is a pipe, or a record over the cap, is refused without waiting on
+// it or reading it whole, logged, and left where it is.
+TEST_F(GameDataBaseTest, FilesThatCannotBeOursAreRefusedWithoutWaitingOrReadingThemWhole) {
+  GameDataBase::ProtobufSave("Map1", Scene(1), true);
+  ASSERT_TRUE(GameDataBase::EndProtobuf());
+  const std::string record = RecordPath("Map1");
+  ASSERT_TRUE(File::Remove(record));
+  {
+    engine::testing::PipeAt pipe(record);
+    log.Clear();
+    EXPECT_EQ(ReadScene("Map1"), -1);
+    EXPECT_TRUE(log.Mentions("Map1  the record file cannot be read"));
+    EXPECT_TRUE(log.Mentions("it is a pipe"));
+    EXPECT_TRUE(File::Exists(record));
+  }
+  File::Remove(record);
+  WriteFile(record, "");
+  ASSERT_EQ(::truncate(record.c_str(), GameDataBase::kMaxRecordBytes + 1), 0);
+  log.Clear();
+  EXPECT_EQ(ReadScene("Map1"), -1);
+  EXPECT_TRUE(log.Mentions("larger than " + std::to_string(GameDataBase::kMaxRecordBytes)));
+  EXPECT_EQ(File::Size(record), GameDataBase::kMaxRecordBytes + 1);
+
+  // A flag that is a pipe reads as an unfinished commit: the temporary goes.
+  File::Remove(record);
+  WriteFile(TempPath("Map1"), Encrypted(Scene(5)));
+  const std::string flag = GameDataBase::dontClearChacePath() + "SaveFlag";
+  File::Remove(flag);
+  engine::testing::PipeAt pipe(flag);
+  Restart();
+  log.Clear();
+  EXPECT_EQ(ReadScene("Map1"), -1);
+  EXPECT_FALSE(File::Exists(TempPath("Map1")));
+  EXPECT_TRUE(log.Mentions("it is a pipe"));
 }
 
 // Without a checksum in the format, some flips inside the data decode; none may crash, and

@@ -9,6 +9,8 @@
 #include "data/assets/LoaderManager.h"
 #include "data/tables/TableReader.h"
 #include "data/tables/TextRows.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Prefs.h"
 #include "platform/objects/Time.h"
 #include "tests/platform/sdl/GoldenImage.h"
 #include "ui/notice/GameNotice.h"
@@ -64,14 +66,24 @@ class WindowGoldenTest : public engine::testing::GoldenTest {
   LoaderManager* loader = nullptr;
 };
 
+// The login window shows the server page to a player with a stored account, and opens the
+// register window's account page over itself for a new one.
 TEST_F(WindowGoldenTest, LaunchAndLoginWindowsLookAsTheirGoldens) {
   struct Case {
     const char* golden;
     const char* window;
+    bool storedAccount;
   };
   for (const Case& c :
-       {Case{"launch_window", "LaunchWindow"}, Case{"login_window", "LoginWindow"}}) {
-    SCOPED_TRACE(c.window);
+       {Case{"launch_window", "LaunchWindow", false}, Case{"login_window", "LoginWindow", true},
+        Case{"login_window_new_player", "LoginWindow", false}}) {
+    SCOPED_TRACE(c.golden);
+    engine::Prefs::DeleteAll();
+    engine::CredentialStore::UseMemory();
+    if (c.storedAccount) {
+      MainGame::SetGameServerID("returning-player");
+      MainGame::SetGameServerMima("its-password");
+    }
     ASSERT_NE(UIManager::Instance()->OpenWindowByName(c.window, std::nullopt, false), nullptr);
     Shows(c.golden);
     UIManager::Instance()->DestoryWnds();

@@ -89,6 +89,106 @@ TEST_F(MsgMgrTest, LinesOfUnknownTagsChangeNothing) {
   EXPECT_FALSE(mgr.IsRegistered("sAccountFail"));
 }
 
+// The outcome of each line, as the state log shows it, comes before its handlers run.
+TEST_F(MsgMgrTest, EveryLineReportsWhatTheDispatcherDidBeforeItsHandlersRun) {
+  using Result = MsgMgr::Result;
+  std::vector<std::string> events;
+  mgr.lineOutcome.Add([&](const MsgMgr::Outcome& o) {
+    events.push_back(std::to_string(static_cast<int>(o.result)) + ":" + std::string(o.tag));
+  });
+  mgr.RegisterMsgHandler<HeartAck>([&](HeartAck&) { events.push_back("heart handled"); });
+  mgr.RegisterMsgHandler<TripleAck>([&](TripleAck& a) {
+    if (a.c == "boom") throw std::runtime_error("handler failed");
+    events.push_back("triple handled");
+  });
+  struct Case {
+    std::string line;
+    Result result;
+    std::string tag;
+    std::vector<std::string> events;
+  };
+  auto code = [](Result r) { return std::to_string(static_cast<int>(r)); };
+  const Case cases[] = {
+      {"sHeart 5",
+       Result::Dispatched,
+       "sHeart",
+       {code(Result::Dispatched) + ":sHeart", "heart handled"}},
+      {"   sHeart 7",
+       Result::Dispatched,
+       "sHeart",
+       {code(Result::Dispatched) + ":sHeart", "heart handled"}},
+      {"", Result::NoTag, "", {code(Result::NoTag) + ":"}},
+      {"    ", Result::NoTag, "", {code(Result::NoTag) + ":"}},
+      {"sNothing 1 2", Result::UnknownTag, "sNothing", {code(Result::UnknownTag) + ":sNothing"}},
+      {"sTriple 5 6", Result::Malformed, "sTriple", {code(Result::Malformed) + ":sTriple"}},
+      {"sTriple 1 x c", Result::Malformed, "sTriple", {code(Result::Malformed) + ":sTriple"}},
+      // Parsed and handed over: the handler's own failure is its error line.
+      {"sTriple 8 9 boom", Result::Dispatched, "sTriple", {code(Result::Dispatched) + ":sTriple"}},
+      {"sTriple 1 2 c",
+       Result::Dispatched,
+       "sTriple",
+       {code(Result::Dispatched) + ":sTriple", "triple handled"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    events.clear();
+    MsgMgr::Outcome outcome = mgr.ProcessMsg(c.line);
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.tag, c.tag);
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+int Count(const std::string& all, const std::string& text) {
+  int n = 0;
+  for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(MsgMgrTest, EachUnknownTagIsLoggedOncePerConnectionAndEscaped) {
+  mgr.RegisterMsgHandler<HeartAck>([](HeartAck&) {});
+  mgr.ProcessMsg("sLoadPartner 1");
+  mgr.ProcessMsg("sLoadPartner 2");
+  mgr.ProcessMsg("  sLoadItem");
+  mgr.ProcessMsg("sHeart 1");
+  // A tag that would print as two lines and paint the terminal shows its bytes escaped.
+  mgr.ProcessMsg(std::string("sEvil\n[state]\x1b[31m\\\xff 1"));
+  const std::string unknown = "no handler for the tag ";
+  EXPECT_EQ(Count(logs.All(), unknown), 3) << logs.All();
+  EXPECT_EQ(Count(logs.All(), unknown + "\"sLoadPartner\""), 1);
+  EXPECT_TRUE(logs.Contains(unknown + "\"sLoadItem\""));
+  EXPECT_TRUE(logs.Contains(unknown + "\"sEvil\\x0a[state]\\x1b[31m\\x5c\\xff\"")) << logs.All();
+  EXPECT_EQ(logs.Errors(), 0);
+
+  // A new connection logs them again, once.
+  mgr.ForgetUnknownTags();
+  mgr.ProcessMsg("sLoadPartner 3");
+  mgr.ProcessMsg("sLoadPartner 4");
+  EXPECT_EQ(Count(logs.All(), unknown + "\"sLoadPartner\""), 2);
+
+  // A server that sends ever new tags is remembered only so far.
+  mgr.ForgetUnknownTags();
+  testing::LogCapture flood;
+  for (std::size_t i = 0; i < MsgMgr::kMaxUnknownTags * 2; ++i)
+    mgr.ProcessMsg("sFlood" + std::to_string(i));
+  EXPECT_EQ(Count(flood.All(), unknown), static_cast<int>(MsgMgr::kMaxUnknownTags));
+  EXPECT_EQ(Count(flood.All(), "no more are logged"), 1);
+}
+
+TEST(MsgMgrPrintableTest, EscapesEveryUnprintableByteAndCutsLongText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"sLoadUserEnd", "sLoadUserEnd"},
+      {"a\nb\r", "a\\x0ab\\x0d"},
+      {std::string("\0\x1f\x7f\x80\xff", 5), "\\x00\\x1f\\x7f\\x80\\xff"},
+      {"back\\slash", "back\\x5cslash"},
+      {std::string(MsgMgr::kMaxShownBytes, 'x'), std::string(MsgMgr::kMaxShownBytes, 'x')},
+      {std::string(MsgMgr::kMaxShownBytes + 1, 'x'),
+       std::string(MsgMgr::kMaxShownBytes, 'x') + "..."},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(MsgMgr::Printable(text), shown) << text;
+}
+
 TEST_F(MsgMgrTest, OneObjectPerTagCarriesTheLastLine) {
   std::vector<std::string> seen;
   std::vector<const TripleAck*> objects;

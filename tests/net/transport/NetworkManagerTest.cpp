@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -220,6 +221,32 @@ TEST_F(NetworkManagerTest, DispatchesReceivedLinesOnlyWhileConnected) {
   EXPECT_EQ(events.back(), NetworkType::DisConnect);
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(echoes, (std::vector<std::int32_t>{1, 2}));
+}
+
+// The gap in the handlers shows in every connection's log, once per tag.
+TEST_F(NetworkManagerTest, EachConnectionLogsItsUnknownTagsOnce) {
+  server.Script("cPing", {"sUnknown 1", "sUnknown 2", "sEcho 1"});
+  const std::string unknown = "no handler for the tag \"sUnknown\"";
+  auto count = [&] {
+    const std::string all = logs.All();
+    int n = 0;
+    for (std::size_t at = all.find(unknown); at != std::string::npos;
+         at = all.find(unknown, at + 1))
+      ++n;
+    return n;
+  };
+  for (int connection = 1; connection <= 2; ++connection) {
+    SCOPED_TRACE(connection);
+    events.clear();
+    net.ConncetToServer(LoopbackGameServer::host, server.port());
+    ASSERT_TRUE(PumpUntil([&] {
+      return std::find(events.begin(), events.end(), NetworkType::ConnectSucceed) != events.end();
+    }));
+    net.InitSerialNum();
+    net.SendMsgToServer(TextReq("cPing", "0"));
+    ASSERT_TRUE(PumpUntil([&] { return echoes.size() >= static_cast<std::size_t>(connection); }));
+    EXPECT_EQ(count(), connection) << logs.All();
+  }
 }
 
 TEST_F(NetworkManagerTest, DisconnectToServerDropsTheQueuedEvents) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <optional>
 
 #include "WebTestSupport.h"
 #include "core/GameSetting.h"
@@ -97,6 +100,30 @@ TEST_F(VersionCheckTest, TheSameSubVersionIsNoUpdateAfterTheDeviceTableIsRewritt
   AnswerVersion(3, "unused", "0");
   Run();
   EXPECT_FALSE(w.game->serverCmd());
+}
+
+// A device table that is a pipe or over the cap is skipped with a log line (never waited on or
+// read whole): the check goes on from the packaged table and writes a sound device table.
+TEST_F(VersionCheckTest, ADeviceTableThatIsAPipeOrTooLargeIsSkippedAndReplaced) {
+  for (bool isPipe : {true, false}) {
+    SCOPED_TRACE(isPipe ? "a pipe" : "over the cap");
+    File::Remove(DevicePath());
+    File::CreateDirectories(w.folders.data());
+    std::optional<engine::testing::PipeAt> pipe;
+    if (isPipe) {
+      pipe.emplace(DevicePath());
+    } else {
+      WriteDevice("");
+      ASSERT_EQ(::truncate(DevicePath().c_str(), AssetLoader::kMaxVersionTableBytes + 1), 0);
+    }
+    AnswerVersion(3, "unused");
+    engine::testing::LogCapture log;
+    EXPECT_EQ(Run().result, VersionResult::NoUpdate);
+    EXPECT_TRUE(
+        log.Mentions(isPipe ? "it is a pipe"
+                            : "larger than " + std::to_string(AssetLoader::kMaxVersionTableBytes)));
+    EXPECT_EQ(Device(), packaged);
+  }
 }
 
 TEST_F(VersionCheckTest, AnotherMainVersionIsBinaryUpdateAndLeavesTheDeviceTable) {

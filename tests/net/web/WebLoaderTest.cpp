@@ -5,6 +5,7 @@
 #include "WebTestSupport.h"
 #include "platform/io/WebRequest.h"
 #include "platform/objects/Time.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos::testing {
 namespace {
@@ -63,6 +64,25 @@ TEST_F(WebLoaderTest, WithoutNetworkItFailsAtOnceWithoutARequest) {
   EXPECT_EQ(done[0].result, WWWFormResult::fail);
   EXPECT_FALSE(done[0].hadRequest);
   EXPECT_EQ(w.web->inFlight(), 0u);
+}
+
+// Without a base address a path alone is no address: nothing is requested, and one line says why.
+TEST_F(WebLoaderTest, WithoutAWebServerItFailsAtOnceAndSaysSoOnce) {
+  engine::testing::LogCapture log;
+  MainGame::SetWwwIp("");
+  std::vector<Result> done;
+  w.web->DownLoad("get_version.php?", {}, Record(done));
+  w.web->DownLoad("varnos_register.php", {}, Record(done));
+  w.world.Steps(3);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[0].result, WWWFormResult::fail);
+  EXPECT_FALSE(done[0].hadRequest);
+  EXPECT_EQ(w.web->inFlight(), 0u);
+  int said = 0;
+  for (const auto& r : log.records())
+    said += r.message.find("no web server was given") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(w.server.requests().empty());
 }
 
 TEST_F(WebLoaderTest, ASecondPostToAPathInFlightIsDropped) {

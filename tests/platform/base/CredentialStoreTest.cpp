@@ -80,8 +80,10 @@ TEST_F(CredentialStoreTest, SecretsNeverReachTheLog) {
   EXPECT_EQ(File::ReadAll(dir / aside[0]), corrupt);
   EXPECT_EQ(ModeOf(dir / aside[0]), 0600u);
 
-  // Entries of the wrong type, and a value that cannot be stored.
-  ASSERT_TRUE(File::WriteAtomic(file(), "{\"a\": [\"" + secret + "\"], \"b\": \"ok\"}", 0600));
+  // Entries of the wrong type, and a value that cannot be stored. The first write keeps the
+  // file as it was aside first (privately: it holds secrets).
+  const std::string wrongType = "{\"a\": [\"" + secret + "\"], \"b\": \"ok\"}";
+  ASSERT_TRUE(File::WriteAtomic(file(), wrongType, 0600));
   Reopen();
   EXPECT_FALSE(CredentialStore::Has("a"));
   EXPECT_EQ(CredentialStore::Get("b"), "ok");
@@ -92,6 +94,14 @@ TEST_F(CredentialStoreTest, SecretsNeverReachTheLog) {
   CredentialStore::Set("c", "later");
   Reopen();
   EXPECT_EQ(CredentialStore::Get("c"), "later");
+  EXPECT_FALSE(CredentialStore::Has("a"));
+  aside.clear();
+  for (const std::string& name : File::List(dir.path())) {
+    if (name.starts_with("credentials.json.corrupt-") && File::ReadAll(dir / name) == wrongType)
+      aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ModeOf(dir / aside[0]), 0600u);
 
   EXPECT_EQ(log.Count(LogType::Error), 4);
   EXPECT_FALSE(log.Mentions(secret));

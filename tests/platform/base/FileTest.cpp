@@ -119,6 +119,54 @@ TEST(FileTest, ReadersGiveNeutralResultsAndLogOnlyRealErrors) {
   EXPECT_EQ(log.Count(LogType::Error), 2);
 }
 
+// What a bounded read refuses: anything but a regular file (never waited on), and a file over
+// the cap, from its size or, for a file that reports none, from the bytes read. Each refusal is
+// logged with the path; a missing file is not.
+TEST(FileTest, ReadAllRefusesWhatIsNotARegularFileOrIsOverTheCap) {
+  TempFolder dir;
+  ASSERT_TRUE(File::WriteAtomic(dir / "ten", "0123456789"));
+  ASSERT_TRUE(File::CreateDirectories(dir / "folder"));
+  testing::PipeAt pipe(dir / "pipe");
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    std::size_t cap;
+    File::Refusal refusal;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"within the cap", dir / "ten", 10, File::Refusal::None, ""},
+      {"over the cap", dir / "ten", 9, File::Refusal::TooLarge, "larger than 9 bytes"},
+      {"missing", dir / "absent", 10, File::Refusal::Missing, ""},
+      {"a folder", dir / "folder", 10, File::Refusal::NotRegular, "it is a folder"},
+      {"a pipe with no writer", dir / "pipe", 10, File::Refusal::NotRegular, "it is a pipe"},
+      {"a file that reports no size", "/proc/self/status", 16, File::Refusal::TooLarge,
+       "larger than 16 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    File::Bounded read = File::ReadBounded(c.path, c.cap);
+    EXPECT_EQ(read.refusal, c.refusal);
+    EXPECT_EQ(read.why, c.why);
+    EXPECT_EQ(read.bytes.has_value(), c.refusal == File::Refusal::None);
+
+    LogCapture log;
+    auto bytes = File::ReadAll(c.path, c.cap);
+    EXPECT_EQ(bytes.has_value(), c.refusal == File::Refusal::None);
+    const bool logged = c.refusal != File::Refusal::None && c.refusal != File::Refusal::Missing;
+    EXPECT_EQ(log.Count(LogType::Error), logged ? 1 : 0);
+    if (logged) {
+      EXPECT_TRUE(log.Mentions(c.path.string() + "': " + c.why));
+    }
+  }
+  EXPECT_EQ(File::ReadAll(dir / "ten", 10), "0123456789");
+  // A file far over the cap is refused from its size, not read.
+  const auto huge = dir / "huge";
+  ASSERT_TRUE(File::WriteAtomic(huge, ""));
+  ASSERT_EQ(::truncate(huge.c_str(), off_t{1} << 30), 0);
+  EXPECT_EQ(File::ReadBounded(huge, 1 << 20).refusal, File::Refusal::TooLarge);
+}
+
 TEST(FileTest, FolderOperations) {
   TempFolder dir;
   LogCapture log;

@@ -244,12 +244,15 @@ TEST_F(PrefsTest, WhatCannotBeReadIsReportedAndLeftAloneForTheWholeRun) {
   }
 }
 
-TEST_F(PrefsTest, EntriesOfWrongTypeAreSkippedOneByOne) {
-  ASSERT_TRUE(File::WriteAtomic(file(), R"({
+// Entries the store cannot use are skipped one by one; the first write, which leaves them out,
+// keeps the file as it was aside first, once.
+TEST_F(PrefsTest, EntriesOfWrongTypeAreSkippedOneByOneAndKeptAsideBeforeAWrite) {
+  const std::string original = R"({
     "int": 5, "float": 2.5, "string": "s",
     "bool": true, "null": null, "list": [1], "object": {"a": 1},
     "tooBig": 2147483648, "tooSmall": -2147483649, "floatOverflow": 1e300
-  })"));
+  })";
+  ASSERT_TRUE(File::WriteAtomic(file(), original));
   LogCapture log;
   Reopen();
   EXPECT_EQ(Prefs::GetInt("int"), 5);
@@ -262,6 +265,15 @@ TEST_F(PrefsTest, EntriesOfWrongTypeAreSkippedOneByOne) {
   }
   EXPECT_EQ(log.Count(LogType::Error), 7);
   EXPECT_TRUE(AsideFiles().empty());
+
+  Prefs::SetInt("new", 1);
+  auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(File::ReadAll(dir / aside[0]), original);
+  EXPECT_TRUE(log.Mentions("'bool', 'floatOverflow', 'list'"));
+  EXPECT_EQ(OnDisk(), json::parse(R"({"int": 5, "float": 2.5, "string": "s", "new": 1})"));
+  Prefs::SetInt("new", 2);
+  EXPECT_EQ(AsideFiles().size(), 1u);
 }
 
 TEST_F(PrefsTest, ValuesTheFileCannotHoldAreRefusedAndTheOldValueKept) {

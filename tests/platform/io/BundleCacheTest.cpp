@@ -98,5 +98,19 @@ TEST_F(BundleCacheTest, ADamagedCachedCopyIsRemoved) {
   EXPECT_FALSE(File::Exists(file));
 }
 
+// A cached copy that is a pipe is refused at once with a log line, as if not cached, and a new
+// download's copy replaces it.
+TEST_F(BundleCacheTest, ACachedCopyThatIsAPipeIsRefusedWithoutWaiting) {
+  const std::string path = "tilemap/tilemapgroup0.bundle";
+  auto file = assets.data() / "BundleCache" / path / Md5::HexOf(v1);
+  ASSERT_TRUE(File::CreateDirectories(file.parent_path()));
+  testing::PipeAt pipe(file);
+  testing::LogCapture log;
+  EXPECT_FALSE(BundleCache::Open(path, Md5::HexOf(v1)));
+  EXPECT_TRUE(log.Mentions(file.string() + "': it is a pipe"));
+  ASSERT_TRUE(BundleCache::Store(path, Md5::HexOf(v1), v1));
+  EXPECT_TRUE(BundleCache::Open(path, Md5::HexOf(v1)));
+}
+
 }  // namespace
 }  // namespace engine

@@ -103,6 +103,40 @@ TEST_F(WebRequestTest, UrlencodedPostKeepsFieldOrderAndRepeatedNames) {
             (std::vector<std::pair<std::string, std::string>>{{"version", "1"}}));
 }
 
+// A form post may carry a password: a redirect to a plain http address (here another loopback
+// server) is not followed, whatever the status, and the post fails naming it. A download still
+// follows its redirects.
+TEST_F(WebRequestTest, AFormPostFollowsNoRedirectToPlainHttp) {
+  LoopbackHttpServer elsewhere;
+  elsewhere.SetDefaultReply({200, "taken"});
+  const std::string target = elsewhere.Url("took");
+  for (int status : {301, 302, 303, 307, 308}) {
+    SCOPED_TRACE(status);
+    LoopbackHttpServer::Reply redirect{status, "moved"};
+    redirect.headers = {{"Location", target}};
+    server.QueueReply("/varnos_register.php", redirect);
+    WebForm form;
+    form.AddField("account", "player");
+    form.AddField("password", "secret");
+    auto r = WebRequest::Post(server.Url("varnos_register.php"), form);
+    r->Send();
+    ASSERT_TRUE(Finish(r));
+    EXPECT_EQ(r->error(), "refused to send the form on to " + target + ": not https");
+    EXPECT_EQ(r->responseCode(), status);
+  }
+  EXPECT_EQ(server.CountRequests("/varnos_register.php"), 5u);
+  EXPECT_TRUE(elsewhere.requests().empty());
+
+  LoopbackHttpServer::Reply redirect{307, "moved"};
+  redirect.headers = {{"Location", target}};
+  server.QueueReply("/VersionNum.txt", redirect);
+  auto get = WebRequest::Get(server.Url("VersionNum.txt"));
+  get->Send();
+  ASSERT_TRUE(Finish(get));
+  EXPECT_EQ(get->error(), "");
+  EXPECT_EQ(get->text(), "taken");
+}
+
 TEST_F(WebRequestTest, BinaryFieldsMakeAMultipartPostInOrder) {
   server.SetReply("/setRecord.php", {200, "success"});
   std::string package("\x00\x01\xFFrecord\r\n--x", 13);

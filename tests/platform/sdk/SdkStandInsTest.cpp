@@ -9,6 +9,7 @@
 #include "platform/sdk/IapSDK.h"
 #include "platform/sdk/LocalShareSDK.h"
 #include "platform/sdk/NativeUtils.h"
+#include "tests/support/base/StorageFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
 namespace engine {
@@ -97,6 +98,20 @@ TEST_F(SdkTest, KeyChainValuesLiveInTheCredentialStoreNotThePreferences) {
     EXPECT_EQ(NativeUtils::iCloudVaild(), valid) << text;
   }
   EXPECT_EQ(native->calls.size(), 3u);
+
+  // Deleting takes the entry, and only that one, out of the store's file.
+  testing::TempFolder dir;
+  CredentialStore::UseFile(dir / "credentials.json");
+  native->SetKeyChainValue("account", "secret");
+  native->SetKeyChainValue("other", "kept");
+  native->DeleteKeyChainValue("account");
+  native->DeleteKeyChainValue("never-set");
+  CredentialStore::UseFile(dir / "credentials.json");  // read back as the next run would
+  native->GetKeyChainValue("account");
+  EXPECT_EQ(answers.back(), "account=");
+  EXPECT_FALSE(CredentialStore::Has(std::string(NativeUtils::kKeyChainPrefix) + "account"));
+  EXPECT_EQ(CredentialStore::Get(std::string(NativeUtils::kKeyChainPrefix) + "other"), "kept");
+  CredentialStore::UseMemory();
 }
 
 TEST_F(SdkTest, ShareResultsArriveOnTheMainThreadFromTheScript) {

@@ -18,13 +18,14 @@
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/WidgetRoot.h"
+#include "tests/support/base/StorageFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
 namespace engine::testing {
 
 // A window drawn by SDL's software renderer (the same pixels on every machine) behind a test
-// world, with the window's input pump. Skips the test where no display can be had: run under
-// xvfb-run.
+// world, with the window's input pump, over storage of the test's own (nothing stored unless the
+// test stores it). Skips the test where no display can be had: run under xvfb-run.
 class SdlTest : public ::testing::Test {
  public:
   static constexpr int kWidth = 800;
@@ -96,6 +97,7 @@ class SdlTest : public ::testing::Test {
     world->Step();
   }
 
+  OwnStorage storage;
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<World> world;
   std::unique_ptr<SdlInput> input;

@@ -233,5 +233,39 @@ TEST_F(PointerInputTest, SliderFollowsThePressAndTheDrag) {
   EXPECT_EQ(front->drawRegion(), Vector4(0, 0, 0.75f, 1));
 }
 
+// Input belongs to its runtime: one that ends with a finger dragging, the mouse hovering, a
+// picker, a scale and a click listener set leaves none of it to the next one.
+TEST(PointerInputRuntimeTest, ANewRuntimeStartsWithNoneOfTheLastOnesInput) {
+  int clicksSeenByTheFirst = 0;
+  {
+    UiWorld first;
+    PointerInput::SetPicker(&RectPicker);
+    PointerInput::SetUnitsPerPixel(0.5f);
+    PointerInput::onClick().Add([&](GameObject*) { ++clicksSeenByTheFirst; });
+    WidgetPanel* panel = first.Panel("Panel", 0);
+    first.Sprite(panel->transform(), "box", 0, 100, 100)->gameObject()->AddComponent<Recorder>();
+    PointerInput::Move(-1, {0, 0});
+    PointerInput::Press(0, {0, 0});
+    PointerInput::Move(0, {30, 0});
+    ASSERT_TRUE(PointerInput::isDragging());
+    ASSERT_EQ(PointerInput::currentScheme(), ControlScheme::Touch);
+    PointerInput::SetCurrentScheme(ControlScheme::Controller);
+  }
+  UiWorld second;
+  WidgetPanel* panel = second.Panel("Panel", 0);
+  Recorder* target =
+      second.Sprite(panel->transform(), "box", 0, 100, 100)->gameObject()->AddComponent<Recorder>();
+  EXPECT_FALSE(PointerInput::isDragging());
+  EXPECT_FALSE(PointerInput::GetTouch(0)->isDown);
+  EXPECT_EQ(PointerInput::unitsPerPixel(), 1.0f);
+  EXPECT_EQ(PointerInput::currentScheme(), ControlScheme::Touch);
+  // No picker until this runtime's UI camera sets one.
+  EXPECT_EQ(PointerInput::Raycast({0, 0}), nullptr);
+  PointerInput::SetPicker(&RectPicker);
+  Tap({0, 0});
+  EXPECT_EQ(target->events, (std::vector<std::string>{"press", "select", "release", "click"}));
+  EXPECT_EQ(clicksSeenByTheFirst, 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -65,5 +65,28 @@ TEST(WidgetRootTest, ScalesItsTreeAndIsFoundFromBelow) {
   EXPECT_EQ(inner->width(), 300);
 }
 
+// The roots, their listeners and the screen size they last saw belong to the runtime: the next
+// one's first root announces the screen afresh, to its own listeners only.
+TEST(WidgetRootTest, ANewRuntimeHasItsOwnRootsListenersAndScreen) {
+  int heardByTheFirst = 0;
+  {
+    UiWorld first;
+    GameObject::Create("UIRoot")->AddComponent<WidgetRoot>();
+    WidgetRoot::onScreenResize().Add([&] { ++heardByTheFirst; });
+    first.Step();
+    ASSERT_EQ(heardByTheFirst, 1);
+    ASSERT_EQ(WidgetRoot::list().size(), 1u);
+  }
+  EXPECT_TRUE(WidgetRoot::list().empty());
+  UiWorld second;
+  int heardBySecond = 0;
+  auto* root = GameObject::Create("UIRoot")->AddComponent<WidgetRoot>();
+  WidgetRoot::onScreenResize().Add([&] { ++heardBySecond; });
+  second.Step();
+  EXPECT_EQ(heardBySecond, 1);
+  EXPECT_EQ(heardByTheFirst, 1);
+  EXPECT_EQ(WidgetRoot::list(), std::vector<WidgetRoot*>{root});
+}
+
 }  // namespace
 }  // namespace engine

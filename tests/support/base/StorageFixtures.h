@@ -2,16 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
 
 namespace engine::testing {
 
@@ -36,6 +46,75 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// Everything a test may store, of its own while it lives: a fresh data folder, and preferences
+// and credentials in memory (stored accounts, settings, keys); the defaults again afterwards. A
+// picture or a log drawn over it depends only on what the test stores itself.
+class OwnStorage {
+ public:
+  OwnStorage() {
+    Application::SetPersistentDataPath(data_.path().string());
+    Prefs::UseMemory();
+    CredentialStore::UseMemory();
+  }
+  OwnStorage(const OwnStorage&) = delete;
+  OwnStorage& operator=(const OwnStorage&) = delete;
+  ~OwnStorage() {
+    Prefs::UseMemory();
+    CredentialStore::UseMemory();
+    Application::SetPersistentDataPath({});
+  }
+  const std::filesystem::path& data() const { return data_.path(); }
+
+ private:
+  TempFolder data_;
+};
+
+// A named pipe (FIFO) at a path, for code that must never wait on one. Opening a pipe to read
+// waits for a writer: should a reader still be waiting after a few seconds, the pipe is opened
+// to write and closed (the reader then sees an empty file) and the test fails, rather than
+// hanging until its time-out.
+class PipeAt {
+ public:
+  explicit PipeAt(std::filesystem::path path) : path_(std::move(path)) {
+    if (::mkfifo(path_.c_str(), 0644) != 0) {
+      ADD_FAILURE() << "cannot make a pipe at " << path_;
+      return;
+    }
+    watchdog_ = std::thread([this] {
+      std::unique_lock lock(mutex_);
+      while (!done_) {
+        if (wake_.wait_for(lock, std::chrono::seconds(5)) == std::cv_status::timeout) {
+          // Succeeds only while a reader has the pipe open, or is waiting to.
+          int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) {
+            ::close(fd);
+            waited_ = true;
+          }
+        }
+      }
+    });
+  }
+  PipeAt(const PipeAt&) = delete;
+  PipeAt& operator=(const PipeAt&) = delete;
+  ~PipeAt() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    if (watchdog_.joinable()) watchdog_.join();
+    EXPECT_FALSE(waited_) << "a reader waited on the pipe " << path_;
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool waited_ = false;
+  std::thread watchdog_;
 };
 
 // Records what is logged while it lives, with stderr silenced.

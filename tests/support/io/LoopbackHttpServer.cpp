@@ -31,6 +31,7 @@ LoopbackHttpServer::LoopbackHttpServer() : server_(std::make_unique<httplib::Ser
     Record(r);
     Hold(reply);
     res.status = reply.status;
+    for (const auto& [name, value] : reply.headers) res.set_header(name, value);
     res.set_content(reply.body, reply.contentType.c_str());
   };
   server_->Get(".*", [begin, answer](const httplib::Request& req, httplib::Response& res) {

@@ -47,6 +47,7 @@ class LoopbackHttpServer {
     std::string contentType = "text/plain";
     std::chrono::milliseconds delay{0};
     bool neverAnswer = false;  // hold the request until the server stops
+    std::vector<std::pair<std::string, std::string>> headers = {};  // e.g. {"Location", url}
   };
 
   LoopbackHttpServer();

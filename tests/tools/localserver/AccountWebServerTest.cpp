@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "LocalServerTestSupport.h"
 #include "tests/net/transport/TransportTestSupport.h"
@@ -103,6 +106,29 @@ TEST_F(AccountWebServerTest, PasswordsAreStoredAsSaltedHashes) {
   EXPECT_TRUE(dave->passwordHash.starts_with("pbkdf2-sha256$310000$"));
   EXPECT_EQ(dave->passwordHash.find("same-password"), std::string::npos);
   EXPECT_NE(dave->passwordHash, erin->passwordHash);
+}
+
+// The folder and the database (with its journals) hold password hashes: the user's alone, also
+// when an earlier run left the file open to others.
+TEST_F(AccountWebServerTest, TheDatabaseIsPrivateToItsUser) {
+  ASSERT_EQ(w.Register("ivan001", "secret-1", 0), "1|0");
+  const std::filesystem::path data = w.server.dataDir();
+  const std::filesystem::path file = data / localserver::LocalServer::kDatabaseFile;
+  auto mode = [](const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0u;
+  };
+  EXPECT_EQ(mode(data), 0700u);
+  for (const auto& entry : std::filesystem::directory_iterator(data))
+    EXPECT_EQ(mode(entry.path()), 0600u) << entry.path();
+  EXPECT_EQ(mode(file), 0600u);
+
+  w.server.Stop();
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  localserver::LocalServer again(ServerWorld::Options(w.data));
+  std::string error;
+  ASSERT_TRUE(again.Start(&error)) << error;
+  EXPECT_EQ(mode(file), 0600u);
 }
 
 TEST_F(AccountWebServerTest, ServerListNamesTheAccountOnceItHasAUser) {

@@ -125,53 +125,6 @@ class GameClient {
   std::size_t seen_ = 0;
 };
 
-// A raw socket for what the client never sends: frames built by hand.
-class RawClient {
- public:
-  explicit RawClient(int port)
-      : socket(engine::TcpSocket::Connect("127.0.0.1", port, std::chrono::seconds(5))) {}
-  bool SendFrame(std::span<const std::uint8_t> payload) {
-    std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(payload.size()),
-                                    static_cast<std::uint8_t>(payload.size() >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    return socket->Write(frame);
-  }
-  bool SendLine(const std::string& text, std::int32_t count) {
-    const std::string line =
-        text + " " +
-        std::to_string(NetworkManager::CheckValue(text, count, NetworkManager::kDefaultCheckKey));
-    return SendFrame(StrRevise::Encode(line));
-  }
-  // One server frame: its lines and whether it was compressed; nothing once the server closed.
-  std::optional<std::pair<std::vector<std::string>, bool>> ReadFrame() {
-    std::uint8_t header[2];
-    if (!Read(header, 2)) return std::nullopt;
-    const unsigned h = header[0] | unsigned{header[1]} << 8;
-    std::vector<std::uint8_t> payload(h >> 1);
-    if (!Read(payload.data(), payload.size())) return std::nullopt;
-    auto text = (h & 1) ? TcpPipe::decode(payload) : std::optional(StrRevise::Decode(payload));
-    if (!text) return std::nullopt;
-    return std::pair{TcpPipe::SplitLines(*text), (h & 1) != 0};
-  }
-  // True when the server ends the connection (the read meets the end of the stream).
-  bool ClosedByServer() {
-    std::uint8_t b;
-    return socket->Read(std::span<std::uint8_t>(&b, 1)) <= 0;
-  }
-
-  std::unique_ptr<engine::TcpSocket> socket;
-
- private:
-  bool Read(std::uint8_t* into, std::size_t n) {
-    for (std::size_t got = 0; got < n;) {
-      auto r = socket->Read(std::span<std::uint8_t>(into + got, n - got));
-      if (r <= 0) return false;
-      got += static_cast<std::size_t>(r);
-    }
-    return true;
-  }
-};
-
 class GameServerTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,13 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "actors/Player.h"
+#include "data/tables/RewardRows.h"
+#include "data/team/IGameNotice.h"
 #include "render/sprite/GameSpriteDefinition.h"
-#include "tests/world/objects/SceneMapFixture.h"
+#include "tests/abilities/ActorMapFixture.h"
 
 namespace varnos::testing {
+
+// Notices and confirmations as their ids, the last confirmation's action kept.
+class RecordingNotice : public IGameNotice {
+ public:
+  std::vector<std::int32_t> notices;
+  std::vector<std::int32_t> confirms;
+  std::vector<bool> stops;
+  std::function<void()> lastConfirm;
+  void SetStopNotice(bool stop) override { stops.push_back(stop); }
+  void QueueVoiceover(std::shared_ptr<GameEventInfo>) override {}
+  void ShowConfrimWindow(std::int32_t id, std::function<void()> confirm) override {
+    confirms.push_back(id);
+    lastConfirm = std::move(confirm);
+  }
+  void ShowNotcie(std::int32_t id, const std::vector<std::string>&) override {
+    notices.push_back(id);
+  }
+};
 
 // Sprites of the kinds, after the scene fixture's.
 enum KindSprite {
@@ -17,12 +39,18 @@ enum KindSprite {
   kCarrierFront = 13,
   kBreaker = 14,
   kBroken = 15,
+  kCrate = 16,
+  kBareRock = 17,
+  kTrapSprite = 18,
+  kTrapArmed = 19,
+  kSpringSprite = 20,
 };
 
-// The scene fixture map with the sprites the kinds need: an animated chest (the sample clip
-// library "Tiles"), a buff object naming its effect, a carrier whose front part sits on its
-// vertex 3, and a breakable with its knock replacement.
-class KindsFixture : public SceneMapFixture {
+// The scene fixture map, with the sample rows and actors, and the sprites the kinds need: an
+// animated chest (the sample clip library "Tiles"), a buff object naming its effect, a carrier
+// whose front part sits on its vertex 3, a breakable with its knock replacement, walls, a trap
+// with its armed tile and a spring.
+class KindsFixture : public ActorMapFixture {
  public:
   static constexpr const char* kBuffEffect = "Prefabs/Effect/TileBreak";
 
@@ -50,7 +78,54 @@ class KindsFixture : public SceneMapFixture {
     breaker->replaceSprite = {ReplaceSprite{TileBehaviorType::Knock, kBroken}};
     c->spriteDefinitions.push_back(Quad("breaker", breaker));
     c->spriteDefinitions.push_back(Quad("broken", std::make_shared<GameSpriteDefinition>()));
+    for (const char* name : {"crate", "bareRock"}) {
+      auto wall = std::make_shared<GameSpriteDefinition>();
+      wall->canWalkable = false;
+      c->spriteDefinitions.push_back(Quad(name, wall));
+    }
+    auto trap = std::make_shared<GameSpriteDefinition>();
+    trap->replaceSprite = {ReplaceSprite{TileBehaviorType::Replace, kTrapArmed}};
+    c->spriteDefinitions.push_back(Quad("trap", trap));
+    c->spriteDefinitions.push_back(Quad("trapArmed", std::make_shared<GameSpriteDefinition>()));
+    c->spriteDefinitions.push_back(Quad("spring", std::make_shared<GameSpriteDefinition>()));
     map->spriteCollection = c;
+  }
+
+  // The resource row of a sprite (its id is the sprite index + 1).
+  static ResourcesData Resource(std::int32_t sprite) {
+    ResourcesData row;
+    row.id = sprite + 1;
+    return row;
+  }
+
+  // The hero at the cell, with a canvas of its own.
+  Player* AddHero(int x, int y) {
+    auto made = std::make_unique<Player>();
+    made->sceneObjType = SceneObjType::Player;
+    Player* hero = Adopt(std::move(made), x, y, 3, SceneObj::kNoSprite);
+    hero->CreatePlayer(nullptr);
+    hero->actorInfo = std::make_shared<TestInfo>(
+        std::initializer_list<std::pair<PropertyType, std::int32_t>>{{PropertyType::MaxHp, 80}});
+    hero->set_hp(80);
+    hero->ResetTallyBook();
+    GiveCanvas(hero);
+    hero->canvas->SetObstacleLayer(x, y, CanvasWeight::Weight1);
+    return hero;
+  }
+  // An actor of a model row (101 strikes in melee, 103 from range) at the cell.
+  Actor* AddModelActor(int x, int y, std::int32_t model, std::int32_t level = 1,
+                       std::int32_t maxHp = 50) {
+    auto made = std::make_unique<Actor>();
+    made->sceneObjType = SceneObjType::Mob;
+    made->targetCamp = AttackTargetCamp::enemy;
+    auto info = std::make_shared<TestInfo>(
+        std::initializer_list<std::pair<PropertyType, std::int32_t>>{{PropertyType::MaxHp, maxHp}},
+        model);
+    info->SetLevel(level);
+    made->actorInfo = info;
+    Actor* actor = Adopt(std::move(made), x, y, 3, SceneObj::kNoSprite);
+    actor->CreateByRelevanceID(MoveDirection::Forward, 0);
+    return actor;
   }
 
   // The tile on the object's layer at its cell.

@@ -11,6 +11,7 @@
 #include "tests/world/kinds/KindsFixture.h"
 #include "world/kinds/Breaker.h"
 #include "world/kinds/Buff.h"
+#include "world/kinds/Carrying.h"
 #include "world/kinds/Treasure.h"
 
 namespace varnos {
@@ -92,6 +93,71 @@ TEST(BuffObjectTest, EffectAtThePutPointUntilTakenOrReleased) {
   f.DestroySceneObj(other);
   EXPECT_EQ(ParticlePool::Instance().waitingCount(KindsFixture::kBuffEffect), 1);
   EXPECT_EQ(other->particleCtrl.get(), nullptr);
+}
+
+struct CarrierFixture : KindsFixture {
+  CarrierFixture() {
+    carrier = Adopt(std::make_unique<Carrying>(), 4, 6, 3, testing::kCarrier);
+    carrier->CreateByRelevanceID(MoveDirection::Forward, 0);
+    auto made = std::make_unique<TileAssembly>();
+    made->sceneObjType = SceneObjType::Player;
+    hero = Adopt(std::move(made), 4, 5, 3, testing::kOpen);
+    hero->CreateByRelevanceID(MoveDirection::Backward, 0);
+  }
+  Carrying* carrier = nullptr;
+  TileAssembly* hero = nullptr;
+};
+
+TEST(CarryingTest, FrontPartSeatAndGlide) {
+  CarrierFixture f;
+  SpriteCanvas* front = f.carrier->frontCanvas.get();
+  ASSERT_NE(front, nullptr);
+  EXPECT_EQ(front->gameObject()->name(), "carryingFront");
+  EXPECT_EQ(front->transform()->parent(), f.carrier->trans());
+  // The front sprite's first vertex meets the carrier sprite's vertex 3.
+  const auto* defs = f.map->spriteCollection.get();
+  engine::Vector3 anchor = defs->Definition(testing::kCarrier)->positions[3];
+  EXPECT_EQ(front->transform()->localPosition(),
+            anchor - defs->Definition(testing::kCarrierFront)->positions[0]);
+  EXPECT_EQ(front->weight(), CanvasWeight::Weight3);
+
+  f.carrier->SitToCarrying(f.hero);
+  EXPECT_EQ(f.hero->trans()->parent(), f.carrier->trans());
+  EXPECT_EQ(f.hero->trans()->localPosition(), engine::Vector3(0.1f, 0.3f, 0));
+  EXPECT_EQ(f.hero->canvas->weight(), CanvasWeight::Weight2);
+
+  // Six units at the default speed of 3: two seconds.
+  f.carrier->desPos = f.carrier->position() + engine::Vector3(6, 0, 0);
+  bool arrived = false;
+  f.carrier->StartMove([&] { arrived = true; });
+  EXPECT_FALSE(f.carrier->Stop());
+  f.Step(60);
+  EXPECT_FALSE(f.carrier->Stop());
+  EXPECT_FALSE(arrived);
+  f.Step(61);
+  EXPECT_TRUE(f.carrier->Stop());
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(f.carrier->position(), f.carrier->desPos);
+  EXPECT_EQ(f.hero->position(), f.carrier->position());
+}
+
+TEST(CarryingTest, StepsOffOntoTheFirstFreeNeighbourOrStaysSeated) {
+  CarrierFixture f;
+  f.carrier->SitToCarrying(f.hero);
+  // Facing Forward: forward (4, 7) is blocked, right (5, 6) is free.
+  f.blocked.insert(Korbane::GridMap::GetPoint(4, 7));
+  ASSERT_TRUE(f.carrier->Debarkation(f.hero));
+  EXPECT_EQ(f.hero->xPos(), 5);
+  EXPECT_EQ(f.hero->yPos(), 6);
+  EXPECT_EQ(f.hero->moveDir(), MoveDirection::Right);
+  EXPECT_EQ(f.hero->trans()->parent(), f.map->transform());
+  EXPECT_EQ(f.hero->trans()->position(), f.map->CoordinateToPostion(5, 6));
+
+  f.carrier->SitToCarrying(f.hero);
+  for (auto [x, y] : {std::pair{4, 7}, {5, 6}, {3, 6}})
+    f.blocked.insert(Korbane::GridMap::GetPoint(x, y));
+  EXPECT_FALSE(f.carrier->Debarkation(f.hero));
+  EXPECT_EQ(f.hero->trans()->parent(), f.carrier->trans());
 }
 
 }  // namespace

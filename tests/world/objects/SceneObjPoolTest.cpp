@@ -15,7 +15,9 @@ class FakeMob : public SceneObj {};
 
 TEST(SceneObjPoolTest, KindsWithoutAClassMakeNothing) {
   engine::testing::World world;
-  for (SceneObjType type : {SceneObjType::None, SceneObjType::Electricity, SceneObjType::All})
+  // A record of a kind the client does not know (a corrupt save) makes nothing either.
+  for (SceneObjType type : {SceneObjType::None, SceneObjType::Electricity, SceneObjType::All,
+                            static_cast<SceneObjType>(99), static_cast<SceneObjType>(-1)})
     EXPECT_EQ(SceneObjPool::GetSceneObj(type), nullptr) << engine::EnumName(type);
   std::unique_ptr<SceneObj> floor = SceneObjPool::GetSceneObj(SceneObjType::Floor);
   ASSERT_NE(dynamic_cast<Floor*>(floor.get()), nullptr);
