@@ -7,6 +7,7 @@
 #include "core/GridMap.h"
 #include "core/Utils.h"
 #include "data/tables/ItemRows.h"
+#include "data/team/ItemSubType.h"
 #include "tests/actors/ActorFixture.h"
 
 namespace varnos::testing {
@@ -266,6 +267,48 @@ TEST_F(MobTest, DeathLeavesItsTerrainReportsTheKillAndFeedsTheMapEvents) {
   EXPECT_EQ(manager->GetSceneActor(4, 8), nullptr);
   EXPECT_EQ(Sent(1), (std::vector<std::string>{"cKillMob 5 " + std::to_string(key) + " " +
                                                std::to_string(home)}));
+}
+
+TEST_F(MobTest, ASummonedMobTakesItsStrengthFromTheSummonersAttackAndTheRecipe) {
+  CombinLevelData level;
+  level.id = 9001;
+  level.intParam = kMob;
+  level.rateParam = 200;
+  Load<CombinLevelTable>({level});
+  CombinData recipe;
+  recipe.id = 900;
+  recipe.levelIDs = 9;
+  Load<CombinTable>({recipe});
+  BagItemData item;
+  item.id = 3201;
+  item.itemType = static_cast<std::int32_t>(ItemSubType::Summon);
+  item.matID = 900;
+  Load<BagItemTable>({item});
+  Load<PropertyTable>(
+      {Property(kMobProperty, {{PropertyType::MaxHp, 1000}, {PropertyType::PhysicalAttack, 100}}),
+       Property(4, {{PropertyType::MaxHp, 100}, {PropertyType::PhysicalAttack, 50}})});
+  MobData weak;
+  weak.id = 9;
+  weak.modelID = kSpriteModel;
+  weak.propertyId = 4;
+  AddMob(weak);
+  Mob* summoner = NewMob(4, 8, 9);
+  ASSERT_NE(summoner, nullptr);
+  summoner->targetCamp = AttackTargetCamp::partner;
+  summoner->ResetTallyBook();
+  const std::int32_t living = manager->GetMobCount();
+  manager->CreateTileDataByItem(summoner, loader->GetConfigData<BagItemData>(3201), 4, 9);
+  auto* summoned = dynamic_cast<Mob*>(manager->GetSceneActor(4, 9));
+  ASSERT_NE(summoned, nullptr);
+  EXPECT_TRUE(summoned->isCreate());
+  EXPECT_EQ(summoned->configID(), kMob);
+  EXPECT_EQ(summoned->targetCamp, AttackTargetCamp::partner);
+  // 50 attack * 100 / 200 = a rate of 25, 2500 per 10000 on the rates.
+  EXPECT_EQ(summoned->mobInfo->createRate(), 25);
+  EXPECT_EQ(summoned->maxHp(), 1250);
+  EXPECT_EQ(summoned->hp(), 1250);
+  EXPECT_EQ(summoned->GetSceneObjDynamic()->intparam3(), 3201);
+  EXPECT_EQ(manager->GetMobCount(), living);
 }
 
 TEST_F(MobTest, FormChangesSwapTheInitialBuffsAndRefuseTheSameOrAMissingRow) {
