@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "data/tables/ItemRows.h"
 #include "data/team/ItemSubType.h"
+#include "render/canvas/SpriteCanvas.h"
 #include "tests/actors/ActorFixture.h"
 
 namespace varnos::testing {
@@ -309,6 +310,27 @@ TEST_F(MobTest, ASummonedMobTakesItsStrengthFromTheSummonersAttackAndTheRecipe) 
   EXPECT_EQ(summoned->hp(), 1250);
   EXPECT_EQ(summoned->GetSceneObjDynamic()->intparam3(), 3201);
   EXPECT_EQ(manager->GetMobCount(), living);
+}
+
+TEST_F(MobTest, FeignedDeathShowsTheBodyAtAFifthOfTheHitPointsAndRecoveryBringsTheMobBack) {
+  Mob* mob = NewMob(4, 8);
+  ASSERT_NE(mob, nullptr);
+  ASSERT_NE(mob->canvas.get(), nullptr);
+  mob->OnSpuriousDeath(2);
+  EXPECT_EQ(mob->spuriousDeathRound, 2);
+  EXPECT_TRUE(mob->tallyBook.isSpuriousDeath());
+  EXPECT_EQ(mob->maxHp(), 200);
+  EXPECT_EQ(mob->hp(), 200);
+  ASSERT_NE(mob->spuriousCanvas(), nullptr);
+  EXPECT_EQ(mob->canvas.get(), static_cast<CanvasRender*>(mob->spuriousCanvas()));
+  EXPECT_FALSE(mob->CanContinueTurn());
+
+  mob->OnRecoverSpuriousDeath();
+  EXPECT_FALSE(mob->tallyBook.isSpuriousDeath());
+  EXPECT_EQ(mob->hp(), 1000);
+  EXPECT_EQ(mob->spuriousCanvas(), nullptr);
+  EXPECT_NE(mob->canvas.get(), nullptr);
+  EXPECT_TRUE(mob->CanContinueTurn());
 }
 
 TEST_F(MobTest, FormChangesSwapTheInitialBuffsAndRefuseTheSameOrAMissingRow) {
