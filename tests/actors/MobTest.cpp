@@ -3,6 +3,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include "abilities/BuffImpact.h"
+#include "abilities/perform/SequenceNode.h"
 #include "actors/MobInfo.h"
 #include "core/GridMap.h"
 #include "core/Utils.h"
@@ -200,6 +201,29 @@ TEST_F(MobTest, NormalMovesEngageWithinTheTrackRangeAndWalkHomeBeyondIt) {
     mob->tallyBook.RestoreWalkable();
     manager->RemoveSceneObjByData(mob, true, false);
   }
+}
+
+TEST_F(MobTest, ThePlannedWalkHomePlaysOnTheClockAndTheHealLandsOnTheWay) {
+  Mob* mob = NewMob(4, 8);
+  ASSERT_NE(mob, nullptr);
+  Place(mob, 4, 12);
+  mob->set_hp(100);
+  mob->ResetTallyBook();
+  mob->OnNormalMoveAI();
+  ASSERT_NE(mob->turnSequenceNode, nullptr);
+  ActionResult result = ActionResult::Running;
+  int frames = 0;
+  while (result != ActionResult::Success && result != ActionResult::Failure && frames < 300) {
+    Step();
+    manager->Update();
+    result = mob->turnSequenceNode->RunNode();
+    ++frames;
+  }
+  EXPECT_EQ(result, ActionResult::Success);
+  EXPECT_EQ(mob->xPos(), 4);
+  EXPECT_EQ(mob->yPos(), 11);
+  EXPECT_EQ(mob->hp(), 1000);
+  EXPECT_GT(frames, 1);
 }
 
 TEST_F(MobTest, AHurtWhileReturningEngagesAgain) {
