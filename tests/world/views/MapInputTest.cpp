@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/ActorTipsWindow.h"
 #include "core/LayerManager.h"
 #include "data/tables/RewardRows.h"
 #include "platform/objects/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextureImage.h"
+#include "render/canvas/ParticlePool.h"
 #include "tests/world/views/MapViewsFixture.h"
 #include "ui/notice/TipsWindow.h"
 #include "world/views/FollowCamera.h"
@@ -114,28 +116,31 @@ TEST(MapInputTest, APressOpensOnceAndATapOnAWindowOpensNothing) {
   EXPECT_EQ(f.Tips(), nullptr);
 }
 
-TEST(MapInputTest, ActorsOfANeutralCampAreSkippedOthersAskForTheirTips) {
+TEST(MapInputTest, ActorsOfANeutralCampAreSkippedOthersShowTheirTips) {
   for (AttackTargetCamp camp : {AttackTargetCamp::neutral, AttackTargetCamp::enemy}) {
     SCOPED_TRACE(engine::EnumName(camp));
     InputFixture f;
     Actor* actor = f.AddModelActor(4, 8, 101);
     actor->targetCamp = camp;
-    f.world.errors.clear();
     f.Tap(f.ScreenOf(4, 8));
-    // The actor stops the search either way; there is no tips template in this content, so a
-    // request shows as the window manager's complaint.
+    f.Settle();
+    // The actor stops the search either way.
     EXPECT_EQ(f.Tips(), nullptr);
-    bool asked = false;
-    for (const std::string& e : f.world.errors)
-      if (e.find("ActorTipsWindow") != std::string::npos) asked = true;
-    EXPECT_EQ(asked, camp != AttackTargetCamp::neutral);
+    auto* tips = f.ui()->FindWindow<ActorTipsWindow>();
+    bool shown = tips && tips->hasOpen();
+    EXPECT_EQ(shown, camp != AttackTargetCamp::neutral);
+    if (shown) {
+      EXPECT_EQ(tips->actor(), actor);
+    }
   }
 }
 
 TEST(MapInputTest, TheIndicatorShowsOnlyOnAnotherCellTheHeroMayEnter) {
   InputFixture f;
+  // How often the indicator was asked of the effect pool.
   auto requests = [] {
-    return testing::ActorMapFixture::EffectRequests(TownInputListener::kIndicatorEffect);
+    auto* node = ParticlePool::Instance().FindPoolNode(TownInputListener::kIndicatorEffect);
+    return node ? node->rate : 0;
   };
   f.listener->Indicator(3, 9);  // the hero's own cell
   f.blocked.insert(Korbane::GridMap::GetPoint(6, 8));
