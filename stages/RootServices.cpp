@@ -5,6 +5,7 @@
 #include "data/assets/AssetLoader.h"
 #include "data/tables/GameParamData.h"
 #include "data/team/IGameNotice.h"
+#include "features/items/ItemsFeature.h"
 #include "net/messages/CommentReq.h"
 #include "net/messages/HeartReq.h"
 #include "net/transport/HungUpGetReq.h"
@@ -38,6 +39,8 @@ RootServices& RootServices::Install() {
 
 void RootServices::OnRootCreated(engine::GameObject& root) {
   GameDataManager::NewManager();
+  // The bag joins the data managers; partners wear equipment; item cells open their tips.
+  ItemsFeature::Install();
   // The team state and the stages reach the notice service through its seam from the start.
   GameNotice::Init();
   root.GetOrAddComponent<WebLoader>();

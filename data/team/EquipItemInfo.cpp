@@ -7,6 +7,7 @@
 #include "data/team/ConfigRow.h"
 #include "data/team/GameUtils.h"
 #include "data/team/IEquipSuitCtrl.h"
+#include "data/team/IntWrap.h"
 #include "data/team/PartnerInfo.h"
 
 namespace varnos {
@@ -15,10 +16,6 @@ namespace {
 
 // The line after a broken piece's description.
 constexpr std::int32_t kBrokenText = 99;
-
-std::int32_t Wrap(std::int64_t v) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
-}
 
 void SumRecords(AttributeProtectSet& into, const std::vector<MsgExProperty>& records) {
   into.Clear();
@@ -62,7 +59,7 @@ void EquipItemInfo::set_durable(std::int32_t value) {
 }
 
 std::int32_t EquipItemInfo::needRepairCost() const {
-  return Wrap(std::int64_t{mItemData->repairCost} * (std::int64_t{mMaxDurable} - mDurable));
+  return WrapToInt32(std::int64_t{mItemData->repairCost} * (std::int64_t{mMaxDurable} - mDurable));
 }
 
 bool EquipItemInfo::hasFuwen() const {

@@ -272,7 +272,7 @@ engine::Color GameUtils::GetQualityColor(int quality) {
 std::string GameUtils::GetPartnerName(std::int32_t configID) {
   auto partner = Row_<PartnerData>(configID);
   auto model = partner ? Row_<ModelData>(partner->modelID) : nullptr;
-  return model ? Text(model->nameLid) : std::to_string(configID);
+  return model ? EscapeMarkup(Text(model->nameLid)) : std::to_string(configID);
 }
 
 std::string GameUtils::GetMobName(std::int32_t configID) {
@@ -668,7 +668,8 @@ engine::Transform* GameUtils::FindChildTrans(engine::Transform* t, std::string_v
 }
 
 engine::GameObject* GameUtils::NewUIObject(engine::Transform* parent, std::string_view name) {
-  engine::GameObject* go = LoaderManager::InstantiateUIPrefab(name);
+  // Made under the parent, so that its widgets wake into the parent's panel.
+  engine::GameObject* go = LoaderManager::InstantiateUIPrefab(name, parent);
   if (!go) {
     Debuger::LogError("can not find the UI template = " + std::string(name));
     return nullptr;

@@ -94,6 +94,7 @@ class GameUtils {
   static engine::Color GetQualityColor(int quality);
 
   // --- names and lookups ----------------------------------------------------------------------
+  // Ready for a label: markup of the pack's text is made plain (EscapeMarkup).
   static std::string GetPartnerName(std::int32_t configID);
   static std::string GetMobName(std::int32_t configID);
   static std::string GetChapterTypeName(int difficulty);

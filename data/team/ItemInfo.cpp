@@ -11,6 +11,7 @@
 #include "data/team/GameUtils.h"
 #include "data/team/IMapItemCounts.h"
 #include "data/team/ITechnology.h"
+#include "data/team/IntWrap.h"
 #include "data/team/MapType.h"
 #include "data/team/TeamManager.h"
 
@@ -24,10 +25,6 @@ constexpr std::int32_t kVpItemTechnology = 13;
 constexpr std::int32_t kRecipeCostWeaponType = 100;
 constexpr std::int32_t kCostStage = 3;
 
-std::int32_t Wrap(std::int64_t v) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
-}
-
 // The bonus added to the number right after the text's first "]"; unchanged without either.
 std::string AddVpBonus(std::string text) {
   std::int32_t bonus = ITechnology::NumById(kVpItemTechnology);
@@ -37,7 +34,7 @@ std::string AddVpBonus(std::string text) {
   while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
   if (end == start || end - start > 9) return text;
   std::int64_t value = std::stoll(text.substr(start, end - start)) + bonus;
-  return text.substr(0, start) + std::to_string(Wrap(value)) + text.substr(end);
+  return text.substr(0, start) + std::to_string(WrapToInt32(value)) + text.substr(end);
 }
 
 }  // namespace
@@ -96,7 +93,7 @@ std::int32_t ItemInfo::realCostMp() const {
   TeamManager* team = TeamManager::Instance();
   MapType map = team ? team->nowMapType() : MapType::normal;
   if (map == MapType::endless && addCostMp() > 0)
-    return Wrap(std::int64_t{IMapItemCounts::Count(configId())} * addCostMp() + 1);
+    return WrapToInt32(std::int64_t{IMapItemCounts::Count(configId())} * addCostMp() + 1);
   std::int32_t reduction = 0;
   if (mItemData->weaponType == kRecipeCostWeaponType) {
     auto recipe = GameUtils::GetCombinInfo(*mItemData);
@@ -105,13 +102,13 @@ std::int32_t ItemInfo::realCostMp() const {
       reduction = stage ? stage->protectIntParam : 0;
     }
   }
-  return Wrap(std::int64_t{costMp()} - reduction);
+  return WrapToInt32(std::int64_t{costMp()} - reduction);
 }
 
 std::int32_t ItemInfo::itemValue() const {
   std::int32_t value = mItemData->itemValue;
   if (configId() == kVpItemId)
-    value = Wrap(std::int64_t{value} + ITechnology::NumById(kVpItemTechnology));
+    value = WrapToInt32(std::int64_t{value} + ITechnology::NumById(kVpItemTechnology));
   return value;
 }
 

@@ -493,7 +493,7 @@ std::vector<std::shared_ptr<TitleInfo>> TeamManager::GetTitleList() const {
 std::string TeamManager::titleName() const {
   if (titleID() == 0) return LanguageManager::Instance().GetLanguage(48);
   auto info = GetTitleInfo(titleID());
-  return info ? info->name() : "";
+  return info ? GameUtils::EscapeMarkup(info->name()) : "";
 }
 
 std::int32_t TeamManager::GetReduceLiveSkillCD(std::int32_t skillType) const {

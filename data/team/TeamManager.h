@@ -245,6 +245,7 @@ class TeamManager : public TeamInfo, public IGameData {
   std::shared_ptr<TitleInfo> GetTitleInfo(std::int32_t id) const;
   std::vector<std::shared_ptr<TitleInfo>> GetTitleList() const;
   bool HasTitle() const { return !mDicTitleInfo.empty(); }
+  // The worn title's name ready for a label (markup made plain); text 48 without one.
   std::string titleName() const;
   std::int32_t GetReduceLiveSkillCD(std::int32_t skillType) const;
   std::shared_ptr<ChallengeInfo> GetChallengeInfo(std::int32_t id);

@@ -6,6 +6,7 @@
 #include "data/GameDataManager.h"
 #include "data/tables/CharacterRows.h"
 #include "data/team/ConfigRow.h"
+#include "data/team/IntWrap.h"
 #include "data/team/PartnerInfo.h"
 #include "data/team/TeamManager.h"
 #include "net/messages/DelDreamLandItemAck.h"
@@ -15,10 +16,6 @@
 namespace varnos {
 
 namespace {
-
-std::int32_t Wrap(std::int64_t v) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
-}
 
 bool IsDreamland() {
   TeamManager* team = TeamManager::Instance();
@@ -76,7 +73,7 @@ void BagManager::UpdateItem(const MsgItem& record) {
     mDicItemInfo.Set(record.id, item);
   }
   if (record.count < 1) mDicItemInfo.Erase(record.id);
-  actionItemChange(item, Wrap(std::int64_t{record.count} - previous));
+  actionItemChange(item, WrapToInt32(std::int64_t{record.count} - previous));
 }
 
 void BagManager::UpdateItemCount(std::int64_t id, std::int32_t count) {
@@ -85,7 +82,7 @@ void BagManager::UpdateItemCount(std::int64_t id, std::int32_t count) {
   std::int32_t previous = item->count();
   item->set_count(count);
   if (count < 1) mDicItemInfo.Erase(id);
-  actionItemChange(item, Wrap(std::int64_t{count} - previous));
+  actionItemChange(item, WrapToInt32(std::int64_t{count} - previous));
 }
 
 void BagManager::UpdateItemPlace(std::int64_t id, BagPlace place) {
@@ -215,7 +212,7 @@ BagManager::ItemPtr BagManager::DreamlandSlot(std::int32_t slot) const {
 void BagManager::AddDreamlandItem(const Message::DreamLandItemAck& ack) {
   for (const ItemPtr& item : mLstDreamlandItem) {
     if (item->configId() != ack.item) continue;
-    item->set_count(Wrap(std::int64_t{item->count()} + ack.num));
+    item->set_count(WrapToInt32(std::int64_t{item->count()} + ack.num));
     actionItemChange(item, ack.num);
     for (const auto& [slot, held] : mDicDreamlandItem.entries())
       if (held && held->configId() == ack.item) actionQuickItemChange(slot, held);
@@ -292,14 +289,14 @@ std::int32_t BagManager::GetItemCount(std::int32_t configId, std::int32_t bagPla
   for (const auto& [id, item] : mDicItemInfo)
     if (item->configId() == configId && static_cast<std::int32_t>(item->bagPlace()) == bagPlace)
       sum += item->count();
-  return Wrap(sum);
+  return WrapToInt32(sum);
 }
 
 std::int32_t BagManager::GetItemCount(const ItemJudgeHandle& judge) const {
   std::int64_t sum = 0;
   for (const auto& [id, item] : mDicItemInfo)
     if (judge && judge(*item)) sum += item->count();
-  return Wrap(sum);
+  return WrapToInt32(sum);
 }
 
 std::vector<BagManager::ItemPtr> BagManager::GetItemList(const ItemJudgeHandle& judge,
@@ -367,7 +364,7 @@ std::int32_t BagManager::GetRepairEquipCost() const {
   std::int64_t sum = 0;
   for (const auto& [id, piece] : mDicEquips)
     if (!piece->partnerInfo() && piece->bagPlace() == BagPlace::bag) sum += piece->needRepairCost();
-  return Wrap(sum);
+  return WrapToInt32(sum);
 }
 
 BagManager::ItemPtr BagManager::GetQuickItem(std::int32_t slot) const {

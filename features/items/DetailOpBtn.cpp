@@ -2,26 +2,17 @@
 
 #include <string>
 
+#include "core/Utils.h"
 #include "data/team/GameUtils.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/PointerListener.h"
 
 namespace varnos {
 
-namespace {
-
-template <class W>
-W* ChildWidget(engine::Transform* parent, const char* name) {
-  engine::Transform* child = parent ? parent->Find(name) : nullptr;
-  return child ? child->gameObject()->GetComponent<W>() : nullptr;
-}
-
-}  // namespace
-
 DetailOpBtn::DetailOpBtn(engine::Transform* button)
     : tran(button),
-      mSprBk(ChildWidget<SpriteWidget>(button, "bk")),
-      mLabName(ChildWidget<LabelWidget>(button, "name")),
+      mSprBk(Utils::GetUIWidget<SpriteWidget>(button, "bk")),
+      mLabName(Utils::GetUIWidget<LabelWidget>(button, "name")),
       self_(std::make_shared<DetailOpBtn*>(this)) {
   if (!button) return;
   std::weak_ptr<DetailOpBtn*> weak = self_;

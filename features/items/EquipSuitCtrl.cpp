@@ -5,16 +5,9 @@
 #include "core/events/EventGenerator.h"
 #include "data/assets/LoaderManager.h"
 #include "data/team/ActorInfo.h"
+#include "data/team/IntWrap.h"
 
 namespace varnos {
-
-namespace {
-
-std::int32_t Wrap(std::int64_t v) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
-}
-
-}  // namespace
 
 void EquipSuitCtrl::SetEquip(ItemSubType slot, std::shared_ptr<EquipItemInfo> piece) {
   if (piece)
@@ -89,7 +82,7 @@ std::string EquipSuitCtrl::GetSuitDes() const {
 std::int32_t EquipSuitCtrl::GetRepairEquipCost() const {
   std::int64_t sum = 0;
   for (const auto& [slot, piece] : equips) sum += piece->needRepairCost();
-  return Wrap(sum);
+  return WrapToInt32(sum);
 }
 
 void EquipSuitCtrl::AddWornProperties(AttributeProtectSet& into) const {

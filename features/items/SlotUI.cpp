@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Utils.h"
 #include "core/text/LanguageManager.h"
 #include "data/tables/AttributeRows.h"
 #include "data/tables/ItemRows.h"
@@ -13,12 +14,6 @@ namespace varnos {
 
 namespace {
 
-template <class W>
-W* ChildWidget(engine::Transform* parent, const char* name) {
-  engine::Transform* child = parent ? parent->Find(name) : nullptr;
-  return child ? child->gameObject()->GetComponent<W>() : nullptr;
-}
-
 void Show(engine::Widget* widget, bool shown) {
   if (widget) widget->gameObject()->SetActive(shown);
 }
@@ -27,10 +22,10 @@ void Show(engine::Widget* widget, bool shown) {
 
 SlotUI::SlotUI(engine::Transform* line)
     : tr(line),
-      sprBk(ChildWidget<SpriteWidget>(line, "bk")),
-      sprRare(ChildWidget<SpriteWidget>(line, "rare")),
-      sprIcon(ChildWidget<SpriteWidget>(line, "icon")),
-      labName(ChildWidget<LabelWidget>(line, "value")) {}
+      sprBk(Utils::GetUIWidget<SpriteWidget>(line, "bk")),
+      sprRare(Utils::GetUIWidget<SpriteWidget>(line, "rare")),
+      sprIcon(Utils::GetUIWidget<SpriteWidget>(line, "icon")),
+      labName(Utils::GetUIWidget<LabelWidget>(line, "value")) {}
 
 void SlotUI::SetSlot(const MsgSoltProperty* record) {
   engine::Transform* line = tr.get();

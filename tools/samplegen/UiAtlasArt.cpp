@@ -61,7 +61,8 @@ void PaintButton(Canvas& c, const UiAtlasArt::Rect& r) {
   c.Frame(r.x, r.y, r.width, r.height, 1, {14, 24, 44, 255});
 }
 
-// Icons by their number ("item3"), or by a fixed hash of the name when it has none.
+// Icons by their number ("item3"), or by a fixed hash of the name when it has none (any colour
+// of a light range, so that an atlas of many icons keeps them apart).
 Rgba IconColour(std::string_view name) {
   static const Rgba palette[] = {{220, 60, 60, 255},  {235, 150, 40, 255}, {230, 210, 60, 255},
                                  {70, 190, 80, 255},  {60, 190, 200, 255}, {70, 100, 220, 255},
@@ -73,10 +74,22 @@ Rgba IconColour(std::string_view name) {
   if (digits < name.size()) {
     for (std::size_t i = digits; i < name.size() && i < digits + 6; ++i)
       key = key * 10 + static_cast<unsigned>(name[i] - '0');
-  } else {
-    for (char ch : name) key = key * 31 + static_cast<unsigned char>(ch);
+    return palette[key % kColours];
   }
-  return palette[key % kColours];
+  for (char ch : name) key = key * 31 + static_cast<unsigned char>(ch);
+  key ^= key >> 13;
+  key *= 0x5bd1e995u;
+  key ^= key >> 15;
+  auto channel = [key](int shift) { return static_cast<std::uint8_t>(60 + (key >> shift) % 171); };
+  return {channel(0), channel(8), channel(16), 255};
+}
+
+// The quality frames: grey for none, then white, green, blue, purple and orange.
+Rgba FrameColour(std::string_view name) {
+  static const Rgba quality[] = {{120, 120, 128, 255}, {235, 235, 235, 255}, {70, 200, 80, 255},
+                                 {60, 130, 240, 255},  {170, 80, 220, 255},  {245, 150, 40, 255}};
+  int q = name.empty() ? 0 : name.back() - '0';
+  return quality[q >= 0 && q < 6 ? q : 0];
 }
 
 void PaintIcon(Canvas& c, const UiAtlasArt::Rect& r, std::string_view name) {
@@ -101,6 +114,7 @@ void PaintIcon(Canvas& c, const UiAtlasArt::Rect& r, std::string_view name) {
 }  // namespace
 
 UiAtlasArt::Kind UiAtlasArt::KindOf(std::string_view spriteName) {
+  if (spriteName.starts_with("pingzhi_")) return Kind::kFrame;
   if (Has(spriteName, "mask")) return Kind::kMask;
   if (Has(spriteName, "dot")) return Kind::kDot;
   if (Has(spriteName, "button") || Has(spriteName, "btn")) return Kind::kButton;
@@ -136,6 +150,11 @@ void UiAtlasArt::Paint(Canvas& canvas, const Rect& r, std::string_view spriteNam
     case Kind::kPanel:
       PaintPanel(canvas, r);
       break;
+    case Kind::kFrame: {
+      const int t = std::max(2, std::min(r.width, r.height) / 12);
+      canvas.Frame(r.x, r.y, r.width, r.height, t, FrameColour(spriteName));
+      break;
+    }
   }
 }
 

@@ -22,6 +22,7 @@ class UiAtlasArt {
     kMask,    // plain opaque white, for tinting
     kDot,     // a plain white disc
     kIcon,    // an item icon in a colour of its own
+    kFrame,   // a quality frame ("pingzhi_..."): a border in the quality's colour, clear inside
   };
   static Kind KindOf(std::string_view spriteName);
 

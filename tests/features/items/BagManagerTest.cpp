@@ -97,6 +97,13 @@ TEST_F(BagManagerTest, ItemLinesKeepTheMapAndReportCountChanges) {
   EXPECT_FALSE(bag->HasItem(100));
   EXPECT_FALSE(bag->HasItem(102));
   EXPECT_EQ(bag->GetItemCount(kMat, BagPlace::warehouse), 2);
+  // One malformed record refuses the whole list, logged with the line.
+  Dispatch("sLoadItem " + ItemRecord(110, kMat, 1) + "|110,10,x,0,0,0");
+  Dispatch("sLoadEquip " + EquipRecord(111, kSword, 0) + "|111*1*0");
+  EXPECT_FALSE(bag->HasItem(110));
+  EXPECT_EQ(bag->FindEquip(111), nullptr);
+  EXPECT_TRUE(record.Take().empty());
+  EXPECT_EQ(log.Count(engine::LogType::Error, "is not a list of"), 2u);
 }
 
 TEST_F(BagManagerTest, CountsByRowPlaceAndPredicate) {

@@ -66,6 +66,8 @@ TEST_F(CombinInfoTest, DescriptionFillsEachPlaceholder) {
       {"{probability}/{intParam}/{rateParam}/{countParam}/{rangeParam}/{roundParam}",
        "20/60/500/2/3/2"},
       {"{atkTypeDamageName}", "Fire"},
+      // The fire attack has no name row here: its member name.
+      {"{atkTypePropertyName}", "FireAttack"},
       {"{buffRoundCount} {hpDamage} {hpDamagePercent}", "3 25 7"},
       {"{targetItemName}", "Fire bomb"},
       // The recipe's own level, whatever level is described.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/EventListener.h"
+#include "data/tables/QuestRows.h"
 #include "data/team/EquipItemInfo.h"
 #include "data/team/GameUtils.h"
 #include "data/team/PropertyIconInfo.h"
@@ -143,6 +144,21 @@ TEST_F(ItemInfoTest, NamesFromOutsideCannotCarryMarkup) {
   texts.texts[1000 + kMat] = "[00ff00]Iron";
   EXPECT_EQ(GameUtils::GetItemDes(*ItemInfo::NewItemInfo(kMat), 1),
             "[ffffff][\u200B00ff00]Iron[-]");
+  // Partner and title names from the packs come ready for a label too.
+  ModelData model;
+  model.id = 1;
+  model.nameLid = 950;
+  Load<ModelTable>({model});
+  TitleData title;
+  title.id = 4;
+  title.nameLid = 951;
+  Load<TitleTable>({title});
+  texts.texts[950] = "[-]Ayla";
+  texts.texts[951] = "[ff00ff]Hero";
+  EXPECT_EQ(GameUtils::GetPartnerName(1), "[\u200B-]Ayla");
+  team->AddTitle(4, true);
+  team->set_titleID(4);
+  EXPECT_EQ(team->titleName(), "[\u200Bff00ff]Hero");
 }
 
 }  // namespace

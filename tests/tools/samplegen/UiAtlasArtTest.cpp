@@ -28,7 +28,7 @@ TEST(UiAtlasArt, SpriteNamesPickTheirDrawing) {
       {"dialog", Kind::kPanel},     {"frame", Kind::kPanel},    {"toastbk", Kind::kPanel},
       {"iconbk", Kind::kPanel},     {"whatever", Kind::kPanel}, {"button", Kind::kButton},
       {"Btn_Close", Kind::kButton}, {"mask", Kind::kMask},      {"dot", Kind::kDot},
-      {"item0", Kind::kIcon},       {"icon_gold", Kind::kIcon},
+      {"item0", Kind::kIcon},       {"icon_gold", Kind::kIcon}, {"pingzhi_item3", Kind::kFrame},
   };
   for (const Case& c : cases) EXPECT_EQ(UiAtlasArt::KindOf(c.name), c.kind) << c.name;
 }
@@ -117,6 +117,11 @@ TEST_F(PackedUiAtlases, EveryRecordDrawsFromATextureOfItsSizeShowingWhatItsSprit
         case Kind::kIcon:
           icons.push_back(at(s.width * 2 / 3, s.height * 2 / 3));
           EXPECT_EQ(icons.back().a, 255);
+          break;
+        case Kind::kFrame:
+          // A coloured edge around a clear middle, for the icon under it to show through.
+          EXPECT_EQ(centre.a, 0);
+          EXPECT_EQ(at(0, s.height / 2).a, 255);
           break;
       }
     }

@@ -22,6 +22,8 @@ class ItemCellTest : public WidgetTest {
   ItemCellTest() {
     BagItemData potion;
     potion.id = 101;
+    // A bag item: kinds below 10 are equipment.
+    potion.itemType = static_cast<int>(ItemSubType::Mat);
     potion.icon = "potion";
     potion.quality = 3;
     Load<BagItemTable>({potion});
