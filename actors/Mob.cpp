@@ -253,10 +253,10 @@ void Mob::OnSpuriousDeath(std::int32_t round) {
   if (!StandsOnCell()) return;
   RevertHeadDisplay();
   DeadEffect();
-  if (ActorCanvas* model = actorCanvas.get()) {
-    model->RemoveWeapon();
-    Revert(model->gameObject());
-  }
+  // Whatever draws the mob goes back to its pool; the body takes its place.
+  if (ActorCanvas* model = actorCanvas.get()) model->RemoveWeapon();
+  if (mModelParticleCtrl.get() == canvas.get()) mModelParticleCtrl = nullptr;
+  if (CanvasRender* drawn = canvas.get()) Revert(drawn->gameObject());
   actorCanvas = nullptr;
   canvas = MakeSpuriousCanvas();
   spuriousDeathRound = round;
@@ -274,17 +274,14 @@ void Mob::OnRecoverSpuriousDeath() {
   canvas = nullptr;
   tallyBook.set_isSpuriousDeath(false);
   set_hp(maxHp());
-  std::string path = actorInfo ? actorInfo->actorPath() : std::string();
-  ActorCanvas* model = path.empty() ? nullptr : ActorCanvasPool::Instance().GetObject(path);
-  if (model) {
-    model->SetLayer(0);
+  // The mob's own drawing again, by its model type, whatever round of feigning is left.
+  const std::int32_t feigning = spuriousDeathRound;
+  spuriousDeathRound = 0;
+  CreateActor();
+  spuriousDeathRound = feigning;
+  actorCanvas = dynamic_cast<ActorCanvas*>(canvas.get());
+  if (ActorCanvas* model = actorCanvas.get()) {
     model->gameObject()->SetName(engine::EnumName(sceneObjType));
-    Utils::SetTransParent(model->gameObject(), TileMapTransform());
-    model->SetSceneObj(this);
-    model->SetObstacleLayer(xPos(), yPos(), CanvasWeight::Weight1);
-    model->transform()->SetPosition(position());
-    canvas = model;
-    actorCanvas = model;
     PlayAnimation(moveDir(), "stand", 1.0f);
   }
   OnInitUI();

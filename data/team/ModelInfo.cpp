@@ -18,7 +18,10 @@ std::shared_ptr<const ModelData> ModelRow(std::int32_t modelId) {
 
 ModelInfo ModelInfo::NewModelInfo(std::int32_t modelId) { return ModelInfo(ModelRow(modelId)); }
 
-void ModelInfo::InitModelInfo(std::int32_t modelID) { mModelData = ModelRow(modelID); }
+// Id 0 names no model (a record drawn by nothing), so it is not looked up.
+void ModelInfo::InitModelInfo(std::int32_t modelID) {
+  mModelData = modelID != 0 ? ModelRow(modelID) : nullptr;
+}
 
 std::string ModelInfo::name() const {
   if (mName) return *mName;

@@ -29,7 +29,8 @@ class ModelInfo {
   virtual ~ModelInfo() = default;
   // The model of that row id; one without a row has empty paths (logged).
   static ModelInfo NewModelInfo(std::int32_t modelId);
-  // Binds the record to the row of that id; a missing row is logged and leaves none.
+  // Binds the record to the row of that id; a missing row is logged and leaves none (id 0
+  // names no model and is not looked up).
   void InitModelInfo(std::int32_t modelID);
 
   const ModelData* modelData() const { return mModelData.get(); }

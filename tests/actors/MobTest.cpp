@@ -3,10 +3,13 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include "abilities/BuffImpact.h"
+#include "abilities/perform/SequenceNode.h"
 #include "actors/MobInfo.h"
 #include "core/GridMap.h"
 #include "core/Utils.h"
 #include "data/tables/ItemRows.h"
+#include "data/team/ItemSubType.h"
+#include "render/canvas/SpriteCanvas.h"
 #include "tests/actors/ActorFixture.h"
 
 namespace varnos::testing {
@@ -200,6 +203,29 @@ TEST_F(MobTest, NormalMovesEngageWithinTheTrackRangeAndWalkHomeBeyondIt) {
   }
 }
 
+TEST_F(MobTest, ThePlannedWalkHomePlaysOnTheClockAndTheHealLandsOnTheWay) {
+  Mob* mob = NewMob(4, 8);
+  ASSERT_NE(mob, nullptr);
+  Place(mob, 4, 12);
+  mob->set_hp(100);
+  mob->ResetTallyBook();
+  mob->OnNormalMoveAI();
+  ASSERT_NE(mob->turnSequenceNode, nullptr);
+  ActionResult result = ActionResult::Running;
+  int frames = 0;
+  while (result != ActionResult::Success && result != ActionResult::Failure && frames < 300) {
+    Step();
+    manager->Update();
+    result = mob->turnSequenceNode->RunNode();
+    ++frames;
+  }
+  EXPECT_EQ(result, ActionResult::Success);
+  EXPECT_EQ(mob->xPos(), 4);
+  EXPECT_EQ(mob->yPos(), 11);
+  EXPECT_EQ(mob->hp(), 1000);
+  EXPECT_GT(frames, 1);
+}
+
 TEST_F(MobTest, AHurtWhileReturningEngagesAgain) {
   Mob* mob = NewMob(4, 8);
   ASSERT_NE(mob, nullptr);
@@ -266,6 +292,69 @@ TEST_F(MobTest, DeathLeavesItsTerrainReportsTheKillAndFeedsTheMapEvents) {
   EXPECT_EQ(manager->GetSceneActor(4, 8), nullptr);
   EXPECT_EQ(Sent(1), (std::vector<std::string>{"cKillMob 5 " + std::to_string(key) + " " +
                                                std::to_string(home)}));
+}
+
+TEST_F(MobTest, ASummonedMobTakesItsStrengthFromTheSummonersAttackAndTheRecipe) {
+  CombinLevelData level;
+  level.id = 9001;
+  level.intParam = kMob;
+  level.rateParam = 200;
+  Load<CombinLevelTable>({level});
+  CombinData recipe;
+  recipe.id = 900;
+  recipe.levelIDs = 9;
+  Load<CombinTable>({recipe});
+  BagItemData item;
+  item.id = 3201;
+  item.itemType = static_cast<std::int32_t>(ItemSubType::Summon);
+  item.matID = 900;
+  Load<BagItemTable>({item});
+  Load<PropertyTable>(
+      {Property(kMobProperty, {{PropertyType::MaxHp, 1000}, {PropertyType::PhysicalAttack, 100}}),
+       Property(4, {{PropertyType::MaxHp, 100}, {PropertyType::PhysicalAttack, 50}})});
+  MobData weak;
+  weak.id = 9;
+  weak.modelID = kSpriteModel;
+  weak.propertyId = 4;
+  AddMob(weak);
+  Mob* summoner = NewMob(4, 8, 9);
+  ASSERT_NE(summoner, nullptr);
+  summoner->targetCamp = AttackTargetCamp::partner;
+  summoner->ResetTallyBook();
+  const std::int32_t living = manager->GetMobCount();
+  manager->CreateTileDataByItem(summoner, loader->GetConfigData<BagItemData>(3201), 4, 9);
+  auto* summoned = dynamic_cast<Mob*>(manager->GetSceneActor(4, 9));
+  ASSERT_NE(summoned, nullptr);
+  EXPECT_TRUE(summoned->isCreate());
+  EXPECT_EQ(summoned->configID(), kMob);
+  EXPECT_EQ(summoned->targetCamp, AttackTargetCamp::partner);
+  // 50 attack * 100 / 200 = a rate of 25, 2500 per 10000 on the rates.
+  EXPECT_EQ(summoned->mobInfo->createRate(), 25);
+  EXPECT_EQ(summoned->maxHp(), 1250);
+  EXPECT_EQ(summoned->hp(), 1250);
+  EXPECT_EQ(summoned->GetSceneObjDynamic()->intparam3(), 3201);
+  EXPECT_EQ(manager->GetMobCount(), living);
+}
+
+TEST_F(MobTest, FeignedDeathShowsTheBodyAtAFifthOfTheHitPointsAndRecoveryBringsTheMobBack) {
+  Mob* mob = NewMob(4, 8);
+  ASSERT_NE(mob, nullptr);
+  ASSERT_NE(mob->canvas.get(), nullptr);
+  mob->OnSpuriousDeath(2);
+  EXPECT_EQ(mob->spuriousDeathRound, 2);
+  EXPECT_TRUE(mob->tallyBook.isSpuriousDeath());
+  EXPECT_EQ(mob->maxHp(), 200);
+  EXPECT_EQ(mob->hp(), 200);
+  ASSERT_NE(mob->spuriousCanvas(), nullptr);
+  EXPECT_EQ(mob->canvas.get(), static_cast<CanvasRender*>(mob->spuriousCanvas()));
+  EXPECT_FALSE(mob->CanContinueTurn());
+
+  mob->OnRecoverSpuriousDeath();
+  EXPECT_FALSE(mob->tallyBook.isSpuriousDeath());
+  EXPECT_EQ(mob->hp(), 1000);
+  EXPECT_EQ(mob->spuriousCanvas(), nullptr);
+  EXPECT_NE(mob->canvas.get(), nullptr);
+  EXPECT_TRUE(mob->CanContinueTurn());
 }
 
 TEST_F(MobTest, FormChangesSwapTheInitialBuffsAndRefuseTheSameOrAMissingRow) {

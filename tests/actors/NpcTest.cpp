@@ -98,6 +98,21 @@ TEST_F(NpcTest, TheSideFollowsTheModelTheGameEventsAndTheHonourTable) {
   }
 }
 
+TEST_F(NpcTest, ItsSideIsSavedAndComesBackWithItsRecord) {
+  AddNpc(Row(1));
+  NPC* npc = NewNpc(4, 8, 1);
+  ASSERT_NE(npc, nullptr);
+  npc->targetCamp = AttackTargetCamp::partner;
+  const NFMsg::SceneObjDynamic saved = *npc->GetSceneObjDynamic();
+  EXPECT_EQ(saved.intparam3(), static_cast<std::int32_t>(AttackTargetCamp::partner));
+  const NFMsg::SceneObjData layout = npc->GetSceneObjData();
+  ASSERT_TRUE(manager->RemoveSceneObjByData(npc, true, false));
+  auto* again = dynamic_cast<NPC*>(manager->CreateSceneObj(&layout, &saved, std::nullopt));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->targetCamp, AttackTargetCamp::partner);
+  EXPECT_EQ(again->npcID(), 1);
+}
+
 TEST_F(NpcTest, AHitChangesTheSideOfAModelNpcOnly) {
   AddNpc(Row(1));
   AddNpc(Row(2, kSpriteModel));
