@@ -8,8 +8,12 @@
 #include "actors/Player.h"
 #include "data/tables/RewardRows.h"
 #include "data/team/IGameNotice.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/objects/Time.h"
 #include "render/sprite/GameSpriteDefinition.h"
 #include "tests/abilities/ActorMapFixture.h"
+#include "tests/support/base/RunUntil.h"
+#include "tests/support/net/LoopbackGameServer.h"
 
 namespace varnos::testing {
 
@@ -89,6 +93,15 @@ class KindsFixture : public ActorMapFixture {
     c->spriteDefinitions.push_back(Quad("trapArmed", std::make_shared<GameSpriteDefinition>()));
     c->spriteDefinitions.push_back(Quad("spring", std::make_shared<GameSpriteDefinition>()));
     map->spriteCollection = c;
+  }
+
+  // The network manager of the world connected to the loopback game server; false when the
+  // connection does not come.
+  bool Connect(LoopbackGameServer& server) {
+    engine::Time::SetMaximumDeltaTime(1000);
+    NetworkManager& net = NetworkManager::Instance();
+    net.ConncetToServer(LoopbackGameServer::host, server.port());
+    return engine::testing::RunUntil([&] { return net.Connected(); }, [&] { net.Update(); });
   }
 
   // The resource row of a sprite (its id is the sprite index + 1).

@@ -9,11 +9,7 @@
 #include "data/tables/MapRows.h"
 #include "data/team/TeamManager.h"
 #include "net/messages/PortalReq.h"
-#include "net/transport/NetworkManager.h"
-#include "platform/objects/Time.h"
 #include "render/canvas/ParticlePool.h"
-#include "tests/support/base/RunUntil.h"
-#include "tests/support/net/LoopbackGameServer.h"
 #include "tests/world/kinds/KindsFixture.h"
 #include "world/manager/IMapRound.h"
 
@@ -86,11 +82,8 @@ struct PortalFixture : KindsFixture {
 
 TEST(PortalTest, SteppingOntoItSendsThePortalRequestASecondLater) {
   PortalFixture f;
-  engine::Time::SetMaximumDeltaTime(1000);
   testing::LoopbackGameServer server;
-  NetworkManager& net = NetworkManager::Instance();
-  net.ConncetToServer(testing::LoopbackGameServer::host, server.port());
-  ASSERT_TRUE(engine::testing::RunUntil([&] { return net.Connected(); }, [&] { net.Update(); }));
+  ASSERT_TRUE(f.Connect(server));
   Portal* portal = f.MakePortal(5, 7, 1);
   ASSERT_NE(portal->mParticleCtrl.get(), nullptr);
   EXPECT_TRUE(portal->mParticleCtrl->turnOn());

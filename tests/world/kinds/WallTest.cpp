@@ -9,11 +9,7 @@
 #include "abilities/AddBuffNode.h"
 #include "data/tables/AttributeRows.h"
 #include "data/tables/ItemRows.h"
-#include "net/transport/NetworkManager.h"
-#include "platform/objects/Time.h"
 #include "platform/physics/BoxCollider.h"
-#include "tests/support/base/RunUntil.h"
-#include "tests/support/net/LoopbackGameServer.h"
 #include "tests/world/kinds/KindsFixture.h"
 
 namespace varnos {
@@ -212,11 +208,8 @@ TEST(WallTest, AWallPlacedByAnItemReadsItsRows) {
 
 TEST(WallTest, DeathReportsTheResourceAndOnlyWhenTheWallWasOnTheMap) {
   WallFixture f;
-  engine::Time::SetMaximumDeltaTime(1000);
   testing::LoopbackGameServer server;
-  NetworkManager& net = NetworkManager::Instance();
-  net.ConncetToServer(testing::LoopbackGameServer::host, server.port());
-  ASSERT_TRUE(engine::testing::RunUntil([&] { return net.Connected(); }, [&] { net.Update(); }));
+  ASSERT_TRUE(f.Connect(server));
   Wall* wall = f.MakeWall(5, 7);
   std::int32_t key = wall->sceneObjID;
   wall->OnDeath();

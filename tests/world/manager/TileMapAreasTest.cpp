@@ -2,6 +2,8 @@
 // window and the deferred rebuilds, over a fixture map.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -167,7 +169,26 @@ class LargeWaterTest : public MapManagerTest {
 TEST_F(LargeWaterTest, AFloorlessMapFillsWithoutOneCallPerCell) {
   Bind();
   SceneObj* water = Put(SceneObjType::Water, 0, 0, 1, kWater);
-  manager->DissolveAround(0, 0, water);
+  // On a stack of 1 MB, which one call per cell of the 65,536 would overrun.
+  struct Fill {
+    TileMapManager* map;
+    SceneObj* water;
+  } fill{manager.get(), water};
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 1 << 20);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attr,
+                [](void* arg) -> void* {
+                  auto* f = static_cast<Fill*>(arg);
+                  f->map->DissolveAround(0, 0, f->water);
+                  return nullptr;
+                },
+                &fill),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
   int count = 0;
   manager->GetSceneObjs(SceneObjType::Water, [&](SceneObj*) { ++count; });
   EXPECT_EQ(count, 256 * 256);
