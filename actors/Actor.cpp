@@ -8,7 +8,15 @@
 #include "abilities/AbilityImpactGet.h"
 #include "abilities/BuffImpact.h"
 #include "abilities/BuffImpactGet.h"
+#include "abilities/AttackNode.h"
+#include "abilities/HeadTextNode.h"
+#include "abilities/ImpactHooks.h"
+#include "abilities/MobBulletNode.h"
 #include "abilities/MoveNode.h"
+#include "abilities/ThunderBulletNode.h"
+#include "abilities/perform/ParallelNode.h"
+#include "actors/ActorRoundData.h"
+#include "combat/CombatUtils.h"
 #include "abilities/perform/HookNodes.h"
 #include "abilities/perform/SequenceNode.h"
 #include "core/LayerManager.h"
@@ -19,6 +27,7 @@
 #include "core/pools/PoolCtrl.h"
 #include "data/team/BuffInfo.h"
 #include "data/team/CombinInfo.h"
+#include "data/team/GameUtils.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
@@ -645,6 +654,21 @@ PerformNodePtr Actor::PerformMoveTo(int x, int y) {
   return sequence;
 }
 
+PerformNodePtr Actor::PerformMoveTo(const std::vector<XyNode>& path) {
+  if (path.empty()) return nullptr;
+  auto move = NodePool::GetNode<MoveNode>();
+  move->SetPath(this, path);
+  tallyBook.set_curXpos(path.back().x);
+  tallyBook.set_curYpos(path.back().y);
+  tallyBook.UpdataWalkable();
+  PerformNodePtr after = PerformMoveAddNode();
+  if (!after) return move;
+  auto sequence = NodePool::GetNode<SequenceNode>();
+  sequence->AddNode(std::move(move));
+  sequence->AddNode(std::move(after));
+  return sequence;
+}
+
 PerformNodePtr Actor::PerformMoveAddNode() {
   OnTurnBuff(BuffRoundType::move);
   HookNodes nodes;
@@ -808,8 +832,206 @@ PerformNodePtr Actor::PerformDodge(Actor* attacker) {
   return nodes.Take();
 }
 
-// The combat targeting rules answer here once they exist; until then no cell has a target.
-Actor* Actor::FindAttackTarget(int /*x*/, int /*y*/, bool /*ignoreSleep*/) { return nullptr; }
+Actor* Actor::FindAttackTarget(int x, int y, bool ignoreSleep) {
+  return CombatUtils::GetAttackTarget(this, x, y, ignoreSleep);
+}
+
+void Actor::OnEnterRound(const ActorRoundData* roundData) {
+  maxTurnCount = 1;
+  const bool ownTurn = !roundData || roundData->optype == OperateType::none;
+  if (ownTurn && !tallyBook.isImmobility() && !tallyBook.isBingDong() && !tallyBook.isSleep())
+    maxTurnCount += ImpactHooks::StartAttackCount(*this);
+  nowTurnCount = 0;
+  ResetTallyBook();
+  if (turnSequenceNode) NodePool::ReplacePool(std::move(turnSequenceNode));
+  turnSequenceNode = NodePool::GetNode<SequenceNode>();
+  AppendTurnNode(ImpactHooks::EnterRound(*this));
+}
+
+void Actor::OnExitRound() { AppendTurnNode(ImpactHooks::ExitRound(*this)); }
+
+void Actor::ExecuteTurn() {
+  if (!tallyBook.isChenmo()) {
+    if (!turnSequenceNode) turnSequenceNode = NodePool::GetNode<SequenceNode>();
+    if (ImpactHooks::BehaviorAI(*this, *turnSequenceNode)) {
+      maxTurnCount = 1;
+      return;
+    }
+    if (Actor* target = GetAttackTarget()) {
+      PerformAttackNode(target);
+      return;
+    }
+  }
+  maxTurnCount = 1;
+  if (!tallyBook.isMabi() && moveType() != MoveType::stand) OnNormalMoveAI();
+}
+
+PerformNodePtr Actor::OnStartAttack(LifeTarget* target) {
+  return ImpactHooks::StartAttack(*this, target);
+}
+
+PerformNodePtr Actor::OnEndAttack(LifeTarget* target) {
+  return ImpactHooks::EndAttack(*this, target);
+}
+
+void Actor::PerformAttackNode(LifeTarget* hurter) {
+  AppendTurnNode(OnStartAttack(hurter));
+  if (!tallyBook.isDeath() && !tallyBook.isSpuriousDeath()) {
+    const AttackType type = attackType();
+    const float speed = type == AttackType::Common || type == AttackType::Range
+                            ? static_cast<float>(nowTurnCount) + 0.5f
+                            : 2.5f;
+    auto attack = NodePool::GetNode<AttackNode>();
+    attack->SetAttacker(this, hurter, false, speed);
+    const std::string bullet = actorInfo ? actorInfo->bullettPath() : std::string();
+    const std::string explosion = actorInfo ? actorInfo->bulletExplosionPath() : std::string();
+    if (hurter) {
+      switch (type) {
+        case AttackType::Common:
+          PerformAttack(*attack, hurter, 100);
+          if (weaponType() == kAxe) StrikeBeside(*attack, hurter);
+          break;
+        case AttackType::Bullet:
+          PerformBulletAttack(*attack, hurter, bullet, explosion);
+          break;
+        case AttackType::Thunder:
+          PerformThunderAttack(*attack, hurter);
+          break;
+        case AttackType::Range:
+          PerformAttack(*attack, hurter, 100);
+          break;
+        default:
+          break;
+      }
+    } else if (type == AttackType::Bullet) {
+      // Into the void: the projectile flies the whole reach ahead; nothing is hurt.
+      auto shot = NodePool::GetNode<MobBulletNode>();
+      shot->SetBullet(bullet, explosion, false, ActorPlace::center);
+      engine::Vector3 end = CellAhead(moveDir(), attackRange());
+      shot->SetBulletPath(position(), end, bulletPos(), MobBulletNode::kHeight);
+      attack->AddNode(std::move(shot));
+    }
+    AppendTurnNode(std::move(attack));
+  }
+  AppendTurnNode(OnEndAttack(hurter));
+}
+
+engine::Vector3 Actor::CellAhead(MoveDirection dir, int steps) const {
+  const auto d = static_cast<std::size_t>(dir) & 3;
+  return Utils::CoordinationToPoint(tallyBook.curXpos() + steps * FindPath::dX[d],
+                                    tallyBook.curYpos() + steps * FindPath::dY[d]);
+}
+
+void Actor::StrikeBeside(AttackNode& attackNode, LifeTarget* hurter) {
+  TileMapManager* map = TileMapManager::current();
+  if (!map) return;
+  const int d = static_cast<int>(Utils::GetOffMoveDirection(
+      tallyBook.curXpos(), tallyBook.curYpos(), hurter->tallyBook.curXpos(),
+      hurter->tallyBook.curYpos()));
+  for (int side : {(d + 1) % 4, (d + 3) % 4}) {
+    const auto s = static_cast<std::size_t>(side);
+    auto* beside = dynamic_cast<LifeTarget*>(map->GetRealSceneObj(
+        3, hurter->xPos() + FindPath::dX[s], hurter->yPos() + FindPath::dY[s]));
+    if (beside && !beside->tallyBook.isDeath()) PerformAttack(attackNode, beside, 100);
+  }
+}
+
+void Actor::PerformAttack(AttackNode& attackNode, LifeTarget* hurter, std::int32_t hurtRatio) {
+  attackNode.AddNode(PerformAttackImpact(hurter, atkType(), hurtRatio, 0));
+}
+
+void Actor::PerformBulletAttack(AttackNode& attackNode, LifeTarget* hurter,
+                                const std::string& bullettPath,
+                                const std::string& bulletExplosionPath) {
+  auto shot = NodePool::GetNode<MobBulletNode>();
+  shot->SetBullet(bullettPath, bulletExplosionPath, false, ActorPlace::center);
+  if (canBulletThrough) {
+    const MoveDirection dir = Utils::ToSpriteDirection(hurter->position() - position());
+    const int range = attackRange();
+    shot->SetBulletPath(position(), CellAhead(dir, range), bulletPos(), MobBulletNode::kHeight);
+    ISceneObjMap* map = ISceneObjMap::Current();
+    const auto d = static_cast<std::size_t>(dir) & 3;
+    for (int i = 1; map && i <= range; ++i) {
+      auto* actor = dynamic_cast<Actor*>(map->GetSceneActor(
+          tallyBook.curXpos() + i * FindPath::dX[d], tallyBook.curYpos() + i * FindPath::dY[d]));
+      if (!actor || !actor->CanContinueTurn() || actor->targetCamp == targetCamp) continue;
+      if (PerformNodePtr hit = PerformAttackImpact(actor, atkType(), 100, 0))
+        shot->AddNode(actor, std::move(hit));
+    }
+  } else {
+    shot->SetBulletPath(
+        position(),
+        Utils::CoordinationToPoint(hurter->tallyBook.curXpos(), hurter->tallyBook.curYpos()),
+        bulletPos(), MobBulletNode::kHeight);
+    if (PerformNodePtr hit = PerformAttackImpact(hurter, atkType(), 100, 0))
+      shot->AddNode(hurter, std::move(hit));
+  }
+  attackNode.AddNode(std::move(shot));
+}
+
+void Actor::PerformThunderAttack(AttackNode& attackNode, LifeTarget* hurter) {
+  auto sequence = NodePool::GetNode<SequenceNode>();
+  auto bolt = NodePool::GetNode<ThunderBulletNode>();
+  bolt->SetBulletPath(hurter, actorInfo ? actorInfo->bullettPath() : std::string());
+  sequence->AddNode(std::move(bolt));
+  sequence->AddNode(PerformAttackImpact(hurter, atkType(), 100, 0));
+  attackNode.AddNode(std::move(sequence));
+}
+
+PerformNodePtr Actor::PerformAttackImpact(LifeTarget* hurter, PropertyAtkType type,
+                                          std::int32_t hurtRatio, std::int32_t addhurt) {
+  if (!hurter) return nullptr;
+  return ImpactHooks::Strike(*this, *hurter, type, hurtRatio, addhurt);
+}
+
+PerformNodePtr Actor::PerformDamage(Actor* attacker, PropertyAtkType atktype,
+                                    std::int32_t damgevalue, std::int32_t size, bool isCritical) {
+  return ImpactHooks::Damage(*this, attacker, atktype, damgevalue, size, isCritical);
+}
+
+PerformNodePtr Actor::PerformHp(std::int32_t hpValue, HurtText::TextColorType color,
+                                HurtText::MoveType movetype, std::int32_t size) {
+  auto parallel = NodePool::GetNode<ParallelNode>();
+  auto text = NodePool::GetNode<HeadTextNode>();
+  text->SetHurtValue(this, hpValue, color, movetype, size);
+  parallel->AddNode(std::move(text));
+  tallyBook.set_curHp(static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{tallyBook.curHp()} + hpValue, INT32_MIN, INT32_MAX)));
+  if (hpValue < 0) {
+    for (std::size_t i = 0; i < buffImpacts.size(); ++i) {
+      BuffImpact* buff = buffImpacts[i].get();
+      if (buff->buffStatus() != BuffStatus::BingDong) continue;
+      if (GameUtils::Random(0, 100) <= ImpactHooks::kFreezeBreak)
+        parallel->AddNode(PerformRemoveBuff(nullptr, buff->buffID(), 1));
+    }
+  }
+  if (tallyBook.isDeath()) parallel->AddNode(PerformDeath(nullptr));
+  return parallel;
+}
+
+PerformNodePtr Actor::PerformDeath(Actor* attacker) { return ImpactHooks::Death(*this, attacker); }
+
+PerformNodePtr Actor::PerformKillImpact(LifeTarget* hurter) {
+  return hurter ? ImpactHooks::Kill(*this, *hurter) : nullptr;
+}
+
+PerformNodePtr Actor::PerformActorDieImpact(Actor* dier) {
+  return dier ? ImpactHooks::ActorDie(*this, *dier) : nullptr;
+}
+
+PerformNodePtr Actor::PerformAddBuff(Actor* maker, std::int32_t buffID, std::int32_t releaseTarget,
+                                     const AttributeProtectSet* ex, const BuffParams* param) {
+  return ImpactHooks::AddBuff(*this, maker, buffID, releaseTarget, ex, param);
+}
+
+PerformNodePtr Actor::PerformRemoveBuff(Actor* maker, std::int32_t buffID,
+                                        std::int32_t releaseTarget) {
+  return ImpactHooks::RemoveBuff(*this, maker, buffID, releaseTarget);
+}
+
+PerformNodePtr Actor::PerformUseItem(const BagItemData& itemdata) {
+  return ImpactHooks::UseItem(*this, itemdata);
+}
 
 Actor* Actor::GetAttackTarget() {
   return FindAttackTarget(tallyBook.curXpos(), tallyBook.curYpos(), false);

@@ -27,6 +27,9 @@
 namespace varnos {
 
 class AbilityImpact;
+class ActorRoundData;
+class AttackNode;
+class BagItemData;
 class BuffImpact;
 class BuffInfo;
 class CombinInfo;
@@ -186,9 +189,42 @@ class Actor : public ActorModel {
   virtual void OnAttack(Actor* target);
   // The recipe that gives a combat item's numbers: a fresh one at level 1 and stage 1.
   virtual std::shared_ptr<CombinInfo> GetCombinInfo(std::int32_t combinID);
-  virtual void OnExitRound() {}
-  virtual void ExecuteTurn() {}
+  // The round begins for the actor: its turn count (extra turns of its abilities only without
+  // an operation and while able to act), its ledger taken from the scene, a new turn sequence
+  // and the round-start hooks.
+  void OnEnterRound(const ActorRoundData* roundData);
+  // The round's turns are planned: the round-end hooks close the sequence.
+  virtual void OnExitRound();
+  // One turn on its own: an ability may take it; else the attack on the first target in reach;
+  // else (no further turns) the normal move.
+  virtual void ExecuteTurn();
   virtual void OnNormalMoveAI() {}
+  // One attack turn on the target (which may be nothing) appended to the turn sequence.
+  void PerformAttackNode(LifeTarget* hurter);
+  PerformNodePtr OnStartAttack(LifeTarget* target);
+  PerformNodePtr OnEndAttack(LifeTarget* target);
+  // The strikes of an attack node: a plain hit, a projectile, a lightning bolt.
+  void PerformAttack(AttackNode& attackNode, LifeTarget* hurter, std::int32_t hurtRatio);
+  void PerformBulletAttack(AttackNode& attackNode, LifeTarget* hurter,
+                           const std::string& bullettPath, const std::string& bulletExplosionPath);
+  void PerformThunderAttack(AttackNode& attackNode, LifeTarget* hurter);
+  // One hit with the damage formula (nothing on a target already dead in its ledger).
+  PerformNodePtr PerformAttackImpact(LifeTarget* hurter, PropertyAtkType atkType,
+                                     std::int32_t hurtRatio, std::int32_t addhurt);
+  PerformNodePtr PerformDamage(Actor* attacker, PropertyAtkType atktype, std::int32_t damgevalue,
+                               std::int32_t size, bool isCritical) override;
+  // A plain change; a loss may break the actor's freezes before its death is planned.
+  PerformNodePtr PerformHp(std::int32_t hp, HurtText::TextColorType color,
+                           HurtText::MoveType movetype, std::int32_t size) override;
+  // A feigned death of an ability may avert it once.
+  PerformNodePtr PerformDeath(Actor* attacker) override;
+  PerformNodePtr PerformKillImpact(LifeTarget* hurter);
+  PerformNodePtr PerformActorDieImpact(Actor* dier);
+  PerformNodePtr PerformAddBuff(Actor* maker, std::int32_t buffID, std::int32_t releaseTarget,
+                                const AttributeProtectSet* ex = nullptr,
+                                const BuffParams* param = nullptr);
+  PerformNodePtr PerformRemoveBuff(Actor* maker, std::int32_t buffID, std::int32_t releaseTarget);
+  PerformNodePtr PerformUseItem(const BagItemData& itemdata);
   // The target's side of a strike: the ability hooks, then the buffs' (hurt), with the rounds
   // they count.
   PerformNodePtr PerformStartHurt(Actor* attacker) override;
@@ -205,6 +241,8 @@ class Actor : public ActorModel {
   // home: from the actor's cell to (ex, ey), nothing when that cell may not be entered or
   // cannot be reached; the path starts with the actor's own cell.
   PerformNodePtr PerformMoveTo(int x, int y);
+  // Along a path; the ledger takes its last cell.
+  PerformNodePtr PerformMoveTo(const std::vector<XyNode>& path);
   PerformNodePtr PerformMoveAddNode();
   std::optional<std::vector<XyNode>> StartPath(int ex, int ey);
   // Appends a node to the turn sequence (made when missing); nothing is ignored.
@@ -243,6 +281,11 @@ class Actor : public ActorModel {
   bool mSleep = false;
 
  private:
+  // The weapon type whose blows also strike the two cells beside the target.
+  static constexpr std::int32_t kAxe = 5;
+  // The centre of the cell `steps` cells from the ledger cell along dir.
+  engine::Vector3 CellAhead(MoveDirection dir, int steps) const;
+  void StrikeBeside(AttackNode& attackNode, LifeTarget* hurter);
   // The breadth-first search from the ledger cell, the facing first, over cells the actor may
   // enter, to the first cell where targetAt finds an actor.
   Actor* SearchNearly(std::vector<XyNode>& path,

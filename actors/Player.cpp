@@ -4,6 +4,7 @@
 
 #include "abilities/BuffImpact.h"
 #include "actors/Mob.h"
+#include "combat/CombatUtils.h"
 #include "core/LayerManager.h"
 #include "core/MainGame.h"
 #include "core/Utils.h"
@@ -272,7 +273,7 @@ void Player::OnMovingChange(bool moving) {
 }
 
 // A life-skill object waits for the targeting rules of combat; until then none is found.
-SceneObj* Player::FindLiveSkillObject(int /*x*/, int /*y*/) { return nullptr; }
+SceneObj* Player::FindLiveSkillObject(int x, int y) { return CombatUtils::GetLiveSkillObject(x, y); }
 
 SceneObj* Player::FindAotoObject(std::vector<XyNode>& path) {
   path.clear();
