@@ -6,19 +6,19 @@
 
 #include "abilities/AbilityImpact.h"
 #include "abilities/AbilityImpactGet.h"
+#include "abilities/AttackNode.h"
 #include "abilities/BuffImpact.h"
 #include "abilities/BuffImpactGet.h"
-#include "abilities/AttackNode.h"
 #include "abilities/HeadTextNode.h"
 #include "abilities/ImpactHooks.h"
 #include "abilities/MobBulletNode.h"
 #include "abilities/MoveNode.h"
 #include "abilities/ThunderBulletNode.h"
+#include "abilities/perform/HookNodes.h"
 #include "abilities/perform/ParallelNode.h"
+#include "abilities/perform/SequenceNode.h"
 #include "actors/ActorRoundData.h"
 #include "combat/CombatUtils.h"
-#include "abilities/perform/HookNodes.h"
-#include "abilities/perform/SequenceNode.h"
 #include "core/LayerManager.h"
 #include "core/Utils.h"
 #include "core/base/Debuger.h"
@@ -925,9 +925,9 @@ engine::Vector3 Actor::CellAhead(MoveDirection dir, int steps) const {
 void Actor::StrikeBeside(AttackNode& attackNode, LifeTarget* hurter) {
   TileMapManager* map = TileMapManager::current();
   if (!map) return;
-  const int d = static_cast<int>(Utils::GetOffMoveDirection(
-      tallyBook.curXpos(), tallyBook.curYpos(), hurter->tallyBook.curXpos(),
-      hurter->tallyBook.curYpos()));
+  const int d = static_cast<int>(
+      Utils::GetOffMoveDirection(tallyBook.curXpos(), tallyBook.curYpos(),
+                                 hurter->tallyBook.curXpos(), hurter->tallyBook.curYpos()));
   for (int side : {(d + 1) % 4, (d + 3) % 4}) {
     const auto s = static_cast<std::size_t>(side);
     auto* beside = dynamic_cast<LifeTarget*>(map->GetRealSceneObj(

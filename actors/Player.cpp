@@ -273,7 +273,9 @@ void Player::OnMovingChange(bool moving) {
 }
 
 // A life-skill object waits for the targeting rules of combat; until then none is found.
-SceneObj* Player::FindLiveSkillObject(int x, int y) { return CombatUtils::GetLiveSkillObject(x, y); }
+SceneObj* Player::FindLiveSkillObject(int x, int y) {
+  return CombatUtils::GetLiveSkillObject(x, y);
+}
 
 SceneObj* Player::FindAotoObject(std::vector<XyNode>& path) {
   path.clear();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "abilities/ActorSleepNode.h"
 #include "abilities/CurveCreateObjNode.h"
 #include "abilities/DialogToNPCNode.h"
 #include "abilities/HideWeaponNode.h"
@@ -13,7 +14,6 @@
 #include "abilities/UseItemNode.h"
 #include "abilities/perform/ParallelNode.h"
 #include "abilities/perform/SequenceNode.h"
-#include "abilities/ActorSleepNode.h"
 #include "actors/NPC.h"
 #include "actors/Player.h"
 #include "combat/CombatUtils.h"
@@ -189,8 +189,8 @@ void CombatRound::OnAttack(const EventArgs* /*e*/) {
 
 void CombatRound::OnUseItem(const EventArgs* e) {
   if (HeldControls()) return;
-  using Use = EventArgs4<std::int32_t, std::int32_t, std::shared_ptr<const BagItemData>,
-                         std::int32_t>;
+  using Use =
+      EventArgs4<std::int32_t, std::int32_t, std::shared_ptr<const BagItemData>, std::int32_t>;
   const Use* use = Args<Use>(e);
   if (!use || !use->param3) {
     engine::Log::Error("CombatRound: an item use without its item");
@@ -277,8 +277,7 @@ void CombatRound::StartActorRound(Step next) {
     ++mNowRound;
     if (dreamland) engine::Prefs::SetInt(kDreamlandRound, mNowRound);
     if (map)
-      mListRoundActor =
-          map->GetActorByCamp({AttackTargetCamp::partner, AttackTargetCamp::neutral});
+      mListRoundActor = map->GetActorByCamp({AttackTargetCamp::partner, AttackTargetCamp::neutral});
   } else if (map) {
     Player* hero = Player::Instance();
     if (dreamland && hero)
@@ -317,8 +316,8 @@ PerformNodePtr CombatRound::ExecuteActor() {
       const ActorRoundData* data = GetActorRoundData(actor);
       if (data && data->optype == OperateType::attack) {
         LifeTarget* target =
-            CombatUtils::GetDirTarget(actor, actor->moveDir(), actor->attackRange(),
-                                      actor->xPos(), actor->yPos(), true, true);
+            CombatUtils::GetDirTarget(actor, actor->moveDir(), actor->attackRange(), actor->xPos(),
+                                      actor->yPos(), true, true);
         actor->PerformAttackNode(target);
       } else if (data && data->optype != OperateType::none) {
         OnActorRoundData(*actor, *data);
@@ -596,14 +595,15 @@ void CombatRound::OnAotoCombat() {
     return;
   }
   mAotoFreeCount = 0;
-  const bool walk = path.size() >= 3 || (path.size() == 2 && (path[1].x != target->xPos() ||
-                                                              path[1].y != target->yPos()));
+  const bool walk =
+      path.size() >= 3 ||
+      (path.size() == 2 && (path[1].x != target->xPos() || path[1].y != target->yPos()));
   if (walk) {
     OnOperateType(OperateType::move, path[1].x, path[1].y, nullptr, nullptr, 0);
     return;
   }
-  hero->SetCurveDirection(Utils::GetOffMoveDirection(hero->xPos(), hero->yPos(), target->xPos(),
-                                                     target->yPos()));
+  hero->SetCurveDirection(
+      Utils::GetOffMoveDirection(hero->xPos(), hero->yPos(), target->xPos(), target->yPos()));
   if (dynamic_cast<Actor*>(target))
     OnOperateType(OperateType::attack, 0, 0, nullptr, nullptr, 0);
   else

@@ -64,8 +64,8 @@ Actor* CombatUtils::GetAttackTarget(const Actor* attacker, int x, int y, bool ig
                          ignoreSleep);
 }
 
-Actor* CombatUtils::GetAttackTarget(const Actor* attacker, AttackType type, int range, int x,
-                                    int y, bool ignoreSleep) {
+Actor* CombatUtils::GetAttackTarget(const Actor* attacker, AttackType type, int range, int x, int y,
+                                    bool ignoreSleep) {
   TileMapManager* map = TileMapManager::current();
   if (!map || !attacker) return nullptr;
   switch (type) {
@@ -131,7 +131,8 @@ LifeTarget* CombatUtils::GetDirTarget(const Actor* attacker, MoveDirection dir, 
     auto* actor = dynamic_cast<Actor*>(target);
     if (!actor) return target;
     const bool forced = forceAttack && !(npcAttacker && dynamic_cast<NPC*>(actor));
-    if (forced || IsEnemy(attacker, actor)) return actor->CanBeAttack(ignoreSleep) ? actor : nullptr;
+    if (forced || IsEnemy(attacker, actor))
+      return actor->CanBeAttack(ignoreSleep) ? actor : nullptr;
     // Only the first actor met can be forced.
     forceAttack = false;
   }
@@ -177,23 +178,68 @@ SceneObj* CombatUtils::GetLiveSkillObject(int x, int y) {
 }
 
 // ---- combat items (stubs) ----
-PerformNodePtr CombatUtils::PerformHanBingJianNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformShanDianQiuNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformDuqiPingNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformLiziZhaDanNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformLongJuanFenNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformHuoQiuShuNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformBingQiangNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformDuBaoDanNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformBiShouNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformDuCiNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformShanDianShuNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformYunShiNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformQiangShowYinjiNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformFireWallNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformBloodNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformMagicMpNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformTiliNode(Actor*, const std::shared_ptr<const BagItemData>&) { return nullptr; }
-PerformNodePtr CombatUtils::PerformBuffNode(Actor*, const std::shared_ptr<const BagItemData>&, std::int32_t) { return nullptr; }
+PerformNodePtr CombatUtils::PerformHanBingJianNode(Actor*,
+                                                   const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformShanDianQiuNode(Actor*,
+                                                   const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformDuqiPingNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformLiziZhaDanNode(Actor*,
+                                                  const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformLongJuanFenNode(Actor*,
+                                                   const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformHuoQiuShuNode(Actor*,
+                                                 const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformBingQiangNode(Actor*,
+                                                 const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformDuBaoDanNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformBiShouNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformDuCiNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformShanDianShuNode(Actor*,
+                                                   const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformYunShiNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformQiangShowYinjiNode(Actor*,
+                                                      const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformFireWallNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformBloodNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformMagicMpNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformTiliNode(Actor*, const std::shared_ptr<const BagItemData>&) {
+  return nullptr;
+}
+PerformNodePtr CombatUtils::PerformBuffNode(Actor*, const std::shared_ptr<const BagItemData>&,
+                                            std::int32_t) {
+  return nullptr;
+}
 
 }  // namespace varnos

@@ -36,35 +36,51 @@ class CombatUtils {
                                 bool ignoreSleep);
   // What a straight attack from (x, y) along dir hits: a wall, or the first hostile (or, with
   // forceAttack, the first met) actor; nothing when that actor cannot be attacked.
-  static LifeTarget* GetDirTarget(const Actor* attacker, MoveDirection dir, int range, int x,
-                                  int y, bool ignoreSleep, bool forceAttack);
+  static LifeTarget* GetDirTarget(const Actor* attacker, MoveDirection dir, int range, int x, int y,
+                                  bool ignoreSleep, bool forceAttack);
   // Everything a piercing straight attack hits, nearest first, up to and including a wall.
-  static std::vector<LifeTarget*> GetDirTargets(const Actor* attacker, MoveDirection dir,
-                                                int range, int x, int y, bool ignoreSleep,
-                                                bool forceAttack);
+  static std::vector<LifeTarget*> GetDirTargets(const Actor* attacker, MoveDirection dir, int range,
+                                                int x, int y, bool ignoreSleep, bool forceAttack);
   // A neighbour of (x, y) the hero can work with a life skill now, or nothing.
   static SceneObj* GetLiveSkillObject(int x, int y);
 
   // ---- combat items (each returns the node to append to the user's turn) ----
-  static PerformNodePtr PerformHanBingJianNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformShanDianQiuNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformDuqiPingNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformLiziZhaDanNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformLongJuanFenNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformHuoQiuShuNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformBingQiangNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformDuBaoDanNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformBiShouNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformDuCiNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformShanDianShuNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformYunShiNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformQiangShowYinjiNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformFireWallNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformBloodNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformHanBingJianNode(Actor* user,
+                                               const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformShanDianQiuNode(Actor* user,
+                                               const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformDuqiPingNode(Actor* user,
+                                            const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformLiziZhaDanNode(Actor* user,
+                                              const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformLongJuanFenNode(Actor* user,
+                                               const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformHuoQiuShuNode(Actor* user,
+                                             const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformBingQiangNode(Actor* user,
+                                             const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformDuBaoDanNode(Actor* user,
+                                            const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformBiShouNode(Actor* user,
+                                          const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformDuCiNode(Actor* user,
+                                        const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformShanDianShuNode(Actor* user,
+                                               const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformYunShiNode(Actor* user,
+                                          const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformQiangShowYinjiNode(Actor* user,
+                                                  const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformFireWallNode(Actor* user,
+                                            const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformBloodNode(Actor* user,
+                                         const std::shared_ptr<const BagItemData>& item);
   static PerformNodePtr PerformBuffNode(Actor* user, const std::shared_ptr<const BagItemData>& item,
                                         std::int32_t result);
-  static PerformNodePtr PerformMagicMpNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
-  static PerformNodePtr PerformTiliNode(Actor* user, const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformMagicMpNode(Actor* user,
+                                           const std::shared_ptr<const BagItemData>& item);
+  static PerformNodePtr PerformTiliNode(Actor* user,
+                                        const std::shared_ptr<const BagItemData>& item);
 
   // The standard item damage max(1, I + I * A / R + F - def); a rate R of 0 adds nothing for
   // the attack (logged) instead of dividing by zero.

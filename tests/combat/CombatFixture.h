@@ -19,11 +19,11 @@ namespace varnos::testing {
 
 // Rows of the combat fixture, beside those of the actor fixture.
 enum CombatRow : std::int32_t {
-  kHeroModel = 10,   // 3D, Common, reach 1
-  kMobModel = 11,    // 3D, Common, reach 1
-  kBulletModel = 12, // 3D, Bullet, reach 3
-  kMob3D = 11,       // a mob of kMobModel
-  kBulletMob = 12,   // a mob of kBulletModel
+  kHeroModel = 10,    // 3D, Common, reach 1
+  kMobModel = 11,     // 3D, Common, reach 1
+  kBulletModel = 12,  // 3D, Bullet, reach 3
+  kMob3D = 11,        // a mob of kMobModel
+  kBulletMob = 12,    // a mob of kBulletModel
 };
 
 // The actor fixture's floor (cells (x, y) with x <= y < x + 10) with a hero of the lead partner
