@@ -57,17 +57,21 @@ TEST_F(TargetingTest, CampsAreHostileByTheTable) {
     bool hostile;
   };
   const Case cases[] = {
-      {C::partner, C::enemy, true},   {C::partner, C::robit, true},  {C::enemy, C::robit, true},
-      {C::partner, C::partner, false}, {C::robit, C::robit, false},  {C::enemy, C::enemy, false},
-      {C::partner, C::neutral, false}, {C::enemy, C::neutral, false}, {C::neutral, C::neutral, false},
+      {C::partner, C::enemy, true},    {C::partner, C::robit, true},
+      {C::enemy, C::robit, true},      {C::partner, C::partner, false},
+      {C::robit, C::robit, false},     {C::enemy, C::enemy, false},
+      {C::partner, C::neutral, false}, {C::enemy, C::neutral, false},
+      {C::neutral, C::neutral, false},
   };
   Mob* a = At(2, 3);
   Mob* b = At(2, 4);
   for (const Case& c : cases) {
     a->targetCamp = c.a;
     b->targetCamp = c.b;
-    EXPECT_EQ(CombatUtils::IsEnemy(a, b), c.hostile) << static_cast<int>(c.a) << static_cast<int>(c.b);
-    EXPECT_EQ(CombatUtils::IsEnemy(b, a), c.hostile) << static_cast<int>(c.b) << static_cast<int>(c.a);
+    EXPECT_EQ(CombatUtils::IsEnemy(a, b), c.hostile)
+        << static_cast<int>(c.a) << static_cast<int>(c.b);
+    EXPECT_EQ(CombatUtils::IsEnemy(b, a), c.hostile)
+        << static_cast<int>(c.b) << static_cast<int>(c.a);
   }
   EXPECT_FALSE(CombatUtils::IsEnemy(a, nullptr));
   struct Other {
@@ -93,10 +97,17 @@ TEST_F(TargetingTest, EachStyleSearchesItsCellsInItsOrder) {
   };
   const std::vector<Case> cases = {
       // Ring by ring: forward, right, backward, left at distance 1, then at distance 2.
-      {AttackType::Common, 2, {{7, 10}, {5, 9}, {5, 12}, {4, 10}, {6, 10}},
+      {AttackType::Common,
+       2,
+       {{7, 10}, {5, 9}, {5, 12}, {4, 10}, {6, 10}},
        {"6,10", "5,9", "4,10", "5,12", "7,10"}},
-      {AttackType::Thunder, 1, {{6, 10}, {5, 11}, {5, 9}, {4, 10}}, {"4,10", "5,9", "5,11", "6,10"}},
-      {AttackType::Range, 1, {{6, 11}, {6, 10}, {6, 9}, {5, 11}, {5, 9}, {4, 11}, {4, 10}, {4, 9}},
+      {AttackType::Thunder,
+       1,
+       {{6, 10}, {5, 11}, {5, 9}, {4, 10}},
+       {"4,10", "5,9", "5,11", "6,10"}},
+      {AttackType::Range,
+       1,
+       {{6, 11}, {6, 10}, {6, 9}, {5, 11}, {5, 9}, {4, 11}, {4, 10}, {4, 9}},
        {"4,9", "4,10", "4,11", "5,9", "5,11", "6,9", "6,10", "6,11"}},
   };
   for (const Case& c : cases) {
