@@ -24,11 +24,11 @@
 #include "core/Utils.h"
 #include "core/pools/NodePool.h"
 #include "data/tables/ItemRows.h"
+#include "data/tables/RewardRows.h"
 #include "data/team/CombinInfo.h"
 #include "data/team/GameUtils.h"
-#include "platform/base/Log.h"
-#include "data/tables/RewardRows.h"
 #include "data/team/TeamManager.h"
+#include "platform/base/Log.h"
 #include "world/grid/FindPath.h"
 #include "world/manager/TileMapManager.h"
 
@@ -263,7 +263,9 @@ struct Use {
     if (item->releaseType == 0) return x.PerformAddBuff(user, buffID, item->releaseTarget);
     return x.PerformRemoveBuff(user, buffID, item->releaseTarget);
   }
-  PerformNodePtr SelfBuff(std::int32_t buffID) const { return user->PerformAddBuff(user, buffID, 1); }
+  PerformNodePtr SelfBuff(std::int32_t buffID) const {
+    return user->PerformAddBuff(user, buffID, 1);
+  }
 };
 
 int StepX(MoveDirection d) { return FindPath::dX[static_cast<std::size_t>(d) & 3]; }
@@ -387,8 +389,8 @@ std::int32_t CombatUtils::ItemBase(std::int32_t i, std::int32_t a, std::int32_t 
   return Clamp32(std::int64_t{i} + Ratio(std::int64_t{i} * a, r, "the item damage"));
 }
 
-std::int32_t CombatUtils::ItemDamage(std::int32_t i, std::int32_t a, std::int32_t r,
-                                     std::int32_t f, std::int32_t def) {
+std::int32_t CombatUtils::ItemDamage(std::int32_t i, std::int32_t a, std::int32_t r, std::int32_t f,
+                                     std::int32_t def) {
   return std::max<std::int32_t>(1, Clamp32(std::int64_t{ItemBase(i, a, r)} + f - def));
 }
 
@@ -417,8 +419,7 @@ PerformNodePtr CombatUtils::PerformBingQiangNode(Actor* user,
     const Use& u = t.use;
     auto* actor = dynamic_cast<Actor*>(target);
     std::int64_t a = u.Base();
-    if (actor && actor->HasBuff(BuffStatus::BingDong))
-      a = a * u.L(ParamType::roundParam) / 100;
+    if (actor && actor->HasBuff(BuffStatus::BingDong)) a = a * u.L(ParamType::roundParam) / 100;
     std::int32_t damage = std::max<std::int32_t>(1, Clamp32(a + u.F() - u.Def(*target)));
     bool critical = false;
     if (u.up() >= 3) damage = u.Critical(damage, critical);
@@ -457,9 +458,9 @@ PerformNodePtr CombatUtils::PerformBiShouNode(Actor* user,
     const Use& u = t.use;
     std::int64_t a = u.Base();
     bool critical = false;
-    if (u.up() >= 3 &&
-        GameUtils::Random(0, 10000) < std::int64_t{user->tallyBook.GetProperty(PropertyType::Critical)} -
-                                          target->tallyBook.GetProperty(PropertyType::KangBao)) {
+    if (u.up() >= 3 && GameUtils::Random(0, 10000) <
+                           std::int64_t{user->tallyBook.GetProperty(PropertyType::Critical)} -
+                               target->tallyBook.GetProperty(PropertyType::KangBao)) {
       a = a * u.U(3, ParamType::intParam) / 100;
       critical = true;
     }
@@ -485,14 +486,15 @@ PerformNodePtr CombatUtils::PerformShanDianQiuNode(Actor* user,
     const Use u = t.use;
     std::int32_t h = u.L(ParamType::roundParam);
     if (u.up() >= 3) h += u.U(3, ParamType::intParam);
-    PathUtils::OnPerformTanTanNode(actor, t.bullet.get(), *item, [u, h](ParallelNode& node, Actor& hit) {
-      const std::int64_t part = std::int64_t{u.Base()} - u.Def(hit);
-      std::int32_t damage = std::max<std::int32_t>(
-          1, Clamp32(part * (100 + std::int64_t{hit.intParam} * h) / 100 + u.F()));
-      node.AddNode(u.Damage(hit, damage, false));
-      if (u.up() >= 2 && Chance(u.U(2, ParamType::probabilityParam)))
-        node.AddNode(u.ItemBuff(hit, u.U(2, ParamType::buffID)));
-    });
+    PathUtils::OnPerformTanTanNode(
+        actor, t.bullet.get(), *item, [u, h](ParallelNode& node, Actor& hit) {
+          const std::int64_t part = std::int64_t{u.Base()} - u.Def(hit);
+          std::int32_t damage = std::max<std::int32_t>(
+              1, Clamp32(part * (100 + std::int64_t{hit.intParam} * h) / 100 + u.F()));
+          node.AddNode(u.Damage(hit, damage, false));
+          if (u.up() >= 2 && Chance(u.U(2, ParamType::probabilityParam)))
+            node.AddNode(u.ItemBuff(hit, u.U(2, ParamType::buffID)));
+        });
   }
   return t.Finish();
 }
@@ -500,8 +502,8 @@ PerformNodePtr CombatUtils::PerformShanDianQiuNode(Actor* user,
 PerformNodePtr CombatUtils::PerformDuqiPingNode(Actor* user,
                                                 const std::shared_ptr<const BagItemData>& item) {
   if (!user || !item) return nullptr;
-  Throw t = MakeThrow(user, item, "wasi", Bullet::BulletPathTrail::parabola, "bottom", false,
-                      false, nullptr);
+  Throw t = MakeThrow(user, item, "wasi", Bullet::BulletPathTrail::parabola, "bottom", false, false,
+                      nullptr);
   if (LifeTarget* target = t.target) {
     const Use& u = t.use;
     t.On(target, u.Damage(*target, u.D(*target), false));
@@ -510,7 +512,8 @@ PerformNodePtr CombatUtils::PerformDuqiPingNode(Actor* user,
       if (Chance(u.L(ParamType::probabilityParam))) t.On(target, u.ItemBuff(*actor, poison));
       if (u.up() >= 2 && actor->HasBuffType(5)) {
         int infected = 0;
-        for (Actor* near : ActorsAround(actor->xPos(), actor->yPos(), u.U(2, ParamType::intParam))) {
+        for (Actor* near :
+             ActorsAround(actor->xPos(), actor->yPos(), u.U(2, ParamType::intParam))) {
           if (near == actor || !ChanceBelow(u.U(2, ParamType::probabilityParam))) continue;
           ++infected;
           t.On(target, near->PerformAddBuff(user, poison, 1));
@@ -525,8 +528,8 @@ PerformNodePtr CombatUtils::PerformDuqiPingNode(Actor* user,
 PerformNodePtr CombatUtils::PerformDuBaoDanNode(Actor* user,
                                                 const std::shared_ptr<const BagItemData>& item) {
   if (!user || !item) return nullptr;
-  Throw t = MakeThrow(user, item, nullptr, Bullet::BulletPathTrail::parabola, nullptr, false,
-                      false, nullptr);
+  Throw t = MakeThrow(user, item, nullptr, Bullet::BulletPathTrail::parabola, nullptr, false, false,
+                      nullptr);
   auto* actor = dynamic_cast<Actor*>(t.target);
   if (actor && actor->HasBuffType(5)) {
     const Use& u = t.use;
@@ -544,17 +547,19 @@ PerformNodePtr CombatUtils::PerformDuBaoDanNode(Actor* user,
 PerformNodePtr CombatUtils::PerformLiziZhaDanNode(Actor* user,
                                                   const std::shared_ptr<const BagItemData>& item) {
   if (!user || !item) return nullptr;
-  Throw t = MakeThrow(user, item, nullptr, Bullet::BulletPathTrail::line, nullptr, false, false,
-                      nullptr);
+  Throw t =
+      MakeThrow(user, item, nullptr, Bullet::BulletPathTrail::line, nullptr, false, false, nullptr);
   if (LifeTarget* target = t.target) {
     const Use u = t.use;
-    auto chain = PathUtils::PerformDeathDeathNode(target, *item, [u](ParallelNode& node, LifeTarget& x) {
-      bool critical = false;
-      std::int32_t damage = u.D(x);
-      if (u.up() >= 3) damage = u.Critical(damage, critical);
-      node.AddNode(u.Damage(x, damage, critical));
-      if (dynamic_cast<Actor*>(&x)) node.AddNode(Effect(&x, ActorPlace::center, "lightningExplosion", ""));
-    });
+    auto chain =
+        PathUtils::PerformDeathDeathNode(target, *item, [u](ParallelNode& node, LifeTarget& x) {
+          bool critical = false;
+          std::int32_t damage = u.D(x);
+          if (u.up() >= 3) damage = u.Critical(damage, critical);
+          node.AddNode(u.Damage(x, damage, critical));
+          if (dynamic_cast<Actor*>(&x))
+            node.AddNode(Effect(&x, ActorPlace::center, "lightningExplosion", ""));
+        });
     t.On(target, std::move(chain));
   }
   return t.Finish();
@@ -563,8 +568,8 @@ PerformNodePtr CombatUtils::PerformLiziZhaDanNode(Actor* user,
 PerformNodePtr CombatUtils::PerformLongJuanFenNode(Actor* user,
                                                    const std::shared_ptr<const BagItemData>& item) {
   if (!user || !item) return nullptr;
-  Throw t = MakeThrow(user, item, nullptr, Bullet::BulletPathTrail::line, "center", true, false,
-                      nullptr);
+  Throw t =
+      MakeThrow(user, item, nullptr, Bullet::BulletPathTrail::line, "center", true, false, nullptr);
   auto* actor = dynamic_cast<Actor*>(t.target);
   const Use& u = t.use;
   const bool light = actor && actor->actorInfo && actor->actorInfo->level() <= u.I();
@@ -612,8 +617,8 @@ PerformNodePtr CombatUtils::PerformDuCiNode(Actor* user,
                                             const std::shared_ptr<const BagItemData>& item) {
   if (!user || !item) return nullptr;
   std::vector<LifeTarget*> line;
-  Throw t = MakeThrow(user, item, "duci", Bullet::BulletPathTrail::line, "center", false, true,
-                      &line);
+  Throw t =
+      MakeThrow(user, item, "duci", Bullet::BulletPathTrail::line, "center", false, true, &line);
   const Use& u = t.use;
   const std::int32_t fall = u.L(ParamType::roundParam);
   for (std::size_t n = 0; n < line.size(); ++n) {
@@ -636,10 +641,9 @@ PerformNodePtr CombatUtils::PerformShanDianShuNode(Actor* user,
   if (!user || !item) return nullptr;
   const Use u = MakeUse(user, item);
   auto attack = Cast(user);
-  LifeTarget* target =
-      u.recipe ? GetDirTarget(user, user->moveDir(), u.L(ParamType::countParam), user->xPos(),
-                              user->yPos(), true, true)
-               : nullptr;
+  LifeTarget* target = u.recipe ? GetDirTarget(user, user->moveDir(), u.L(ParamType::countParam),
+                                               user->xPos(), user->yPos(), true, true)
+                                : nullptr;
   if (!target) return attack;
   std::int64_t b = u.Base();
   auto* actor = dynamic_cast<Actor*>(target);
@@ -685,7 +689,8 @@ PerformNodePtr CombatUtils::PerformYunShiNode(Actor* user,
         sequence->AddNode(std::move(wait));
       }
       if (target) {
-        sequence->AddNode(Effect(target, ActorPlace::bottom, item->bullettPath, "yunshishu", centre));
+        sequence->AddNode(
+            Effect(target, ActorPlace::bottom, item->bullettPath, "yunshishu", centre));
         auto wait = NodePool::GetNode<WaitTimeNode>();
         wait->SetWaitTime(0.3f);
         sequence->AddNode(std::move(wait));
@@ -781,8 +786,8 @@ PerformNodePtr CombatUtils::PerformBloodNode(Actor* user,
   auto parallel = NodePool::GetNode<ParallelNode>();
   parallel->AddNode(Effect(user, ActorPlace::center, item->bullettPath, "goodfood"));
   if (!u.recipe) return parallel;
-  parallel->AddNode(user->PerformRecovery(u.up() >= 2 ? u.U(2, ParamType::intParam) : 0, u.I(),
-                                          kTextSize));
+  parallel->AddNode(
+      user->PerformRecovery(u.up() >= 2 ? u.U(2, ParamType::intParam) : 0, u.I(), kTextSize));
   if (u.up() >= 3) parallel->AddNode(u.SelfBuff(u.U(3, ParamType::buffID)));
   return parallel;
 }

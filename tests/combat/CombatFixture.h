@@ -68,6 +68,8 @@ class CombatTest : public ActorTest {
 
   Player* hero() const { return hero_; }
   Mob* Enemy(int x, int y, std::int32_t id = kMob3D) { return NewMob(x, y, id); }
+  // A blocking wall (a living target) on the actor layer.
+  SceneObj* Rock(int x, int y) { return Put(SceneObjType::Wall, x, y, 3, kRock); }
 
   // One frame: the clock, the actors, the round's tree.
   void Frame(double seconds = 1.0 / 60) {

@@ -32,7 +32,6 @@ class TargetingTest : public CombatTest {
     if (mob) mob->targetCamp = camp;
     return mob;
   }
-  SceneObj* Rock(int x, int y) { return Put(SceneObjType::Wall, x, y, 3, kRock); }
   static std::string Cell(const SceneObj* obj) {
     return obj ? std::to_string(obj->xPos()) + "," + std::to_string(obj->yPos()) : "none";
   }
