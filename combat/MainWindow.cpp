@@ -99,8 +99,12 @@ void MainWindow::OnInitWindow() {
   mbLockDepth = true;
   mbGuideLayerWnd = true;
   for (const auto& cell : mListMainPartnerUI)
-    if (MainPartnerUI* ui = cell.get())
+    if (MainPartnerUI* ui = cell.get()) {
       ui->actionClickPartner = [this](const std::shared_ptr<PartnerInfo>& p) { OnClickPartner(p); };
+      engine::PointerListener::Get(ui->gameObject())->onClick = [ui](engine::GameObject*) {
+        ui->OnClickPartner();
+      };
+    }
   for (std::size_t i = 0; i < mListButton.size() && i < 4; ++i) {
     ButtonWidget* button = mListButton[i].get();
     if (!button) continue;
@@ -233,7 +237,7 @@ void MainWindow::OnClickWalk(int dir) {
 
 void MainWindow::OnPressWalk(int dir, bool pressed) {
   if (pressed) {
-    mTempTimeMove = engine::Time::realtimeSinceStartup();
+    mTempTimeMove = engine::Time::realtimeAsDouble();
     set_pressMoveDirection(static_cast<MoveDirection>(dir & 3));
     return;
   }
@@ -275,7 +279,8 @@ void MainWindow::OnUpdate() {
     return;
   }
   if (mTempTimeMove > 0) {
-    if (engine::Time::realtimeSinceStartup() - mTempTimeMove >= kHoldTime) set_isPressMove(true);
+    // The frame that reaches the mark counts (frame steps add up a little short of it).
+    if (engine::Time::realtimeAsDouble() - mTempTimeMove >= kHoldTime - 1e-4) set_isPressMove(true);
     return;
   }
   if (!down) return;
@@ -284,7 +289,7 @@ void MainWindow::OnUpdate() {
     ButtonWidget* button = mListButton[i].get();
     if (!button || button->gameObject() != hit) continue;
     set_pressMoveDirection(static_cast<MoveDirection>(i));
-    mTempTimeMove = engine::Time::realtimeSinceStartup();
+    mTempTimeMove = engine::Time::realtimeAsDouble();
     return;
   }
 }

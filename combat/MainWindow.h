@@ -98,7 +98,8 @@ class MainWindow : public MyWindow {
   engine::Vector3 WalkCentreOnScreen() const;
 
   bool mbPressMove = false;
-  float mTempTimeMove = 0;
+  // Real time of a pending press (0: none).
+  double mTempTimeMove = 0;
   engine::Vector3 mTempMousePosition;
   MoveDirection mPressMoveDirection = MoveDirection::Forward;
   bool mPointerWasDown = false;

@@ -1,0 +1,144 @@
+#include "combat/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "combat/MainPartnerUI.h"
+#include "platform/objects/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/PointerInput.h"
+#include "tests/combat/CombatFixture.h"
+#include "ui/widgets/ButtonWidget.h"
+#include "ui/widgets/SpriteWidget.h"
+#include "ui/window/UIManager.h"
+
+namespace varnos::testing {
+namespace {
+
+// The main play screen over the combat fixture's map, driven by injected touches.
+class MainWindowTest : public CombatTest {
+ protected:
+  MainWindowTest() {
+    engine::PointerInput::Reset();
+    window = UIManager::Instance()->OpenWindow<MainWindow>();
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+  engine::Vector2 ScreenOf(engine::Transform* t) {
+    engine::Camera* camera = UIManager::Instance()->uiCamera();
+    engine::Vector3 p = camera ? camera->WorldToScreenPoint(t->position()) : t->position();
+    return {p.x, p.y};
+  }
+  engine::Vector2 Button(int i) { return ScreenOf(window->mListButton[i]->transform()); }
+
+  MainWindow* window = nullptr;
+};
+
+TEST_F(MainWindowTest, ATapIsOneStepRequestAndAHoldWalksEveryFrame) {
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->mListButton.size(), 4u);
+  // A tap on right, released after 0.15 s: the hero only turns (one request).
+  engine::PointerInput::Press(0, Button(1));
+  for (int i = 0; i < 9; ++i) Frame();
+  EXPECT_FALSE(window->isPressMove());
+  engine::PointerInput::Release(0, Button(1));
+  Frame();
+  EXPECT_EQ(hero()->moveDir(), MoveDirection::Right);
+  EXPECT_EQ(combat->nowRound(), 0);
+  // A second tap steps one cell.
+  engine::PointerInput::Press(0, Button(1));
+  engine::PointerInput::Release(0, Button(1));
+  EXPECT_EQ(combat->nowRound(), 1);
+  EXPECT_EQ(hero()->tallyBook.curXpos(), 5);
+  PlayOut();
+
+  // Held on forward: hold mode from the 0.2 s mark; the finger's quadrant walks every frame.
+  engine::PointerInput::Press(0, Button(0));
+  for (int i = 0; i < 11; ++i) Frame();
+  EXPECT_FALSE(window->isPressMove());
+  Frame();
+  EXPECT_TRUE(window->isPressMove());
+  EXPECT_EQ(window->pressMoveDirection(), MoveDirection::Forward);
+  // The first request turns the hero forward; the next one walks.
+  Frame();
+  EXPECT_EQ(hero()->moveDir(), MoveDirection::Forward);
+  EXPECT_EQ(combat->nowRound(), 1);
+  Frame();
+  EXPECT_EQ(combat->nowRound(), 2);
+  PlayOut();
+  Frame();
+  EXPECT_EQ(combat->nowRound(), 3);
+  engine::PointerInput::Release(0, Button(0));
+  Frame();
+  EXPECT_FALSE(window->isPressMove());
+}
+
+TEST_F(MainWindowTest, TheJoystickTakesTheQuadrantOfTheFingerAroundThePadCentre) {
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    float dx, dy;
+    MoveDirection dir;
+  };
+  const Case cases[] = {{30, 30, MoveDirection::Forward}, {0, 40, MoveDirection::Forward},
+                        {-40, 0, MoveDirection::Left},    {-30, 30, MoveDirection::Left},
+                        {40, 0, MoveDirection::Right},    {0, -40, MoveDirection::Right},
+                        {30, -30, MoveDirection::Right},  {-30, -30, MoveDirection::Backward}};
+  engine::PointerInput::Press(0, Button(2));
+  engine::PointerInput::Move(0, Button(2) + engine::Vector2(0, -20));
+  EXPECT_TRUE(window->isPressMove());  // a drag starts hold mode at once
+  const engine::Vector3 c = window->holdCentre();
+  for (const Case& k : cases) {
+    engine::PointerInput::Move(0, engine::Vector2(c.x + k.dx, c.y + k.dy));
+    Frame();
+    EXPECT_EQ(window->pressMoveDirection(), k.dir) << k.dx << "," << k.dy;
+  }
+  engine::PointerInput::Release(0, Button(2));
+}
+
+TEST_F(MainWindowTest, LayoutFollowsTheScreenShapeAndThePartnerCount) {
+  ASSERT_NE(window, nullptr);
+  window->Layout(2400, 1080);
+  EXPECT_EQ(window->mWidgetWalk->localPosition().x, 100);
+  EXPECT_EQ(window->mTrAttack->localPosition().x, -160);
+  EXPECT_EQ(window->mTrLsOp->localPosition().x, -160);
+  window->Layout(1920, 1080);
+  EXPECT_EQ(window->mWidgetWalk->localPosition().x, -45);
+  EXPECT_EQ(window->mTrAttack->localPosition().x, -60);
+  // One partner in the formation: one cell shown.
+  team->UpdateFormation();
+  window->RefreshPartners();
+  EXPECT_EQ(window->mTrBag->localPosition().x, 190);
+  EXPECT_EQ(window->mSprPartnerBg->width(), 105);
+  EXPECT_TRUE(window->mListMainPartnerUI[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(window->mListMainPartnerUI[1]->gameObject()->activeSelf());
+  // Three: the bag moves to 370 and the background is 285 wide; the lead partner comes first.
+  Load<PartnerTable>({Partner(1, kMobProperty, kHeroModel), Partner(2, kMobProperty, kHeroModel),
+                      Partner(3, kMobProperty, kHeroModel)});
+  team->AddPartner(Msg(1003, 3, 2));
+  team->AddPartner(Msg(1002, 2, 3));
+  team->UpdateFormation();
+  window->RefreshPartners();
+  EXPECT_EQ(window->mTrBag->localPosition().x, 370);
+  EXPECT_EQ(window->mSprPartnerBg->width(), 285);
+  ASSERT_TRUE(window->mListMainPartnerUI[2]->gameObject()->activeSelf());
+  EXPECT_EQ(window->mListMainPartnerUI[0]->partnerInfo()->partnerID(), 1);
+  EXPECT_EQ(window->mListMainPartnerUI[1]->partnerInfo()->partnerID(), 2);
+}
+
+TEST_F(MainWindowTest, TheAttackButtonFiresOnlyWhenThePlayerMayAct) {
+  ASSERT_NE(window, nullptr);
+  Mob* mob = Enemy(4, 9);
+  TeamManager::Instance()->set_aotoCombat(true);
+  TeamManager::Instance()->set_aotoCombat(false);
+  PlayOut();
+  const std::int32_t rounds = combat->nowRound();
+  window->OnAttack();
+  EXPECT_EQ(combat->nowRound(), rounds + 1);
+  EXPECT_LT(mob->tallyBook.curHp(), mob->hp());
+  // While the round plays the button only clicks.
+  window->OnAttack();
+  EXPECT_EQ(combat->nowRound(), rounds + 1);
+}
+
+}  // namespace
+}  // namespace varnos::testing
