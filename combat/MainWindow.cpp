@@ -17,6 +17,7 @@
 #include "data/team/LiveSkillInfo.h"
 #include "data/team/MapType.h"
 #include "data/team/PartnerInfo.h"
+#include "data/team/TaskInfo.h"
 #include "data/team/TeamManager.h"
 #include "net/messages/ChangePartnerReq.h"
 #include "net/transport/NetworkManager.h"
@@ -139,6 +140,7 @@ void MainWindow::OnOpenWindow() {
   RefreshAoto();
   RefreshPartners();
   RefreshLsOp();
+  RefreshTask();
 }
 
 void MainWindow::OnCloseWindow() {
@@ -151,6 +153,7 @@ void MainWindow::OnRegisterEvent() {
   if (TeamManager* team = TeamManager::Instance()) {
     team->actionPropertyChange += {this, &MainWindow::OnTeamPropertyChange};
     team->actionMoveDirectionChange += {this, &MainWindow::OnMoveDirectionChange};
+    team->actionTaskRefresh += {this, &MainWindow::OnTaskRefresh};
     mSubscribed = true;
   }
 }
@@ -162,6 +165,7 @@ void MainWindow::OnUnRegisterEvent() {
   if (TeamManager* team = TeamManager::Instance()) {
     team->actionPropertyChange -= {this, &MainWindow::OnTeamPropertyChange};
     team->actionMoveDirectionChange -= {this, &MainWindow::OnMoveDirectionChange};
+    team->actionTaskRefresh -= {this, &MainWindow::OnTaskRefresh};
   }
 }
 
@@ -467,6 +471,25 @@ void MainWindow::RefreshLsOp() {
   Show(op, true);
   if (SpriteWidget* icon = mSprLsOp.get()) icon->SetSpriteName(skill->liveSkillData().icon);
   Show(vpBar, true);
+}
+
+void MainWindow::RefreshTask() {
+  TeamManager* team = TeamManager::Instance();
+  engine::Transform* tracker = mTrNewbieTask.get();
+  if (!team) return;
+  std::shared_ptr<TaskInfo> task;
+  if (team->nowMapType() != MapType::dreamland)
+    for (TaskType type : {TaskType::normal, TaskType::branch, TaskType::daily}) {
+      auto tasks = team->GetTaskInfos(type);
+      if (!tasks.empty()) {
+        task = tasks.front();
+        break;
+      }
+    }
+  if (LabelWidget* label = mLabTaskName.get()) label->SetText(task ? task->name() : "");
+  if (LabelWidget* label = mLabTaskCondition.get())
+    label->SetText(task ? task->conditionDesStr() : "");
+  Show(tracker, task != nullptr);
 }
 
 }  // namespace varnos

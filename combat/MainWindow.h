@@ -77,6 +77,8 @@ class MainWindow : public MyWindow {
   void RefreshVp();
   void RefreshAoto();
   void RefreshLsOp();
+  // The first accepted task of the main line, else of a branch, else a daily one.
+  void RefreshTask();
 
   void Reflect(engine::Fields& f) override;
   void ReflectMethods(engine::Methods& m) override;
@@ -94,6 +96,7 @@ class MainWindow : public MyWindow {
   void OnCombatRound(const EventArgs* e);
   void OnTeamPropertyChange(PropertyName name, std::int32_t old, std::int32_t value);
   void OnMoveDirectionChange(MoveDirection old, MoveDirection now);
+  void OnTaskRefresh() { RefreshTask(); }
   void ShowButton(MoveDirection dir, bool pressed);
   engine::Vector3 WalkCentreOnScreen() const;
 
