@@ -392,14 +392,22 @@ void MainWindow::OnClickPartner(const std::shared_ptr<PartnerInfo>& partner) {
 // ---- refreshes --------------------------------------------------------------------------------
 
 void MainWindow::Layout(float width, float height) {
+  if (height <= 0) return;
   const bool wide = width > 2.1f * height;
+  // The interface is kUiHeight units high; its sides lie half its width out.
+  const float half = kUiHeight / 2 * width / height;
   if (engine::Transform* pad = mWidgetWalk.get()) {
     engine::Vector3 p = pad->localPosition();
-    p.x = wide ? 100.0f : -45.0f;
+    p.x = -half + (wide ? 100.0f : -45.0f) + kPadHalf;
     pad->SetLocalPosition(p);
   }
   SetX(mTrLsOp.get(), wide ? -160.0f : -60.0f);
   SetX(mTrAttack.get(), wide ? -160.0f : -60.0f);
+  // The corner groups follow the screen's sides.
+  if (engine::Transform* attack = mTrAttack.get()) SetX(attack->parent(), half);
+  if (engine::Transform* aoto = mTrAoto.get()) SetX(aoto->parent(), half);
+  if (SpriteWidget* bg = mSprPartnerBg.get())
+    if (engine::Transform* group = bg->transform()->parent()) SetX(group->parent(), -half);
 }
 
 void MainWindow::RefreshPartners() {

@@ -36,6 +36,9 @@ class MainWindow : public MyWindow {
 
  public:
   static constexpr float kHoldTime = 0.2f;
+  // The interface's height in units, and the pad's half extent.
+  static constexpr float kUiHeight = 720.0f;
+  static constexpr float kPadHalf = 104.0f;
 
   engine::Ref<SpriteWidget> mSprPartnerBg;
   std::vector<engine::Ref<MainPartnerUI>> mListMainPartnerUI;

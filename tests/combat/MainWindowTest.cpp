@@ -97,12 +97,16 @@ TEST_F(MainWindowTest, TheJoystickTakesTheQuadrantOfTheFingerAroundThePadCentre)
 
 TEST_F(MainWindowTest, LayoutFollowsTheScreenShapeAndThePartnerCount) {
   ASSERT_NE(window, nullptr);
+  // Wider than 2.1: the pad stands 100 in from the left side (800 units out), the buttons at
+  // -160 from the right one.
   window->Layout(2400, 1080);
-  EXPECT_EQ(window->mWidgetWalk->localPosition().x, 100);
+  const float pad = MainWindow::kPadHalf;
+  EXPECT_FLOAT_EQ(window->mWidgetWalk->localPosition().x, -800 + 100 + pad);
   EXPECT_EQ(window->mTrAttack->localPosition().x, -160);
   EXPECT_EQ(window->mTrLsOp->localPosition().x, -160);
+  EXPECT_FLOAT_EQ(window->mTrAttack->parent()->localPosition().x, 800);
   window->Layout(1920, 1080);
-  EXPECT_EQ(window->mWidgetWalk->localPosition().x, -45);
+  EXPECT_FLOAT_EQ(window->mWidgetWalk->localPosition().x, -640 - 45 + pad);
   EXPECT_EQ(window->mTrAttack->localPosition().x, -60);
   // One partner in the formation: one cell shown.
   team->UpdateFormation();
