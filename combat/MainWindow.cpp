@@ -154,6 +154,7 @@ void MainWindow::OnRegisterEvent() {
     team->actionPropertyChange += {this, &MainWindow::OnTeamPropertyChange};
     team->actionMoveDirectionChange += {this, &MainWindow::OnMoveDirectionChange};
     team->actionTaskRefresh += {this, &MainWindow::OnTaskRefresh};
+    team->actionPartnerPropertyChange += {this, &MainWindow::OnPartnerPropertyChange};
     mSubscribed = true;
   }
 }
@@ -166,10 +167,28 @@ void MainWindow::OnUnRegisterEvent() {
     team->actionPropertyChange -= {this, &MainWindow::OnTeamPropertyChange};
     team->actionMoveDirectionChange -= {this, &MainWindow::OnMoveDirectionChange};
     team->actionTaskRefresh -= {this, &MainWindow::OnTaskRefresh};
+    team->actionPartnerPropertyChange -= {this, &MainWindow::OnPartnerPropertyChange};
   }
 }
 
 void MainWindow::OnCombatRound(const EventArgs* /*e*/) { RefreshLsOp(); }
+
+void MainWindow::OnPartnerPropertyChange(PartnerInfo* /*partner*/, PropertyName name) {
+  switch (name) {
+    case PropertyName::level:
+    case PropertyName::hp:
+    case PropertyName::mp:
+    case PropertyName::dying:
+      for (const auto& cell : mListMainPartnerUI)
+        if (MainPartnerUI* ui = cell.get()) ui->RefreshUI();
+      break;
+    case PropertyName::formation:
+      RefreshPartners();
+      break;
+    default:
+      break;
+  }
+}
 
 void MainWindow::OnMoveDirectionChange(MoveDirection /*old*/, MoveDirection /*now*/) {
   RefreshLsOp();

@@ -100,6 +100,7 @@ class MainWindow : public MyWindow {
   void OnTeamPropertyChange(PropertyName name, std::int32_t old, std::int32_t value);
   void OnMoveDirectionChange(MoveDirection old, MoveDirection now);
   void OnTaskRefresh() { RefreshTask(); }
+  void OnPartnerPropertyChange(PartnerInfo* partner, PropertyName name);
   void ShowButton(MoveDirection dir, bool pressed);
   engine::Vector3 WalkCentreOnScreen() const;
 
