@@ -57,7 +57,10 @@ TEST(TreasureTest, ClosedUntilOpenedThenDeafToTouches) {
   ASSERT_NE(anim, nullptr);
   EXPECT_FALSE(anim->spriteAnimator()->Playing());
   EXPECT_FALSE(chest->animEnd);
+  // The chest's touch volume (the sample clip's sprites have none).
+  if (!anim->GetCollider()) anim->sprite()->gameObject()->AddComponent<engine::BoxCollider>();
   engine::BoxCollider* collider = anim->GetCollider();
+  ASSERT_NE(collider, nullptr);
 
   chest->Open();
   EXPECT_TRUE(anim->spriteAnimator()->Playing());
@@ -65,12 +68,10 @@ TEST(TreasureTest, ClosedUntilOpenedThenDeafToTouches) {
   EXPECT_TRUE(ParticlePool::Instance().HasPoolNode(Treasure::kOpenEffect));
   chest->OnAnimationComplete(anim->spriteAnimator(), nullptr);
   EXPECT_TRUE(chest->animEnd);
-  if (collider) {
-    EXPECT_FALSE(collider->enabled());
-    // Released, the canvas goes back with its collider on for its next use.
-    chest->Destroy();
-    EXPECT_TRUE(collider->enabled());
-  }
+  EXPECT_FALSE(collider->enabled());
+  // Released, the canvas goes back with its collider on for its next use.
+  chest->Destroy();
+  EXPECT_TRUE(collider->enabled());
 }
 
 TEST(BuffObjectTest, EffectAtThePutPointUntilTakenOrReleased) {
