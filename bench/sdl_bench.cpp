@@ -50,8 +50,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kSprites = 5000;
-// A hundredth of a pixel or less in every scene here: the picture stays, the frame is new.
-constexpr float kNudge = 1e-5f;
 
 engine::SdlWindow* window = nullptr;
 
@@ -70,6 +68,7 @@ struct Frames {
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   engine::Runtime runtime{clock};
   engine::Camera* camera = nullptr;  // moved on changed frames
+  float nudge = 0.01f;  // a hundredth of a pixel in the camera's units: the picture stays
   bool odd = false;
 
   explicit Frames(bool draw) {
@@ -83,7 +82,7 @@ struct Frames {
     if (change && camera) {
       odd = !odd;
       engine::Vector3 p = camera->transform()->localPosition();
-      p.x += odd ? kNudge : -kNudge;
+      p.x += odd ? nudge : -nudge;
       camera->transform()->SetLocalPosition(p);
     }
     clock->Advance(1.0 / 60);
@@ -135,6 +134,7 @@ void SpriteMap(Frames& frames) {
   camera->SetOrthographicSize(16.5f);
   camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   frames.camera = camera;
+  frames.nudge = 0.01f * 33 / kHeight;
   auto collection = engine::SpriteCollectionData::Find("newsence");
   if (!collection) return;
   for (int i = 0; i < kSprites; ++i) {

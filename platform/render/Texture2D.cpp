@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -11,7 +12,10 @@ namespace engine {
 
 Texture2D::Texture2D(int width, int height)
     : Texture(width, height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {
+  static std::atomic<std::uint64_t> next{1};
+  serial_ = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Color32 Texture2D::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
