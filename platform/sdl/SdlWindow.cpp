@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace engine {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
+  if (!SdlLibrary::Load()) return nullptr;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   // Touches are taken as touches; SDL must not also send them as mouse clicks.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
