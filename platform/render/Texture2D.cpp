@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -34,6 +35,23 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
   pixels_[i + 1] = c.g;
   pixels_[i + 2] = c.b;
   pixels_[i + 3] = c.a;
+  ++revision_;
+}
+
+void Texture2D::Resize(int width, int height) {
+  width = std::clamp(width, 1, kMaxSize);
+  height = std::clamp(height, 1, kMaxSize);
+  if (width == width_ && height == height_) return;
+  std::vector<std::uint8_t> pixels(
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  std::size_t row = static_cast<std::size_t>(std::min(width, width_)) * 4;
+  for (int y = 0; y < std::min(height, height_); ++y)
+    std::copy_n(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4,
+                row,
+                pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4);
+  pixels_ = std::move(pixels);
+  width_ = width;
+  height_ = height;
   ++revision_;
 }
 

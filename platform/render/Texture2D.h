@@ -23,6 +23,9 @@ class Texture2D final : public Texture {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
+  // A new size (clamped to [1, kMaxSize]); the pixels keep their place from the bottom-left,
+  // new ones are clear.
+  void Resize(int width, int height);
   // Counts pixel writes, so that a back end holding a copy knows when to refresh it.
   std::uint32_t revision() const { return revision_; }
   // Distinct for every texture the process makes, so that a texture made where a dead one lived
