@@ -81,6 +81,7 @@ bool OnPixelEdge(float x) { return Near(x, std::round(x)); }
 struct Quad {
   float x0, y0, x1, y1;
   int corner[4];
+  int cornerOf[6];  // the corner each of the six indices stands at
 };
 
 // Whether the two triangles of six indices make one axis-aligned rectangle whose texture
@@ -104,6 +105,7 @@ bool AsQuad(const SDL_Vertex* v, const int* idx, Quad& q) {
     bool top = Near(a.position.y, q.y0), bottom = Near(a.position.y, q.y1);
     if (left == right || top == bottom) return false;  // not at a corner
     int c = (right ? 1 : 0) | (bottom ? 2 : 0);
+    q.cornerOf[k] = c;
     masks[k / 3] |= 1u << c;
     int& at = q.corner[c];
     if (at < 0) {
@@ -226,6 +228,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::Forget(std::unordered_map<const Texture*, Held>& map, bool all) {
+  lastImage_ = nullptr;
   for (auto it = map.begin(); it != map.end();) {
     if (all || frame_ - it->second.used > kUnusedFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -276,10 +279,17 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture2D& image, Held& held) {
 
 SDL_Texture* SdlRenderBackend::TextureOf(const Texture2D* image) {
   // A texture made where a dead one lived has another serial: it is copied afresh.
-  Held& held = textures_[image];
+  if (image != lastImage_) {
+    lastImage_ = image;
+    lastHeld_ = &textures_[image];
+  }
+  Held& held = *lastHeld_;
   held.used = frame_;
   SDL_Texture* t = Upload(*image, held);
-  if (!t) textures_.erase(image);
+  if (!t) {
+    textures_.erase(image);
+    lastImage_ = nullptr;
+  }
   return t;
 }
 
@@ -348,6 +358,7 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
     Put(key_, camera->backgroundColor());
   Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
   Pass pass{camera, draw.target, viewport, items_.size(), 0};
+  Mat last;
   for (Renderer* r : draw.renderers) {
     const Mesh* mesh = r ? MeshOf(*r) : nullptr;
     if (!mesh || mesh->vertexCount() == 0) {
@@ -362,28 +373,22 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
     key_.push_back(mesh->revision());
     for (int i = 0; i < 16; i += 2) Put(key_, item.mvp[i], item.mvp[i + 1]);
     for (const auto& material : r->sharedMaterials()) {
-      Mat& mat = mats_.emplace_back();
-      Put(key_, material.get());
-      if (!material) continue;
-      mat.material = material.get();
-      mat.look = LookOfShader(material->shader());
-      mat.tint = material->color();
-      Put(key_, material->shader());
+      // Renderers in a row mostly share a material (a sprite collection's, a panel's).
+      if (!(material.get() == last.material && material)) Describe(material.get(), last);
+      const Mat& mat = mats_.emplace_back(last);
+      Put(key_, mat.material);
+      if (!mat.material) continue;
+      Put(key_, mat.shader);
       Put(key_, mat.tint);
-      if (mat.look.textured) {
-        std::shared_ptr<const Texture> texture = material->mainTexture();
-        Put(key_, texture.get());
-        mat.image = dynamic_cast<const Texture2D*>(texture.get());
-        if (mat.image) {
-          key_.push_back(mat.image->serial());
-          key_.push_back(mat.image->revision());
-        } else if (auto* target = dynamic_cast<const RenderTexture*>(texture.get())) {
-          mat.target = const_cast<RenderTexture*>(target);
-          Put(key_, static_cast<float>(target->width()), static_cast<float>(target->height()));
-        }
+      Put(key_, mat.image ? static_cast<const void*>(mat.image) : mat.target);
+      if (mat.image) {
+        key_.push_back(mat.image->serial());
+        key_.push_back(mat.image->revision());
+      } else if (mat.target) {
+        Put(key_, static_cast<float>(mat.target->width()),
+            static_cast<float>(mat.target->height()));
       }
       for (int c = 0; c < mat.look.clips; ++c) {
-        mat.clip[c] = material->GetVector(kClipRange[c]);
         Put(key_, mat.clip[c].x, mat.clip[c].y);
         Put(key_, mat.clip[c].z, mat.clip[c].w);
       }
@@ -393,6 +398,22 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
   pass.count = items_.size() - pass.first;
   passes_.push_back(pass);
   return true;
+}
+
+void SdlRenderBackend::Describe(const Material* material, Mat& mat) {
+  mat = Mat();
+  mat.material = material;
+  if (!material) return;
+  mat.shader = material->shader();
+  mat.look = LookOfShader(mat.shader);
+  mat.tint = material->color();
+  if (mat.look.textured) {
+    std::shared_ptr<const Texture> texture = material->mainTexture();
+    mat.image = dynamic_cast<const Texture2D*>(texture.get());
+    if (!mat.image)
+      mat.target = const_cast<RenderTexture*>(dynamic_cast<const RenderTexture*>(texture.get()));
+  }
+  for (int c = 0; c < mat.look.clips; ++c) mat.clip[c] = material->GetVector(kClipRange[c]);
 }
 
 void SdlRenderBackend::DrawCamera(const CameraDraw& draw) {
@@ -649,8 +670,9 @@ void SdlRenderBackend::DrawTriangles(const Mat& mat, const SDL_Rect& bound, std:
                          Inside(v, q, x1, y1)};
     auto first = static_cast<int>(batchVerts_.size());
     batchVerts_.insert(batchVerts_.end(), std::begin(cut), std::end(cut));
-    batchIndices_.insert(batchIndices_.end(),
-                         {first, first + 1, first + 3, first + 3, first + 2, first});
+    // The triangles as the mesh has them, around the cut corners: SDL's software renderer
+    // copies a quad it recognises by its triangles' order rather than rasterising it.
+    for (int c : q.cornerOf) batchIndices_.push_back(first + c);
   }
   if (t < indices_.size()) keep(t, indices_.size() - t);
 }

@@ -82,6 +82,7 @@ class SdlRenderBackend final : public RenderBackend {
   // texture (an image or a render texture) and its clip regions.
   struct Mat {
     const Material* material = nullptr;
+    const Shader* shader = nullptr;
     ShaderLook look;
     Color tint = Color::white();
     const Texture2D* image = nullptr;
@@ -124,6 +125,8 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Texture* TargetOf(RenderTexture* texture);
   SDL_Texture* Upload(const Texture2D& image, Held& held);
   const ShaderLook& LookOfShader(const Shader* shader);
+  // What the material draws with, read once for renderers that share it.
+  void Describe(const Material* material, Mat& mat);
   // Notes the camera's pass and what it shows in the frame's key; false when it shows nothing.
   bool Record(const CameraDraw& draw);
   void Paint(const Pass& pass);
@@ -148,6 +151,9 @@ class SdlRenderBackend final : public RenderBackend {
   SdlWindow& window_;
   std::unordered_map<const Texture*, Held> textures_;
   std::unordered_map<const Texture*, Held> targets_;
+  // The entry of the texture asked for last (sprites in a row share one).
+  const Texture2D* lastImage_ = nullptr;
+  Held* lastHeld_ = nullptr;
   std::unordered_map<const Shader*, ShaderLook> looks_;
   std::vector<Uniform> uniforms_;
   std::vector<std::uint8_t> flipped_;
