@@ -161,15 +161,20 @@ TEST(WidgetPanelTest, SoftClipHidesWidgetsOutsideTheRegion) {
   EXPECT_EQ(panel->drawCalls()[0]->clipRange(0), Vector4(30, 0, 50, 50));
 }
 
-TEST(WidgetPanelTest, NestedClippingPanelsClipByEveryRegion) {
-  UiWorld world;
+// A clipping panel of 100 x 100 around its middle with a clipping panel of `region` in it.
+WidgetPanel* NestedPanel(UiWorld& world, const Vector4& region) {
   auto* outer = world.Panel("Outer", 0);
   outer->SetClipping(PanelClipping::SoftClip);
   outer->SetBaseClipRegion({0, 0, 100, 100});
   auto* inner = world.Panel("Inner", 1, outer->transform());
   inner->SetClipping(PanelClipping::SoftClip);
-  inner->SetBaseClipRegion({100, 0, 200, 100});
-  inner->transform()->SetLocalPosition({0, 0, 0});
+  inner->SetBaseClipRegion(region);
+  return inner;
+}
+
+TEST(WidgetPanelTest, NestedClippingPanelsClipByEveryRegion) {
+  UiWorld world;
+  WidgetPanel* inner = NestedPanel(world, {100, 0, 200, 100});
   AtlasSprite* s = world.Sprite(inner->transform(), "box", 0);
   s->transform()->SetLocalPosition({120, 0, 0});  // inside the inner region only
   world.Step();
@@ -182,12 +187,7 @@ TEST(WidgetPanelTest, NestedClippingPanelsClipByEveryRegion) {
 // A drawing back end gets every region in the space of the panel's own vertices.
 TEST(WidgetPanelTest, NestedClipRegionsReachTheDrawCallsInTheInnerPanelsSpace) {
   UiWorld world;
-  auto* outer = world.Panel("Outer", 0);
-  outer->SetClipping(PanelClipping::SoftClip);
-  outer->SetBaseClipRegion({0, 0, 100, 100});
-  auto* inner = world.Panel("Inner", 1, outer->transform());
-  inner->SetClipping(PanelClipping::SoftClip);
-  inner->SetBaseClipRegion({0, 0, 100, 100});
+  WidgetPanel* inner = NestedPanel(world, {0, 0, 100, 100});
   inner->transform()->SetLocalPosition({10, 20, 0});
   inner->transform()->SetLocalScale({2, 2, 1});
   world.Sprite(inner->transform(), "box", 0);
