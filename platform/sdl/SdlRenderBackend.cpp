@@ -419,7 +419,13 @@ void SdlRenderBackend::Describe(const Material* material, Mat& mat) {
 void SdlRenderBackend::DrawCamera(const CameraDraw& draw) {
   if (!draw.camera) return;
   if (inFrame_ && !draw.onDemand) {
-    if (Record(draw) && drawing_) Paint(passes_.back());
+    bool recorded = Record(draw);
+    if (drawing_) {
+      if (recorded) Paint(passes_.back());
+    } else if (draw.effectsFollow) {
+      // Game code runs next: nothing it may change is kept across it.
+      DrawNow();
+    }
     return;
   }
   // Outside the frame's pass a render texture is drawn into now: whatever shows it is drawn

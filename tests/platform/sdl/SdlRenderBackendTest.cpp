@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/render/ImageEffect.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -316,6 +317,30 @@ TEST_F(SdlRenderBackendTest, FramesShowingNothingNewAreNotDrawnAgain) {
     world->Step();
     EXPECT_EQ(sdl->framesKept(), kept + (c.change ? 1 : 2));
   }
+}
+
+// An image effect that recolours what an earlier camera showed.
+class Recolour final : public Component, public ImageEffect {
+  ENGINE_COMPONENT(Recolour, Component)
+ public:
+  std::shared_ptr<Mesh> mesh;
+  void OnRenderImage(RenderTexture*, RenderTexture*) override {
+    if (mesh) mesh->SetColors(std::vector<Color32>(4, Color32(0, 255, 0, 255)));
+  }
+};
+
+TEST_F(SdlRenderBackendTest, ImageEffectsSeeTheCamerasBeforeThemDrawnAlready) {
+  MeshRenderer* quad =
+      Quad(0, 0, 1, Material::Create("Unlit/Transparent Colored"), Color32(255, 0, 0, 255));
+  Camera* last = MakeCamera("Last", 0);
+  last->SetClearFlags(CameraClearFlags::Depth);
+  last->SetCullingMask(0);
+  last->gameObject()->AddComponent<Recolour>()->mesh =
+      quad->GetComponent<MeshFilter>()->sharedMesh();
+  Capture();  // drawn before the effect changed its colour
+  EXPECT_TRUE(Near(At(0, 0), Color32(255, 0, 0, 255)));
+  Capture();
+  EXPECT_TRUE(Near(At(0, 0), Color32(0, 255, 0, 255)));
 }
 
 }  // namespace
