@@ -16,11 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The UI templates of the sample content: windows and head-top elements.
+// The UI templates of the sample content (windows, toolkit samples and head-top elements) and
+// the effect and canvas templates beside them.
 std::vector<fs::path> UiTemplates() {
   std::vector<fs::path> out;
   fs::path root = fs::path(VARNOS_SOURCE_DIR) / "content" / "resources";
-  for (const char* folder : {"UIPrefab", "Prefabs/UIHead"}) {
+  for (const char* folder :
+       {"UIPrefab", "Prefabs/UIHead", "Prefabs/Effect", "Prefabs/SpriteCanvas"}) {
     fs::path dir = root / folder;
     if (!fs::is_directory(dir)) continue;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
