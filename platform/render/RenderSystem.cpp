@@ -213,16 +213,18 @@ void RenderSystem::DrawOne(Camera& camera, bool onDemand) {
   bool anyEffect = false;
   for (Component* c : camera.gameObject()->components())
     if (dynamic_cast<ImageEffect*>(c) && c->isActiveAndEnabled()) anyEffect = true;
+  // With image hooks the camera draws into their source, and they write what shows.
+  RenderTexture* source = anyEffect ? TakeTemporary(camera.pixelWidth(), camera.pixelHeight(), 0,
+                                                    RenderTextureFormat::ARGB32)
+                                    : nullptr;
   CameraDraw draw;
   draw.camera = &camera;
-  draw.target = camera.targetTexture();
+  draw.target = anyEffect ? source : camera.targetTexture();
   draw.renderers = drawList_;
   draw.onDemand = onDemand;
   draw.effectsFollow = anyEffect;
   backend_->DrawCamera(draw);
   if (!anyEffect) return;
-  RenderTexture* source =
-      TakeTemporary(camera.pixelWidth(), camera.pixelHeight(), 0, RenderTextureFormat::ARGB32);
   for (Component* c : camera.gameObject()->components()) {
     auto* effect = dynamic_cast<ImageEffect*>(c);
     if (!effect || !c->isActiveAndEnabled()) continue;
