@@ -18,8 +18,6 @@ void GameRequests::SendTaskShowNpc(std::int32_t npcId) {
 
 void GameRequests::SendTeamOver() { network_.SendMsgToServer(Message::TeamOverReq()); }
 
-void GameRequests::SendQueryGameInfo() {
-  network_.SendMsgToServer(Message::QueryGameInfoReq());
-}
+void GameRequests::SendQueryGameInfo() { network_.SendMsgToServer(Message::QueryGameInfoReq()); }
 
 }  // namespace varnos

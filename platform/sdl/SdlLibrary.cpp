@@ -70,12 +70,6 @@
     (SDL_Renderer * renderer, SDL_Texture * texture, const SDL_Rect* source,                       \
      const SDL_Rect* target),                                                                      \
     (renderer, texture, source, target), -1)                                                       \
-  X(int, SDL_RenderFillRectF, (SDL_Renderer * renderer, const SDL_FRect* rect), (renderer, rect),  \
-    -1)                                                                                            \
-  X(int, SDL_RenderCopyF,                                                                          \
-    (SDL_Renderer * renderer, SDL_Texture * texture, const SDL_Rect* source,                       \
-     const SDL_FRect* target),                                                                     \
-    (renderer, texture, source, target), -1)                                                       \
   X(int, SDL_QueryTexture, (SDL_Texture * texture, Uint32 * format, int* access, int* w, int* h),  \
     (texture, format, access, w, h), -1)                                                           \
   X(int, SDL_RenderGeometry,                                                                       \

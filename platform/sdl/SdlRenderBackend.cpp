@@ -784,22 +784,25 @@ void SdlRenderBackend::MultiplyByMask(const Material& material, SDL_Texture* tar
     window_.OutputSize(w, h);
   }
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  float x0 = -st.z / st.x * fw, x1 = (1 - st.z) / st.x * fw;
+  // Whole pixels, so that the mask and the edge around it meet without a seam.
+  auto pixel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); };
+  int x0 = pixel(-st.z / st.x * fw), x1 = pixel((1 - st.z) / st.x * fw);
   // Texture rows and screen rows both run from the top here.
-  float y0 = fh - (1 - st.w) / st.y * fh, y1 = fh + st.w / st.y * fh;
-  SDL_FRect inside{x0, y0, x1 - x0, y1 - y0};
+  int y0 = pixel(fh - (1 - st.w) / st.y * fh), y1 = pixel(fh + st.w / st.y * fh);
+  SDL_Rect inside{x0, y0, x1 - x0, y1 - y0};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MOD);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &inside);
+  SDL_RenderCopy(renderer_, texture, nullptr, &inside);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Color32 edge = mask->GetPixel(0, 0);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
   SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, 255);
-  const SDL_FRect outside[] = {{0, 0, fw, std::max(0.0f, y0)},
-                               {0, y1, fw, std::max(0.0f, fh - y1)},
-                               {0, y0, std::max(0.0f, x0), y1 - y0},
-                               {x1, y0, std::max(0.0f, fw - x1), y1 - y0}};
-  for (const SDL_FRect& r : outside)
-    if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer_, &r);
+  int top = std::clamp(y0, 0, h), bottom = std::clamp(y1, 0, h);
+  const SDL_Rect outside[] = {{0, 0, w, top},
+                              {0, bottom, w, h - bottom},
+                              {0, top, std::clamp(x0, 0, w), bottom - top},
+                              {std::clamp(x1, 0, w), top, w - std::clamp(x1, 0, w), bottom - top}};
+  for (const SDL_Rect& r : outside)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

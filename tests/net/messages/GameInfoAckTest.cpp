@@ -28,7 +28,8 @@ TEST(GameInfoAckTest, ThePlayTimesReachTheBusAsTheirTwoValues) {
   std::vector<Heard> got;
   heard = &got;
   MsgManager::Instance().InitMsg();
-  EventGenerator::BindGenerator().RegisterEvent(GeneratorType::GameInfo, EventCallback(&OnGameInfo));
+  EventGenerator::BindGenerator().RegisterEvent(GeneratorType::GameInfo,
+                                                EventCallback(&OnGameInfo));
   Message::MsgMgr::Instance().ProcessMsg("sGameInfo 1700000000000 3300");
   // A line whose fields do not parse is refused before any handler.
   Message::MsgMgr::Instance().ProcessMsg("sGameInfo 17x 12");
