@@ -478,8 +478,13 @@ void SdlRenderBackend::Paint(const Pass& pass) {
     SDL_Rect all{0, 0, pass.viewport.w, pass.viewport.h};
     SDL_RenderFillRect(renderer_, &all);
   }
-  for (std::size_t i = pass.first; i < pass.first + pass.count; ++i)
+  std::size_t end = pass.first + pass.count;
+  for (std::size_t i = pass.first; i < end; ++i) {
+    // Meshes lie apart in memory: the next ones are fetched while this one is drawn.
+    if (i + 2 < end) __builtin_prefetch(items_[i + 2].mesh);
+    if (i + 1 < end) __builtin_prefetch(items_[i + 1].mesh->vertices().data());
     DrawMesh(items_[i], pass.viewport.w, pass.viewport.h);
+  }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
