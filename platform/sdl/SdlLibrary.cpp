@@ -70,6 +70,8 @@
     (SDL_Renderer * renderer, SDL_Texture * texture, const SDL_Rect* source,                       \
      const SDL_Rect* target),                                                                      \
     (renderer, texture, source, target), -1)                                                       \
+  X(int, SDL_QueryTexture, (SDL_Texture * texture, Uint32 * format, int* access, int* w, int* h),  \
+    (texture, format, access, w, h), -1)                                                           \
   X(int, SDL_RenderGeometry,                                                                       \
     (SDL_Renderer * renderer, SDL_Texture * texture, const SDL_Vertex* vertices, int num_vertices, \
      const int* indices, int num_indices),                                                         \

@@ -463,7 +463,14 @@ void SdlRenderBackend::Paint(const Pass& pass) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
   CameraClearFlags clear = pass.camera->clearFlags();
-  if (clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox) {
+  if (pass.target && pass.target->temporary() &&
+      (clear == CameraClearFlags::Depth || clear == CameraClearFlags::Nothing)) {
+    // The image of a camera with effects: clear where the camera draws nothing.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_Rect all{0, 0, pass.viewport.w, pass.viewport.h};
+    SDL_RenderFillRect(renderer_, &all);
+  } else if (clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox) {
     // No sky here: a skybox camera clears to its background colour.
     Color32 c = pass.camera->backgroundColor();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -738,8 +745,8 @@ std::optional<Color32> SdlRenderBackend::UniformColor(const Texture2D& image, fl
   return color;
 }
 
-void SdlRenderBackend::Blit(const Texture* source, RenderTexture* destination, const Material*) {
-  // The material's effect is not run: the image is copied as it is.
+void SdlRenderBackend::Blit(const Texture* source, RenderTexture* destination,
+                            const Material* material) {
   dirty_ = true;
   if (inFrame_) DrawNow();
   SDL_Texture* from = nullptr;
@@ -755,10 +762,53 @@ void SdlRenderBackend::Blit(const Texture* source, RenderTexture* destination, c
   SDL_SetRenderTarget(renderer_, to);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+  // Into a texture the image is copied as it is; onto the screen it goes over what the cameras
+  // before drew, so that a camera clearing only depth leaves them showing.
+  SDL_SetTextureBlendMode(from, to ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, from, nullptr, nullptr);
   SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+  // Of a material's effect only a mask is run: the image multiplied by it.
+  if (material) MultiplyByMask(*material, to);
   SDL_SetRenderTarget(renderer_, before);
+}
+
+void SdlRenderBackend::MultiplyByMask(const Material& material, SDL_Texture* target) {
+  auto mask = std::dynamic_pointer_cast<const Texture2D>(material.GetTexture("_ClipTex"));
+  if (!mask || mask->width() <= 0 || mask->height() <= 0) return;
+  SDL_Texture* texture = TextureOf(mask.get());
+  if (!texture) return;
+  // The mask's coordinates are the screen's scaled by (x, y) and moved by (z, w); outside
+  // [0, 1] its edge colour holds.
+  Vector4 st =
+      material.HasProperty("_ClipTex_ST") ? material.GetVector("_ClipTex_ST") : Vector4(1, 1, 0, 0);
+  if (!(st.x > 0) || !(st.y > 0)) return;
+  int w = 0, h = 0;
+  if (target) {
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  } else {
+    window_.OutputSize(w, h);
+  }
+  float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  // Whole pixels, so that the mask and the edge around it meet without a seam.
+  auto pixel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); };
+  int x0 = pixel(-st.z / st.x * fw), x1 = pixel((1 - st.z) / st.x * fw);
+  // Texture rows and screen rows both run from the top here.
+  int y0 = pixel(fh - (1 - st.w) / st.y * fh), y1 = pixel(fh + st.w / st.y * fh);
+  SDL_Rect inside{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MOD);
+  SDL_RenderCopy(renderer_, texture, nullptr, &inside);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  Color32 edge = mask->GetPixel(0, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+  SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, 255);
+  int top = std::clamp(y0, 0, h), bottom = std::clamp(y1, 0, h);
+  const SDL_Rect outside[] = {{0, 0, w, top},
+                              {0, bottom, w, h - bottom},
+                              {0, top, std::clamp(x0, 0, w), bottom - top},
+                              {std::clamp(x1, 0, w), top, w - std::clamp(x1, 0, w), bottom - top}};
+  for (const SDL_Rect& r : outside)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::EndFrame() {

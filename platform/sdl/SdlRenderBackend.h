@@ -146,6 +146,9 @@ class SdlRenderBackend final : public RenderBackend {
   std::optional<Color32> UniformColor(const Texture2D& image, float u0, float v0, float u1,
                                       float v1);
   void Forget(std::unordered_map<const Texture*, Held>& map, bool all);
+  // Multiplies the target (nullptr: the screen) by the material's mask "_ClipTex", placed by
+  // "_ClipTex_ST"; nothing for a material without one.
+  void MultiplyByMask(const Material& material, SDL_Texture* target);
 
   SDL_Renderer* renderer_;
   SdlWindow& window_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -341,6 +342,60 @@ TEST_F(SdlRenderBackendTest, ImageEffectsSeeTheCamerasBeforeThemDrawnAlready) {
   EXPECT_TRUE(Near(At(0, 0), Color32(255, 0, 0, 255)));
   Capture();
   EXPECT_TRUE(Near(At(0, 0), Color32(0, 255, 0, 255)));
+}
+
+// An image effect drawing the camera's picture through a mask material, as the grey screen
+// effect does.
+class MaskedImage final : public Component, public ImageEffect {
+  ENGINE_COMPONENT(MaskedImage, Component)
+ public:
+  std::shared_ptr<Material> material;
+  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+    RenderTexture* temp = RenderTexture::GetTemporary(source->width(), source->height(), 0);
+    Graphics::Blit(source, temp, material.get());
+    Graphics::Blit(temp, destination);
+    RenderTexture::ReleaseTemporary(temp);
+  }
+};
+
+TEST_F(SdlRenderBackendTest, MaskMaterialsOfImageEffectsMultiplyThePicture) {
+  // The mask's left column white, its right one grey; placed on the middle half of the screen,
+  // its corner colour (white) holds around it.
+  auto mask = std::make_shared<Texture2D>(2, 2);
+  for (int y = 0; y < 2; ++y) {
+    mask->SetPixel(0, y, Color32(255, 255, 255, 255));
+    mask->SetPixel(1, y, Color32(128, 128, 128, 255));
+  }
+  auto material = Material::Create("Hidden/Grayness");
+  material->SetTexture("_ClipTex", mask);
+  material->SetVector("_ClipTex_ST", Vector4(2, 2, -0.5f, -0.5f));
+  camera->SetBackgroundColor({1, 1, 1, 1});
+  camera->gameObject()->AddComponent<MaskedImage>()->material = material;
+  Capture();
+  struct Case {
+    int x, y;
+    Color32 want;
+  };
+  const Color32 white(255, 255, 255, 255), grey(128, 128, 128, 255);
+  const Case cases[] = {
+      {10, 225, white},   // left of the mask
+      {300, 225, white},  // its white half
+      {500, 225, grey},   // its grey half
+      {500, 20, white},   // above it
+      {790, 440, white},  // beyond its corner
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+    EXPECT_TRUE(Near(Pixel(c.x, c.y), c.want));
+  }
+  // A camera clearing only depth lets the earlier cameras show where it draws nothing.
+  Camera* over = MakeCamera("Over", 5);
+  over->SetClearFlags(CameraClearFlags::Depth);
+  over->SetCullingMask(0);
+  over->gameObject()->AddComponent<MaskedImage>()->material = material;
+  Capture();
+  EXPECT_TRUE(Near(Pixel(500, 225), grey));
+  EXPECT_TRUE(Near(Pixel(300, 225), white));
 }
 
 }  // namespace
