@@ -35,8 +35,7 @@ class TabBtnCtrl {
 
   static constexpr const char* kLockedSprite = "tab0";
 
-  TabBtnCtrl(const std::vector<TabBtnUI*>& buttons, CallBack callBack,
-             Initialiser init = nullptr)
+  TabBtnCtrl(const std::vector<TabBtnUI*>& buttons, CallBack callBack, Initialiser init = nullptr)
       : actionCallBack(std::move(callBack)) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       TabBtnUI* b = buttons[i];

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/GameSetting.h"
 #include "core/GameTime.h"
 #include "core/MainGame.h"
 #include "core/text/LanguageManager.h"
@@ -9,7 +10,6 @@
 #include "data/team/IGameRequests.h"
 #include "data/team/ISoundPlayer.h"
 #include "data/team/TeamManager.h"
-#include "core/GameSetting.h"
 #include "platform/base/Application.h"
 #include "platform/base/File.h"
 #include "platform/io/BundleCache.h"
@@ -267,8 +267,7 @@ void TeamWindow::OnGameInfo(std::int64_t startTime, std::int32_t sumTime) {
   long long days = chr::duration_cast<chr::days>(GameTime::ServerDataTime() - start).count();
   // A start the server dates after its present counts as today.
   if (days < 0) days = 0;
-  SetText(mLabPerTime,
-          GameUtils::GetCompleteTime(static_cast<std::int32_t>(sumTime / (days + 1))));
+  SetText(mLabPerTime, GameUtils::GetCompleteTime(static_cast<std::int32_t>(sumTime / (days + 1))));
 }
 
 void TeamWindow::OnClickChangePage(TeamWndPage p) {
@@ -281,9 +280,8 @@ void TeamWindow::OnClickChangePage(TeamWndPage p) {
 void TeamWindow::OnRegisterEvent() {
   if (TeamManager* team = TeamManager::Instance()) {
     team->actionNameChange += engine::Action<>::Handler(this, &TeamWindow::OnNameChange);
-    team->actionPropertyChange +=
-        engine::Action<PropertyName, std::int32_t, std::int32_t>::Handler(
-            this, &TeamWindow::OnPropertyChange);
+    team->actionPropertyChange += engine::Action<PropertyName, std::int32_t, std::int32_t>::Handler(
+        this, &TeamWindow::OnPropertyChange);
     mSubscribedTeam = team;
   }
   RegisterEvent(GeneratorType::GameInfo, EventCallback(this, &TeamWindow::OnGameInfoEvent));
@@ -292,9 +290,8 @@ void TeamWindow::OnRegisterEvent() {
 void TeamWindow::OnUnRegisterEvent() {
   if (TeamManager* team = TeamManager::Instance(); team && team == mSubscribedTeam) {
     team->actionNameChange -= engine::Action<>::Handler(this, &TeamWindow::OnNameChange);
-    team->actionPropertyChange -=
-        engine::Action<PropertyName, std::int32_t, std::int32_t>::Handler(
-            this, &TeamWindow::OnPropertyChange);
+    team->actionPropertyChange -= engine::Action<PropertyName, std::int32_t, std::int32_t>::Handler(
+        this, &TeamWindow::OnPropertyChange);
   }
   mSubscribedTeam = nullptr;
 }
@@ -377,7 +374,8 @@ void TeamWindow::OpenTips(int titleId, int textId, std::int32_t value) {
   TipsWindow* tips = ui ? ui->OpenWindow<TipsWindow>() : nullptr;
   if (!tips) return;
   const LanguageManager& language = LanguageManager::Instance();
-  tips->ShowTips(language.GetLanguage(titleId), language.GetLanguage(textId, {std::to_string(value)}));
+  tips->ShowTips(language.GetLanguage(titleId),
+                 language.GetLanguage(textId, {std::to_string(value)}));
 }
 
 void TeamWindow::OnClickMpPool() {
@@ -400,12 +398,12 @@ void TeamWindow::OnClickKill() {
     GameNotice::ShowNotcie(kAutoCombatNotice);
     return;
   }
-  GameNotice::ShowConfrimWindow(
-      kKillConfirm,
-      [](const std::any&) {
-        if (IGameRequests* requests = IGameRequests::current()) requests->SendTeamOver();
-      },
-      nullptr, {}, {std::to_string(team->ziShaGold())});
+  GameNotice::ShowConfrimWindow(kKillConfirm,
+                                [](const std::any&) {
+                                  if (IGameRequests* requests = IGameRequests::current())
+                                    requests->SendTeamOver();
+                                },
+                                nullptr, {}, {std::to_string(team->ziShaGold())});
 }
 
 void TeamWindow::OnClickQQ() {

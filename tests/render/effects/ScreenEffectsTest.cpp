@@ -184,8 +184,10 @@ TEST_F(ScreenEffectsTest, ACameraCopyKeepsTheImageAndPassesItOn) {
 TEST_F(ScreenEffectsTest, TheQueueViewListsEveryRendererAndMaterialBelowIt) {
   engine::GameObject* root = engine::GameObject::Create("Root");
   auto* view = root->AddComponent<RenderQueueView>();
-  auto* a = engine::GameObject::Create("A", root->transform())->AddComponent<engine::MeshRenderer>();
-  auto* b = engine::GameObject::Create("B", root->transform())->AddComponent<engine::MeshRenderer>();
+  auto* a =
+      engine::GameObject::Create("A", root->transform())->AddComponent<engine::MeshRenderer>();
+  auto* b =
+      engine::GameObject::Create("B", root->transform())->AddComponent<engine::MeshRenderer>();
   b->gameObject()->SetActive(false);
   auto m = engine::Material::Create("Unlit/Texture");
   m->SetRenderQueue(2500);
