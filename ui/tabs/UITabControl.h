@@ -6,14 +6,13 @@
 
 #include "platform/base/Ref.h"
 #include "ui/tabs/UITabBase.h"
+#include "ui/window/MyWindow.h"
 
 namespace engine {
 class Transform;
 }
 
 namespace varnos {
-
-class MyWindow;
 
 // The pages of one tabbed window, by full type name: each page is made on first use from the
 // UI template named after its type and placed under the control's transform; opening one
