@@ -10,6 +10,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
 #include "platform/objects/Time.h"
+#include "platform/ui/WidgetAtlas.h"
 
 namespace varnos {
 namespace {
@@ -361,6 +362,12 @@ engine::GameObject* LoaderManager::InstantiateUIPrefab(std::string_view name,
                                                        engine::Transform* parent) {
   auto prefab = GetUIPrefab(name);
   return prefab ? prefab->Instantiate(parent) : nullptr;
+}
+
+void LoaderManager::GetUIAtlas(std::string_view _atlasName, const UIAtlasCallback& callback) {
+  auto atlas =
+      engine::Resources::Load<engine::WidgetAtlas>(kUIAtlasFolder + std::string(_atlasName));
+  if (atlas && callback) callback(std::move(atlas));
 }
 
 void LoaderManager::LoadSoundEffect(std::string_view name, const AudioClipCallback& complete) {

@@ -35,6 +35,7 @@ namespace engine {
 class AudioClip;
 class GameObject;
 class Transform;
+class WidgetAtlas;
 }  // namespace engine
 
 namespace varnos {
@@ -245,6 +246,11 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // A new copy of it (the "isInstan" form), or nullptr when there is no such template.
   static engine::GameObject* InstantiateUIPrefab(std::string_view name,
                                                  engine::Transform* parent = nullptr);
+
+  static constexpr const char* kUIAtlasFolder = "UIAtlas/";
+  // Delivered within the call, and only when the atlas "UIAtlas/<name>" exists.
+  using UIAtlasCallback = std::function<void(std::shared_ptr<const engine::WidgetAtlas>)>;
+  static void GetUIAtlas(std::string_view _atlasName, const UIAtlasCallback& callback);
 
   static constexpr const char* kMusicFolder = "Music/";
   // Delivered within the call: the clip "Music/<name>", or nullptr when there is none.

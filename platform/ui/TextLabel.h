@@ -27,6 +27,7 @@ class TextLabel : public Widget {
   const std::string& text() const { return text_; }
   virtual void SetText(const std::string& text);
   const Font* font() const { return font_.get(); }
+  const std::shared_ptr<const Font>& sharedFont() const { return font_; }
   void SetFont(std::shared_ptr<const Font> font);
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
