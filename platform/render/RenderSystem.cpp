@@ -209,16 +209,17 @@ void RenderSystem::Collect(const Camera& camera) {
 
 void RenderSystem::DrawOne(Camera& camera, bool onDemand) {
   Collect(camera);
+  // The image hooks of the camera's object, in component order.
+  bool anyEffect = false;
+  for (Component* c : camera.gameObject()->components())
+    if (dynamic_cast<ImageEffect*>(c) && c->isActiveAndEnabled()) anyEffect = true;
   CameraDraw draw;
   draw.camera = &camera;
   draw.target = camera.targetTexture();
   draw.renderers = drawList_;
   draw.onDemand = onDemand;
+  draw.effectsFollow = anyEffect;
   backend_->DrawCamera(draw);
-  // The image hooks of the camera's object, in component order.
-  bool anyEffect = false;
-  for (Component* c : camera.gameObject()->components())
-    if (dynamic_cast<ImageEffect*>(c) && c->isActiveAndEnabled()) anyEffect = true;
   if (!anyEffect) return;
   RenderTexture* source =
       TakeTemporary(camera.pixelWidth(), camera.pixelHeight(), 0, RenderTextureFormat::ARGB32);
