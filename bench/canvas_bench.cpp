@@ -1,12 +1,17 @@
-// The draw-order controller's after-frame step over 5,000 canvases on a 128 x 128 map, with the
-// visible corner still and moving by one cell, and 1,000 animated scene sprites stepped for one
-// frame; beside a bare loop over as many items, so that results read as ratios.
+// The draw-order controller's after-frame step over 5,000 canvases on a 128 x 128 map: with the
+// visible corner still (a frame's fixed cost: no canvas is visited, so it is reported per frame
+// only) and moving by one cell (every canvas told, those in view re-ordered), beside the least
+// work that finds the same orders (the range test and order of each canvas from flat arrays);
+// and 1,000 animated scene sprites stepped for one frame, beside a bare loop over as many
+// items. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "core/ITileMap.h"
 #include "core/Utils.h"
 #include "platform/base/Clock.h"
@@ -29,7 +34,7 @@ using namespace varnos;
 constexpr int kCanvases = 5000;
 constexpr int kSprites = 1000;
 
-// Touches as many items as a step visits, as the baseline.
+// Touches as many items as a sprite step visits, as the sprites' baseline.
 void BM_BareLoop(benchmark::State& state) {
   std::vector<std::int32_t> orders(static_cast<std::size_t>(state.range(0)));
   std::int32_t o = 0;
@@ -39,7 +44,7 @@ void BM_BareLoop(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareLoop)->Arg(kCanvases)->Arg(kSprites);
+BENCHMARK(BM_BareLoop)->Arg(kSprites);
 
 // A runtime on a manual clock.
 struct World {
@@ -118,6 +123,7 @@ struct OrderScene {
   Grid map;
   Camera camera;
   CanvasOrderCtrl* ctrl = nullptr;
+  std::vector<CanvasRender*> canvases;
   OrderScene() {
     Utils::getTileMap = [this] { return static_cast<ITileMap*>(&map); };
     camera.MoveTo(64, 64);
@@ -133,6 +139,7 @@ struct OrderScene {
       int xPos = 0, yPos = 0;
       Utils::TileXYToCoordinate(x, y, xPos, yPos);
       c->SetObstacleLayer(xPos, yPos, CanvasWeight::Weight1);
+      canvases.push_back(c);
     }
   }
 };
@@ -143,7 +150,6 @@ void BM_OrderCtrlCornerStill(benchmark::State& state) {
     scene.ctrl->AfterFrame();
     benchmark::DoNotOptimize(scene.ctrl->minPos());
   }
-  state.SetItemsProcessed(state.iterations() * kCanvases);
 }
 BENCHMARK(BM_OrderCtrlCornerStill);
 
@@ -159,6 +165,38 @@ void BM_OrderCtrlCornerMovesOneCell(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCanvases);
 }
 BENCHMARK(BM_OrderCtrlCornerMovesOneCell);
+
+// The baseline of a move: the same range test and order of every canvas, from flat arrays of
+// their cells, for the same two alternating views.
+void BM_FlatOrders(benchmark::State& state) {
+  OrderScene scene;
+  struct Cell {
+    int x, y;
+    CanvasWeight weight;
+  };
+  std::vector<Cell> cells;
+  for (CanvasRender* c : scene.canvases) cells.push_back({c->x(), c->y(), c->weight()});
+  std::vector<std::int32_t> orders(cells.size());
+  std::array<std::array<int, 4>, 2> views{};
+  for (int i = 0; i < 2; ++i) {
+    scene.camera.MoveTo(i ? 65.0f : 64.0f, 64);
+    scene.ctrl->AfterFrame();
+    views[i] = {scene.ctrl->minX(), scene.ctrl->minY(), scene.ctrl->maxX(), scene.ctrl->maxY()};
+  }
+  int at = 0;
+  for (auto _ : state) {
+    at = 1 - at;
+    const auto [minX, minY, maxX, maxY] = views[static_cast<std::size_t>(at)];
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const Cell& c = cells[i];
+      if (c.x < minX || c.x > maxX || c.y < minY || c.y > maxY) continue;
+      orders[i] = CanvasBase::ObstacleOrder(c.x, c.y, minX, minY, maxX, c.weight);
+    }
+    benchmark::DoNotOptimize(orders.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kCanvases);
+}
+BENCHMARK(BM_FlatOrders);
 
 void BM_SceneSpritesOneFrame(benchmark::State& state) {
   World w;
@@ -180,4 +218,11 @@ BENCHMARK(BM_SceneSpritesOneFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench::RatioReporter reporter({{"BM_OrderCtrlCornerMovesOneCell", "BM_FlatOrders"},
+                                 {"BM_SceneSpritesOneFrame", "BM_BareLoop/1000"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

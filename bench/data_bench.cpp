@@ -1,15 +1,17 @@
 // The local save's commit of a large map record (encode, encrypt, write and sync the temporary,
 // the commit flag twice, rename) and its read back, against writing the same number of bytes
-// with a plain buffered write in the same folder; the ratios are printed at the end.
+// with the same file work and syncs (a synced temporary, the flag twice, rename) in the same
+// folder, so that the ratio is the encoding and encryption; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/SyncedCommit.h"
 #include "core/MainGame.h"
 #include "data/save/GameDataBase.h"
 #include "data/save/SaveRecord.h"
@@ -116,23 +118,19 @@ void BM_EncodeEncrypt(benchmark::State& state) {
   }
 }
 
-// The baseline: the same number of bytes through a buffered stdio write, no sync.
-void BM_PlainBufferedWrite(benchmark::State& state) {
+// The baseline: the same number of bytes through the commit's file steps and syncs.
+void BM_SyncedWrite(benchmark::State& state) {
   Store& s = TheStore();
   varnos::GameDataBase::ProtobufSave("Town1", s.map, true);
   varnos::GameDataBase::EndProtobuf();
-  const std::string bytes(FileBytes(), 'x');
-  const std::string path = s.folder + "/plain.bin";
+  const std::vector<std::string> contents{std::string(FileBytes(), 'x')};
   for (auto _ : state) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
-      state.SkipWithError("write failed");
-    if (f) std::fclose(f);
+    if (!bench::SyncedCommit(s.folder, contents)) state.SkipWithError("write failed");
   }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["bytes"] = static_cast<double>(contents[0].size());
 }
 
-BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncedWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CommitMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeEncrypt)->Unit(benchmark::kMicrosecond);
@@ -141,7 +139,7 @@ BENCHMARK(BM_EncodeEncrypt)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  bench::RatioReporter reporter({bench::RatioReporter::Ratio{"", "BM_PlainBufferedWrite"}});
+  bench::RatioReporter reporter({bench::RatioReporter::Ratio{"", "BM_SyncedWrite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -1,11 +1,15 @@
 // Throughput of the game connection's codecs over a realistic mix of server lines: the payload
 // codec's encode and decode, and QuickLZ level 1 and level 3 unpacking, in MB/s of text
 // (unpacked bytes), each with its speed relative to memcpy of the same bytes (vs_memcpy).
+// QuickLZBlocks/<level>/<size> unpacks the packed text cut into blocks of 64 B, 1 KB, 64 KB and
+// 1 MB, where a block's fixed cost shows on the small ones.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <random>
 #include <span>
 #include <string>
@@ -120,7 +124,9 @@ double CopyTime(const std::vector<std::span<const std::uint8_t>>& segments,
 template <class Work>
 void Measure(benchmark::State& state, std::size_t bytes,
              const std::vector<std::span<const std::uint8_t>>& segments, Work work) {
-  std::vector<std::uint8_t> sink(1 << 16);
+  std::size_t largest = 0;
+  for (auto segment : segments) largest = std::max(largest, segment.size());
+  std::vector<std::uint8_t> sink(largest);
   double workTime = 0, copyTime = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
@@ -184,6 +190,44 @@ void Unpack(benchmark::State& state, const std::vector<Bytes>& blocks) {
 void QuickLZ1Decode(benchmark::State& state) { Unpack(state, TheMix().level1); }
 void QuickLZ3Decode(benchmark::State& state) { Unpack(state, TheMix().level3); }
 
+// The packed text of the mix, repeated to 1 MB and cut into blocks of one size, compressed at
+// one level: about 1 MB of unpacked bytes per iteration whatever the block size.
+struct Blocks {
+  std::vector<Bytes> plain, packed;
+  std::size_t bytes = 0;
+};
+
+const Blocks& BlocksOf(int level, std::size_t size) {
+  static std::map<std::pair<int, std::size_t>, Blocks> made;
+  Blocks& b = made[{level, size}];
+  if (!b.packed.empty()) return b;
+  Bytes stream;
+  while (stream.size() < (std::size_t{1} << 20)) {
+    for (const Bytes& p : TheMix().packed) stream.insert(stream.end(), p.begin(), p.end());
+  }
+  stream.resize(std::size_t{1} << 20);
+  for (std::size_t at = 0; at < stream.size(); at += size) {
+    b.plain.emplace_back(stream.begin() + static_cast<std::ptrdiff_t>(at),
+                         stream.begin() + static_cast<std::ptrdiff_t>(at + size));
+    b.packed.push_back(varnos::QuickLzCompressor::Compress(
+        b.plain.back(), level, varnos::QuickLzCompressor::Mode::Compressed));
+    b.bytes += size;
+  }
+  return b;
+}
+
+void QuickLZBlocks(benchmark::State& state) {
+  const Blocks& b =
+      BlocksOf(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+  Bytes out;
+  Measure(state, b.bytes, Segments(b.plain), [&] {
+    for (const Bytes& block : b.packed) {
+      if (!varnos::QuickLZ::Decompress(block, out)) state.SkipWithError("unpack failed");
+      benchmark::DoNotOptimize(out.data());
+    }
+  });
+}
+
 }  // namespace
 
 BENCHMARK(Memcpy);
@@ -191,4 +235,7 @@ BENCHMARK(StrReviseEncode);
 BENCHMARK(StrReviseDecode);
 BENCHMARK(QuickLZ1Decode);
 BENCHMARK(QuickLZ3Decode);
+BENCHMARK(QuickLZBlocks)
+    ->ArgNames({"level", "bytes"})
+    ->ArgsProduct({{1, 3}, {64, 1024, 64 << 10, 1 << 20}});
 BENCHMARK_MAIN();

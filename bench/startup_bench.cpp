@@ -1,14 +1,22 @@
-// Whole-process start-up times of the real client: the first frame alone (baseline), a cold
-// start to the login window and a cold start to a loaded user against the stand-in servers.
+// Whole-process start-up of the real client against the stand-in servers, each figure the median
+// of kRuns runs of a fresh client with its own data folder: the cold start of a new player (the
+// road of tests/e2e/input/cold-start.txt) to the login window, to the login request and to the
+// loaded user, paced at the game's frame rate and unpaced (--fps 1000), with the client's own CPU
+// time; beside them the floor of a process that starts, runs one frame and ends. The paced road
+// is compared with the unpaced one: what the paced start adds is time spent waiting on frames.
+//
+// The stand-in web server hashes new passwords with a low iteration count here, so that its
+// deliberately slow hash does not stand in the client's figures.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "bench/RatioReporter.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/LocalServers.h"
 
@@ -17,6 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 using varnos::e2e::ChildProcess;
 using varnos::e2e::LocalServers;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 10;
 
 std::filesystem::path root;
 LocalServers* servers = nullptr;
@@ -29,44 +40,112 @@ std::string FreshData() {
   return data.string();
 }
 
-void RunUntil(benchmark::State& s, std::vector<std::string> args, const std::string& line) {
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// One run per iteration: the time to the last milestone is the iteration's time, each milestone
+// a counter in milliseconds, the client's user and system time the counter client_cpu_ms.
+void Run(benchmark::State& s, const std::vector<std::string>& args,
+         const std::vector<std::pair<std::string, std::string>>& milestones) {
   for (auto _ : s) {
-    s.PauseTiming();
     std::vector<std::string> all = {"--headless", "--data-dir", FreshData()};
     all.insert(all.end(), args.begin(), args.end());
-    s.ResumeTiming();
+    const Clock::time_point start = Clock::now();
     ChildProcess client(VARNOS_EXECUTABLE, all);
-    if (line.empty()) {
+    double last = 0;
+    bool failed = false;
+    for (const auto& [counter, line] : milestones) {
+      if (!client.WaitForOut(line, 60s)) {
+        s.SkipWithError(("never printed " + line + ": " + client.err()).c_str());
+        failed = true;
+        break;
+      }
+      last = Ms(Clock::now() - start);
+      s.counters[counter] = last;
+    }
+    if (failed) break;
+    if (milestones.empty()) {
       client.Stop(0, 60s);  // signal 0: waits for its own exit
-    } else if (!client.WaitForOut(line, 60s)) {
-      s.SkipWithError(("never printed " + line + ": " + client.err()).c_str());
-      break;
+      last = Ms(Clock::now() - start);
     } else {
       client.Stop(SIGTERM, 20s);
     }
+    // The servers' log is read meanwhile, so that a full pipe never stalls them.
+    if (servers) servers->process().WaitForErr("\x01", 1ms);
+    s.SetIterationTime(last / 1000);
+    s.counters["client_cpu_ms"] =
+        std::chrono::duration<double, std::milli>(client.cpuTime()).count();
   }
 }
 
-std::vector<std::string> Servers() {
-  return {"--web-server", servers->webUrl(), "--asset-server", servers->assetUrl(), "--log-state"};
+void ColdStart(benchmark::State& s, std::vector<std::string> pace) {
+  std::vector<std::string> args = {"--web-server",
+                                   servers->webUrl(),
+                                   "--asset-server",
+                                   servers->assetUrl(),
+                                   "--log-state",
+                                   "--input",
+                                   std::string(VARNOS_E2E_DIR) + "/input/cold-start.txt"};
+  args.insert(args.end(), pace.begin(), pace.end());
+  Run(s, args,
+      {{"login_window_ms", "[state] open LoginWindow\n"},
+       {"login_request_ms", "[state] send cLogin\n"},
+       {"loaded_user_ms", "[state] recv sLoadUserEnd\n"}});
 }
 
-void BM_FirstFrame(benchmark::State& s) { RunUntil(s, {"--frames", "1"}, ""); }
+// The medians, and the paced road against the unpaced one.
+class StartupReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median")
+        continue;
+      auto& kept = medians_[r.run_name.function_name];
+      kept["time_ms"] = r.GetAdjustedRealTime();
+      for (const auto& [name, counter] : r.counters) kept[name] = counter.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
 
-void BM_ColdStartToLoginWindow(benchmark::State& s) {
-  RunUntil(s, Servers(), "[state] open LoginWindow\n");
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto paced = medians_.find("BM_ColdStart/paced");
+    auto unpaced = medians_.find("BM_ColdStart/unpaced");
+    auto floor = medians_.find("BM_FirstFrame");
+    if (paced == medians_.end() || unpaced == medians_.end()) return;
+    std::printf("medians of %d runs, in ms      paced  unpaced  paced/unpaced\n", kRuns);
+    for (const char* name :
+         {"login_window_ms", "login_request_ms", "loaded_user_ms", "client_cpu_ms"}) {
+      const double a = paced->second[name], b = unpaced->second[name];
+      std::printf("  %-26s %8.1f %8.1f %8.2f x\n", name, a, b, b > 0 ? a / b : 0.0);
+    }
+    if (floor != medians_.end() && floor->second["time_ms"] > 0) {
+      std::printf("  loaded user, paced: %.2f x the first-frame floor (%.1f ms)\n",
+                  paced->second["loaded_user_ms"] / floor->second["time_ms"],
+                  floor->second["time_ms"]);
+    }
+  }
+
+ private:
+  std::map<std::string, std::map<std::string, double>> medians_;
+};
+
+void Register() {
+  auto common = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(kRuns)
+        ->ReportAggregatesOnly(true);
+  };
+  common(benchmark::RegisterBenchmark("BM_FirstFrame", [](benchmark::State& s) {
+    Run(s, {"--frames", "1"}, {});
+  }));
+  common(benchmark::RegisterBenchmark("BM_ColdStart/paced",
+                                      [](benchmark::State& s) { ColdStart(s, {}); }));
+  common(benchmark::RegisterBenchmark("BM_ColdStart/unpaced", [](benchmark::State& s) {
+    ColdStart(s, {"--fps", "1000"});
+  }));
 }
-
-void BM_ColdStartToLoadedUser(benchmark::State& s) {
-  std::vector<std::string> args = Servers();
-  args.push_back("--input");
-  args.push_back(std::string(VARNOS_E2E_DIR) + "/input/cold-start.txt");
-  RunUntil(s, args, "[state] recv sLoadUserEnd\n");
-}
-
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ColdStartToLoginWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ColdStartToLoadedUser)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -76,15 +155,14 @@ int main(int argc, char** argv) {
   root = pattern;
   int status = 0;
   {
-    LocalServers local(root / "servers");
+    LocalServers local(root / "servers", {"--password-iterations", "1000"});
     servers = &local;
     if (!local.ready()) {
       status = 1;
     } else {
       benchmark::Initialize(&argc, argv);
-      bench::RatioReporter reporter(
-          {{"BM_ColdStartToLoginWindow/real_time", "BM_FirstFrame/real_time"},
-           {"BM_ColdStartToLoadedUser/real_time", "BM_FirstFrame/real_time"}});
+      Register();
+      StartupReporter reporter;
       benchmark::RunSpecifiedBenchmarks(&reporter);
       benchmark::Shutdown();
     }

@@ -1,10 +1,10 @@
 // The damage formula and the combat value of a formation of 5 partners with full attribute sets,
 // each beside a plain loop over the same numbers; and one autosave tick (3 records built and
-// committed) beside a plain buffered write of the same bytes. Ratios are printed at the end.
+// committed) beside the same bytes through the same file steps and syncs, so that its ratio is the
+// encoding and encryption. Ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/SyncedCommit.h"
 #include "core/MainGame.h"
 #include "data/GameDataManager.h"
 #include "data/assets/LoaderManager.h"
@@ -235,8 +236,8 @@ void BM_AutosaveTick(benchmark::State& state) {
   }
 }
 
-// Baseline of the tick: the same three files' bytes through buffered stdio writes, no sync.
-void BM_PlainBufferedWrite(benchmark::State& state) {
+// Baseline of the tick: the same three files' bytes through the commit's file steps and syncs.
+void BM_SyncedWrite(benchmark::State& state) {
   World& w = TheWorld();
   w.registry->SaveData();
   std::vector<std::string> contents;
@@ -245,13 +246,7 @@ void BM_PlainBufferedWrite(benchmark::State& state) {
   std::size_t total = 0;
   for (const auto& c : contents) total += c.size();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < contents.size(); ++i) {
-      std::string path = w.folder + "/plain" + std::to_string(i) + ".bin";
-      std::FILE* f = std::fopen(path.c_str(), "wb");
-      if (!f || std::fwrite(contents[i].data(), 1, contents[i].size(), f) != contents[i].size())
-        state.SkipWithError("write failed");
-      if (f) std::fclose(f);
-    }
+    if (!bench::SyncedCommit(w.folder, contents)) state.SkipWithError("write failed");
   }
   state.counters["bytes"] = static_cast<double>(total);
 }
@@ -260,7 +255,7 @@ BENCHMARK(BM_LedgerReads);
 BENCHMARK(BM_DamageCalculate);
 BENCHMARK(BM_PlainWeightedSum);
 BENCHMARK(BM_FormationCombatValue);
-BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncedWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutosaveTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -269,7 +264,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   bench::RatioReporter reporter({{"BM_DamageCalculate", "BM_LedgerReads"},
                                  {"BM_FormationCombatValue", "BM_PlainWeightedSum"},
-                                 {"BM_AutosaveTick", "BM_PlainBufferedWrite"}});
+                                 {"BM_AutosaveTick", "BM_SyncedWrite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -1,8 +1,9 @@
 // The tile map of a 128 x 128 map with three layers: a full build (chunks, meshes, colliders),
 // a rebuild after one tile changed, and opening one fog-of-war corner (the colour-free UV
 // re-upload of one mask chunk). Each runs beside a bare pass over the same cells in the same
-// iteration; vs_bare is the measured time over the bare pass's. bytes_per_cell is the built
-// map's mesh and tile storage over its cells.
+// iteration: the reported time is the work's alone, bare_ms the bare pass's per iteration, and
+// vs_bare the one over the other. bytes_per_cell is the built map's mesh and tile storage over
+// its cells.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -85,14 +86,23 @@ double Seconds(F&& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The work's time as the iteration's, the bare pass's apart.
+void Report(benchmark::State& state, double work, double bare) {
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = n > 0 ? bare * 1e3 / n : 0;
+  state.counters["vs_bare"] = bare > 0 ? work / bare : 0;
+}
+
 void TileMapBuild(benchmark::State& state) {
   Map m;
   double work = 0, bare = 0;
   for (auto _ : state) {
-    work += Seconds([&] { m.map->ForceBuild(); });
+    const double t = Seconds([&] { m.map->ForceBuild(); });
+    work += t;
+    state.SetIterationTime(t);
     bare += Seconds([&] { m.BarePass(); });
   }
-  state.counters["vs_bare"] = bare > 0 ? work / bare : 0;
+  Report(state, work, bare);
   std::size_t bytes = 0;
   for (const auto& l : m.map->layers)
     for (const auto& c : l.chunks) {
@@ -111,13 +121,15 @@ void TileMapRebuildOneTile(benchmark::State& state) {
   double work = 0, bare = 0;
   int i = 0;
   for (auto _ : state) {
-    work += Seconds([&] {
+    const double t = Seconds([&] {
       m.map->SetTile(40, 40, 0, (i++) % 3);
       m.map->Build();
     });
+    work += t;
+    state.SetIterationTime(t);
     bare += Seconds([&] { m.BarePass(); });
   }
-  state.counters["vs_bare"] = bare > 0 ? work / bare : 0;
+  Report(state, work, bare);
 }
 
 void FogOpenOneCell(benchmark::State& state) {
@@ -128,19 +140,21 @@ void FogOpenOneCell(benchmark::State& state) {
   double work = 0, bare = 0;
   bool open = true;
   for (auto _ : state) {
-    work += Seconds([&] {
+    const double t = Seconds([&] {
       mask->SetTileOpen(60, 70, open);
       mask->Build();
     });
+    work += t;
+    state.SetIterationTime(t);
     open = !open;
     bare += Seconds([&] { m.BarePass(); });
   }
-  state.counters["vs_bare"] = bare > 0 ? work / bare : 0;
+  Report(state, work, bare);
 }
 
 }  // namespace
 
-BENCHMARK(TileMapBuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(TileMapRebuildOneTile)->Unit(benchmark::kMillisecond);
-BENCHMARK(FogOpenOneCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(TileMapBuild)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(TileMapRebuildOneTile)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(FogOpenOneCell)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_MAIN();

@@ -1,12 +1,13 @@
 // A window of 500 widgets over three panels under a UI root and its camera (labels of 20
 // characters in the UI font, sprites of one atlas, each with a collider): a full geometry
 // rebuild, a steady frame with nothing changed, and a hit test at each widget (the UI camera's
-// ray against every collider, picked by depth), each reported per widget and as a multiple of
-// a bare loop over the same widgets timed in the same iteration (vs_bare_loop), and the heap
-// allocations of a steady frame (allocs_per_frame, goal 0).
+// ray against every collider, picked by depth), each reported per widget (ns_per_widget, one hit
+// test per widget), and the heap allocations of a steady frame (allocs_per_frame, goal 0). The
+// hit test's baseline is the least work that finds the same widgets: a scan of their screen
+// rectangles for the deepest one under the point; the ratio is printed at the end.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchUiRoot.h"
+#include "bench/RatioReporter.h"
 #include "platform/base/Clock.h"
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
@@ -30,12 +32,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 struct Window {
   static constexpr int kWidgets = 500;
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
@@ -43,6 +39,11 @@ struct Window {
   std::vector<engine::WidgetPanel*> panels;
   std::vector<engine::Widget*> widgets;
   std::vector<engine::Vector2> points;  // each widget's centre on screen
+  struct Rect {
+    float left, bottom, right, top;
+    int depth;
+  };
+  std::vector<Rect> rects;  // each widget's rectangle on screen
   engine::Camera* camera = nullptr;
 
   Window() {
@@ -105,19 +106,17 @@ struct Window {
     for (engine::Widget* w : widgets) {
       engine::Vector3 p = camera->WorldToScreenPoint(w->transform()->position());
       points.push_back({p.x, p.y});
+      const auto corners = w->worldCorners();
+      const engine::Vector3 a = camera->WorldToScreenPoint(corners[0]);
+      const engine::Vector3 b = camera->WorldToScreenPoint(corners[2]);
+      rects.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                       std::max(a.y, b.y), w->panel()->depth() * 1000 + w->depth()});
     }
   }
 
   void Frame() {
     clock->Advance(1.0 / 60);
     runtime.Frame();
-  }
-
-  // The baseline: touch every widget once, as any per-widget pass must.
-  std::int64_t BareLoop() const {
-    std::int64_t sum = 0;
-    for (engine::Widget* w : widgets) sum += w->depth() + w->width();
-    return sum;
   }
 };
 
@@ -129,19 +128,11 @@ Window& TheWindow() {
 template <class Work>
 void PerWidget(benchmark::State& state, Work work) {
   Window& w = TheWindow();
-  double workTime = 0, bareTime = 0;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    work(w);
-    workTime += Seconds(start);
-    start = Clock::now();
-    benchmark::DoNotOptimize(w.BareLoop());
-    bareTime += Seconds(start);
-  }
+  for (auto _ : state) work(w);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * Window::kWidgets);
   state.counters["ns_per_widget"] =
-      workTime * 1e9 / static_cast<double>(state.iterations() * Window::kWidgets);
-  state.counters["vs_bare_loop"] = bareTime > 0 ? workTime / bareTime : 0;
+      benchmark::Counter(static_cast<double>(state.iterations() * Window::kWidgets),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void FullRebuild(benchmark::State& state) {
@@ -179,6 +170,24 @@ void HitTest(benchmark::State& state) {
       static_cast<double>(hits) / static_cast<double>(state.iterations() * Window::kWidgets);
 }
 
+// The baseline of the hit test: the deepest screen rectangle under each point, by a plain scan.
+void RectScan(benchmark::State& state) {
+  int hits = 0;
+  PerWidget(state, [&hits](Window& w) {
+    for (const engine::Vector2& p : w.points) {
+      const Window::Rect* best = nullptr;
+      for (const Window::Rect& r : w.rects) {
+        if (p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top &&
+            (!best || r.depth > best->depth))
+          best = &r;
+      }
+      hits += best != nullptr;
+    }
+  });
+  benchmark::DoNotOptimize(hits);
+}
+
+BENCHMARK(RectScan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullRebuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HitTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteadyPanels)->Unit(benchmark::kMicrosecond);
@@ -186,4 +195,10 @@ BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench::RatioReporter reporter(std::vector<bench::RatioReporter::Ratio>{{"HitTest", "RectScan"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

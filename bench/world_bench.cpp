@@ -1,7 +1,8 @@
 // Path queries on a generated maze: 10,000 searches of the map's path finder, each from a floor
 // cell with a random facing to a floor cell at most 9 cells away (some unreachable within the
-// bound), beside a bare pass of the same walk test over the same 19 x 19 blocks. The counter
-// vs_bare is the searches' time over the bare pass's, taken iteration by iteration.
+// bound), beside a bare pass of the same walk test over the same 19 x 19 blocks, run in the same
+// iteration: the reported time is the searches' alone, bare_ms the bare pass's per iteration,
+// and vs_bare the one over the other.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -126,11 +127,13 @@ void PathQueries(benchmark::State& state) {
       }
       benchmark::DoNotOptimize(path);
     }
-    searchTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.PauseTiming();
+    const double t =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    searchTime += t;
+    state.SetIterationTime(t);
     bareTime += BarePass(m);
-    state.ResumeTiming();
   }
+  state.counters["bare_ms"] = bareTime * 1e3 / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kQueries);
   state.counters["vs_bare"] = bareTime > 0 ? searchTime / bareTime : 0;
   state.counters["found"] =
@@ -141,5 +144,5 @@ void PathQueries(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BareBlockPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(PathQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(PathQueries)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include "platform/objects/Runtime.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Transform.h"
+#include "platform/render/Animation.h"
 
 namespace varnos {
 
@@ -47,6 +48,9 @@ void GameObjectPool::OnRevertObject(engine::GameObject* object) {
   t->SetLocalScale(engine::Vector3::one());
   t->SetLocalRotation(engine::Quaternion::identity());
   t->SetLocalPosition(engine::Vector3::zero());
+  // An effect that switched its animations off while in use plays them again when reused.
+  for (engine::Animation* a : object->GetComponentsInChildren<engine::Animation>(true))
+    a->SetEnabled(true);
 }
 
 void GameObjectPool::OnDestoryObject(engine::GameObject* object) {

@@ -9,6 +9,7 @@
 #include "core/base/Debuger.h"
 #include "core/base/Format.h"
 #include "data/assets/IWebPoster.h"
+#include "data/assets/LoadBudget.h"
 #include "platform/base/Application.h"
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
@@ -202,6 +203,36 @@ void AssetLoader::OnSuccess(const std::shared_ptr<DownloadInfo>& info) {
 }
 
 void AssetLoader::Update() {
+  Advance(false);
+
+  // Waiting downloads take the free slots while the frame's loading budget lasts.
+  while (!pendingDownloads_.empty() &&
+         static_cast<std::int32_t>(processingDownloads_.size()) < maxDownloads &&
+         LoadBudget::Left()) {
+    LoadBudget::Step step;
+    std::shared_ptr<DownloadInfo> next = pendingDownloads_.front();
+    pendingDownloads_.erase(pendingDownloads_.begin());
+    processingDownloads_.push_back(next);
+    StartDownload(*next);
+  }
+
+  const float dt = engine::Time::unscaledDeltaTime();
+  for (auto& [path, kept] : mDicCache) {
+    if (kept.existType != WWWExistType::ExistTime) continue;
+    kept.surplusTime -= dt;
+    if (kept.surplusTime <= 0) mListClearPath.push_back(path);
+  }
+  for (const std::string& path : mListClearPath) UnloadCache(path);
+  mListClearPath.clear();
+}
+
+void AssetLoader::LateUpdate() {
+  // Downloads that ended since Update (bundles of the packaged assets and of the cache end at
+  // their start, transfers in the poll step) are reported in this frame, not the next.
+  Advance(true);
+}
+
+void AssetLoader::Advance(bool endedOnly) {
   const std::vector<std::shared_ptr<DownloadInfo>> running = processingDownloads_;
   for (const auto& info : running) {
     auto listed = [&] {
@@ -210,6 +241,10 @@ void AssetLoader::Update() {
     };
     if (!listed()) continue;  // ended by a callback meanwhile
     AssetRequest& www = *info->www;
+    if (endedOnly) {
+      if (info->downloader->stop || !www.isDone()) continue;
+      if (!LoadBudget::Left()) return;
+    }
     if (info->downloader->stop) {
       Remove(processingDownloads_, info.get());
       Debuger::LogWarning("Failed to download " + info->shortURL + ", Stop.", 0);
@@ -238,23 +273,6 @@ void AssetLoader::Update() {
       }
     }
   }
-
-  if (!pendingDownloads_.empty() &&
-      static_cast<std::int32_t>(processingDownloads_.size()) < maxDownloads) {
-    std::shared_ptr<DownloadInfo> next = pendingDownloads_.front();
-    pendingDownloads_.erase(pendingDownloads_.begin());
-    processingDownloads_.push_back(next);
-    StartDownload(*next);
-  }
-
-  const float dt = engine::Time::unscaledDeltaTime();
-  for (auto& [path, kept] : mDicCache) {
-    if (kept.existType != WWWExistType::ExistTime) continue;
-    kept.surplusTime -= dt;
-    if (kept.surplusTime <= 0) mListClearPath.push_back(path);
-  }
-  for (const std::string& path : mListClearPath) UnloadCache(path);
-  mListClearPath.clear();
 }
 
 std::shared_ptr<engine::Bundle> AssetLoader::GetAssetBundle(const std::string& _path) const {
@@ -397,7 +415,9 @@ engine::Routine AssetLoader::CheckVersion(UpdateSizeCallback onComplete) {
                    0);
     });
   }
-  while (!reply->handled) co_await engine::NextFrame{};
+  // The reply comes in a frame's poll step: looked for at the end of each frame, so that the
+  // check goes on in the frame it came in.
+  while (!reply->handled) co_await engine::EndOfFrame{};
 
   if (reply->serverVersion < 0) {
     finish(VersionResult::Error);

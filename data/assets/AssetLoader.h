@@ -25,13 +25,17 @@ class Bundle;
 namespace varnos {
 
 // The downloader of asset bundles and keeper of the version tables: bundles are asked for by
-// short path ("config/configpackage.bundle"), at most `maxDownloads` run at once and one waiting
-// download starts per frame; a failed try is retried 3 times; a finished bundle stays in memory
+// short path ("config/configpackage.bundle"), at most `maxDownloads` run at once and waiting
+// downloads start as slots free up, while the frame's loading budget lasts (LoadBudget); a
+// failed try is retried 3 times; a finished bundle stays in memory
 // as long as its requester asked (WWWExistType). Bundles the device's version table marks local
 // come from the packaged assets, the others from the asset server, through the versioned bundle
 // cache under their MD5 (checked before they are cached or opened). Requesters get the finished
 // request and an EResult through their callback, on the main thread in the loader's frame step
-// (or at once, inside DownLoad, for a bundle already in memory).
+// (or at once, inside DownLoad, for a bundle already in memory). A download that ends after the
+// frame step (one started then, which the packaged assets and the cache answer at once, or a
+// transfer ended in the poll step) is reported in the same frame's late step while the budget
+// lasts.
 //
 //   AssetLoader::Instance()->DownLoad(
 //       "config/configpackage.bundle",
@@ -178,6 +182,7 @@ class AssetLoader : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -188,6 +193,9 @@ class AssetLoader : public engine::Component {
   // a short path already read are logged and skipped (the first line of a path wins).
   static void ReadTable(std::string_view text, VersionNumInfo::Fields fields, bool local,
                         const char* table, VersionTable& into);
+  // Reports ended downloads and retries failed ones; every running one, with progress and
+  // time-outs, unless `endedOnly`.
+  void Advance(bool endedOnly);
   void StartDownload(DownloadInfo& info);
   void OnSuccess(const std::shared_ptr<DownloadInfo>& info);
   void Report(DownloadInfo& info, EResult result);

@@ -1,20 +1,35 @@
 #include "data/assets/LoaderManager.h"
 
+#include <array>
 #include <cctype>
 
 #include "core/GameSetting.h"
 #include "core/text/LanguageManager.h"
 #include "data/assets/AssetRequest.h"
+#include "data/assets/LoadBudget.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/AssetPath.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
 #include "platform/objects/Time.h"
+#include "platform/ui/WidgetAtlas.h"
 
 namespace varnos {
 namespace {
 
 constexpr engine::Color kGreen{0, 1, 0, 1};
+
+using TableStep = void (*)(LoaderManager&, const engine::RawAsset*, const std::string&);
+
+// One reader per table of the list, in its order, so that a load can stop between two tables.
+template <class... Tables>
+constexpr std::array<TableStep, sizeof...(Tables)> TableSteps(TableList<Tables...>) {
+  return {[](LoaderManager& loader, const engine::RawAsset* raw, const std::string& bundle) {
+    loader.LoadTableText<Tables>(raw, bundle);
+  }...};
+}
+
+constexpr auto kConfigSteps = TableSteps(ConfigBundleTables{});
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -59,15 +74,56 @@ engine::Routine LoaderManager::DownLoadConfigResult() {
   configComplete = false;
   configResult = EResult::Unknown;
   configBundleResult_ = EResult::Unknown;
+  configTexts_.clear();
+  nextTable_ = 0;
+  configLoading_ = false;
   LoadTotalConfig();
   InitMapGroup();
-  while (mDownloadPendings > 0) co_await engine::NextFrame{};
+  // Both are asked for (a bundle in memory answers within the call): the load may end now.
+  configLoading_ = true;
+  // The parts are read as they come, while the frame's loading budget lasts; what is left is
+  // read in the next frames.
+  while (configLoading_) {
+    ContinueConfigLoad();
+    if (!configLoading_) break;
+    co_await engine::NextFrame{};
+  }
+}
+
+void LoaderManager::ContinueConfigLoad() {
+  while (!configTexts_.empty() && LoadBudget::Left()) {
+    {
+      LoadBudget::Step step;
+      const std::size_t i = nextTable_++;
+      kConfigSteps[i](*this, configTexts_[i].get(), configBundleName_);
+    }
+    if (nextTable_ == configTexts_.size()) configTexts_.clear();
+    UpdateTableProgress();
+  }
+  if (configLoading_ && configTexts_.empty() && mDownloadPendings <= 0) EndConfigLoad();
+}
+
+void LoaderManager::UpdateTableProgress() {
+  if (mDownLoadMaxCount <= 0) {
+    loadTableProgress = 1;
+    return;
+  }
+  // The configuration bundle counts as answered once its last table is read.
+  const float unread = configTexts_.empty() ? 0.0f
+                                            : 1.0f - static_cast<float>(nextTable_) /
+                                                         static_cast<float>(configTexts_.size());
+  loadTableProgress = (static_cast<float>(mDownLoadMaxCount - mDownloadPendings) - unread) /
+                      static_cast<float>(mDownLoadMaxCount);
+}
+
+void LoaderManager::EndConfigLoad() {
+  configLoading_ = false;
   mDownLoadMaxCount = 0;
   if (configBundleResult_ != EResult::Success) {
     // Without the configuration bundle there are no tables: say so rather than completing.
     configResult = configBundleResult_ == EResult::Unknown ? EResult::Failed : configBundleResult_;
     Debuger::LogError("Load Config Failed!! " + ResultName(configResult), 0);
-    co_return;
+    return;
   }
   loadTableProgress = 1;
   configComplete = true;
@@ -97,9 +153,7 @@ void LoaderManager::LoadTotalConfig() {
 
 void LoaderManager::OnBundleAnswered() {
   --mDownloadPendings;
-  loadTableProgress = mDownLoadMaxCount > 0 ? 1.0f - static_cast<float>(mDownloadPendings) /
-                                                         static_cast<float>(mDownLoadMaxCount)
-                                            : 1.0f;
+  UpdateTableProgress();
 }
 
 void LoaderManager::OnConfigBundle(const std::shared_ptr<engine::Bundle>& bundle, EResult result,
@@ -110,10 +164,21 @@ void LoaderManager::OnConfigBundle(const std::shared_ptr<engine::Bundle>& bundle
     Debuger::LogError(std::string("LoadConfig: ") + kConfigBundle +
                           " ERROR = " + (error.empty() ? ResultName(configBundleResult_) : error),
                       5);
+    ContinueConfigLoad();
     return;
   }
   configBundleResult_ = EResult::Success;
-  DownLoadConfig(*bundle);
+  {
+    LoadBudget::Step step;
+    configBundleName_ = bundle->name();
+    configTexts_.clear();
+    ForEachTable(ConfigBundleTables{}, [&]<class Table>() {
+      configTexts_.push_back(bundle->LoadAsset<engine::RawAsset>(Table::kTableName));
+    });
+    nextTable_ = 0;
+  }
+  UpdateTableProgress();
+  ContinueConfigLoad();
 }
 
 void LoaderManager::DownLoadConfig(engine::Bundle& bundle) {
@@ -245,12 +310,13 @@ void LoaderManager::OnMapGroup(const std::shared_ptr<engine::Bundle>& bundle, ER
     Debuger::LogError(std::string("Can not find the TileMapGroupTable !!") +
                           (bundle ? "" : " (" + ResultName(result) + ")"),
                       0);
-    return;
+  } else {
+    std::shared_ptr<const TileMapGroupTable> owner = table;
+    for (const TileMapGroupData& row : owner->itemList)
+      mDicTileMapGroupData[row.id] = std::shared_ptr<const TileMapGroupData>(owner, &row);
+    Debuger::Log("InitMapGroup success count = " + std::to_string(owner->itemList.size()), 0);
   }
-  std::shared_ptr<const TileMapGroupTable> owner = table;
-  for (const TileMapGroupData& row : owner->itemList)
-    mDicTileMapGroupData[row.id] = std::shared_ptr<const TileMapGroupData>(owner, &row);
-  Debuger::Log("InitMapGroup success count = " + std::to_string(owner->itemList.size()), 0);
+  ContinueConfigLoad();
 }
 
 std::shared_ptr<const TileMapGroupData> LoaderManager::GetTileMapGroupData(
@@ -361,6 +427,12 @@ engine::GameObject* LoaderManager::InstantiateUIPrefab(std::string_view name,
                                                        engine::Transform* parent) {
   auto prefab = GetUIPrefab(name);
   return prefab ? prefab->Instantiate(parent) : nullptr;
+}
+
+void LoaderManager::GetUIAtlas(std::string_view _atlasName, const UIAtlasCallback& callback) {
+  auto atlas =
+      engine::Resources::Load<engine::WidgetAtlas>(kUIAtlasFolder + std::string(_atlasName));
+  if (atlas && callback) callback(std::move(atlas));
 }
 
 void LoaderManager::LoadSoundEffect(std::string_view name, const AudioClipCallback& complete) {

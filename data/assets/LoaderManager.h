@@ -35,6 +35,7 @@ namespace engine {
 class AudioClip;
 class GameObject;
 class Transform;
+class WidgetAtlas;
 }  // namespace engine
 
 namespace varnos {
@@ -71,8 +72,9 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // The loader, or nullptr before it is created and after it is destroyed.
   static LoaderManager* Instance() { return instance_.get(); }
 
-  // Configuration load: configComplete turns true once every table is read; loadTableProgress
-  // runs from 0 to 1 by the bundles answered.
+  // Configuration load: configComplete turns true once every table is read, in the frame the
+  // last part came in; loadTableProgress runs from 0 to 1 by the bundles answered and the
+  // tables read.
   bool configComplete = false;
   float loadTableProgress = 0;
   std::int32_t mDownloadPendings = 0;
@@ -99,9 +101,11 @@ class LoaderManager : public engine::Component, public LanguageSource {
   // StartLoadConfig, then SetLanguageText.
   void StartLoadAsset();
   // The configuration load: the configuration bundle and the first tile-map group, then waits
-  // frame by frame until both have answered.
+  // frame by frame until both have answered. The tables are read in their fixed order
+  // (ConfigBundleTables) while the frame's loading budget lasts (LoadBudget), the rest in the
+  // next frames.
   engine::Routine DownLoadConfigResult();
-  // Reads the 72 configuration tables of the bundle, in their fixed order (ConfigBundleTables).
+  // Reads the 72 configuration tables of the bundle at once, in their fixed order.
   void DownLoadConfig(engine::Bundle& bundle);
 
   // One table asset of the bundle (named after the table class) filed by its declared key
@@ -143,9 +147,23 @@ class LoaderManager : public engine::Component, public LanguageSource {
   static std::shared_ptr<Table> ReadTable(engine::Bundle& bundle, K Table::RowType::*_getKeyFunc) {
     auto raw = bundle.LoadAsset<engine::RawAsset>(Table::kTableName);
     if (!raw) return nullptr;
-    return TableReader::Read<Table>(raw->text(),
-                                    bundle.name() + ":" + std::string(Table::kTableName),
+    return ReadTableText<Table>(*raw, bundle.name(), _getKeyFunc);
+  }
+  // The same from a table asset taken out of the bundle of that name.
+  template <class Table, class K>
+  static std::shared_ptr<Table> ReadTableText(const engine::RawAsset& raw,
+                                              const std::string& bundleName,
+                                              K Table::RowType::*_getKeyFunc) {
+    return TableReader::Read<Table>(raw.text(), bundleName + ":" + std::string(Table::kTableName),
                                     TableReader::IndexOf(_getKeyFunc));
+  }
+  // Files a configuration table taken out of its bundle (nullptr: missing, logged) as LoadTable
+  // files it.
+  template <class Table>
+  void LoadTableText(const engine::RawAsset* raw, const std::string& bundleName) {
+    using Row = typename Table::RowType;
+    store_.FileTable(raw ? ReadTableText<Table>(*raw, bundleName, Table::kKey) : nullptr,
+                     Table::kKey, std::bool_constant<RowWithInit<Row>>{});
   }
 
   // The same from the local resources ("LocalLanguage/Chinese").
@@ -246,6 +264,11 @@ class LoaderManager : public engine::Component, public LanguageSource {
   static engine::GameObject* InstantiateUIPrefab(std::string_view name,
                                                  engine::Transform* parent = nullptr);
 
+  static constexpr const char* kUIAtlasFolder = "UIAtlas/";
+  // Delivered within the call, and only when the atlas "UIAtlas/<name>" exists.
+  using UIAtlasCallback = std::function<void(std::shared_ptr<const engine::WidgetAtlas>)>;
+  static void GetUIAtlas(std::string_view _atlasName, const UIAtlasCallback& callback);
+
   static constexpr const char* kMusicFolder = "Music/";
   // Delivered within the call: the clip "Music/<name>", or nullptr when there is none.
   using AudioClipCallback = std::function<void(std::shared_ptr<const engine::AudioClip>)>;
@@ -270,6 +293,10 @@ class LoaderManager : public engine::Component, public LanguageSource {
   void OnConfigBundle(const std::shared_ptr<engine::Bundle>& bundle, EResult result,
                       const std::string& error);
   void OnBundleAnswered();
+  // Reads tables while the frame's budget lasts and ends the load once every part is in.
+  void ContinueConfigLoad();
+  void UpdateTableProgress();
+  void EndConfigLoad();
   void OnMapGroup(const std::shared_ptr<engine::Bundle>& bundle, EResult result);
 
   template <engine::AssetType T>
@@ -293,6 +320,12 @@ class LoaderManager : public engine::Component, public LanguageSource {
   std::uint64_t languageSerial_ = 0;
   EResult configBundleResult_ = EResult::Unknown;
   engine::RoutineId configRoutine_ = 0;
+  bool configLoading_ = false;
+  // The table assets of the configuration bundle (taken out at once: the bundle is unloaded
+  // after its callback) while they are read, and the next one's index.
+  std::vector<std::shared_ptr<const engine::RawAsset>> configTexts_;
+  std::string configBundleName_;
+  std::size_t nextTable_ = 0;
 };
 
 }  // namespace varnos

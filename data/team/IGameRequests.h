@@ -19,6 +19,8 @@ class IGameRequests {
   virtual void SendTaskShowNpc(std::int32_t npcId) = 0;
   // "cTeamOver", the tag alone.
   virtual void SendTeamOver() = 0;
+  // "cQueryGameInfo", the tag alone; the answer arrives as the bus event GameInfo.
+  virtual void SendQueryGameInfo() {}
 
   // The current runtime's one, or nullptr.
   static IGameRequests* current() {

@@ -30,6 +30,7 @@ class ItemTipsWindow : public MyWindow {
   engine::Ref<engine::Transform> mTrRoot;
 
   ItemTips* itemTips() const { return mItemTips.get(); }
+  TipsFrom from() const { return mTipsFrom; }
   // nullptr until a comparison first needed it.
   ItemTips* compareTips() const { return mCompareTips.get(); }
 

@@ -2,6 +2,7 @@
 
 #include "net/transport/LocalSaveReq.h"
 #include "net/transport/NetworkManager.h"
+#include "net/transport/QueryGameInfoReq.h"
 #include "net/transport/TaskShowNpcReq.h"
 #include "net/transport/TeamOverReq.h"
 
@@ -16,5 +17,7 @@ void GameRequests::SendTaskShowNpc(std::int32_t npcId) {
 }
 
 void GameRequests::SendTeamOver() { network_.SendMsgToServer(Message::TeamOverReq()); }
+
+void GameRequests::SendQueryGameInfo() { network_.SendMsgToServer(Message::QueryGameInfoReq()); }
 
 }  // namespace varnos

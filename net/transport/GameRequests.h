@@ -18,6 +18,7 @@ class GameRequests : public IGameRequests {
   void SendLocalSave(std::int64_t id) override;
   void SendTaskShowNpc(std::int32_t npcId) override;
   void SendTeamOver() override;
+  void SendQueryGameInfo() override;
 
  private:
   NetworkManager& network_;

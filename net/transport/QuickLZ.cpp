@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
+#include <memory>
 
 namespace varnos {
 namespace {
@@ -31,16 +33,66 @@ std::uint32_t Load32(const std::uint8_t* p) {
 
 std::uint32_t Hash(std::uint32_t g) { return ((g >> 12) ^ g) & (QuickLZ::kHashValues - 1); }
 
-// Enters the positions after h up to `to` into the table, each keyed by the hash of its 3 bytes.
-[[gnu::always_inline]] inline void HashUpTo(std::uint32_t* table, const std::uint8_t* out,
-                                            std::ptrdiff_t& h, std::ptrdiff_t to) {
-  while (h < to) {
-    ++h;
-    const std::uint8_t* p = out + h;
-    table[Hash(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16)] =
-        static_cast<std::uint32_t>(h);
+// The level 1 table of positions by hash, kept by each thread and not cleared per block. Each
+// block numbers its positions from a base past every number an earlier block used, so that an
+// entry of an earlier block lies outside the block's output and reads as position 0, as a
+// cleared entry would: a block's output depends on the block alone. The table is cleared only
+// when the numbers run out.
+struct PositionTable {
+  std::array<std::uint32_t, QuickLZ::kHashValues> entries{};
+  std::uint32_t end = 0;  // past the numbers used so far
+
+  // The base of a new block of `size` bytes.
+  std::uint32_t Next(std::size_t size) {
+    if (size > std::numeric_limits<std::uint32_t>::max() - end) {
+      entries.fill(0);
+      end = 0;
+    }
+    const std::uint32_t base = end;
+    end += static_cast<std::uint32_t>(size);
+    return base;
   }
+};
+
+PositionTable& ThreadTable() {
+  thread_local std::unique_ptr<PositionTable> table = std::make_unique<PositionTable>();
+  return *table;
 }
+
+// Level 1 blocks smaller than this use the thread's table; larger ones clear a table of their
+// own, which costs them less than numbering every position from a base.
+constexpr std::size_t kSharedTableBelow = QuickLZ::kHashValues * sizeof(std::uint32_t);
+
+// Where the level 1 positions go: a table cleared for the block (kShared false, base 0) or the
+// thread's, numbered from the block's base.
+template <bool kShared>
+struct Positions {
+  std::uint32_t* table = nullptr;
+  std::uint32_t base = 0;
+
+  // The output position an entry names; in the thread's table 0 for one outside the block's
+  // output so far (of an earlier block, or cleared), as in a cleared table.
+  [[gnu::always_inline]] std::size_t At(std::uint32_t hash, std::size_t d) const {
+    if constexpr (!kShared) return table[hash];
+    const std::size_t m = static_cast<std::uint32_t>(table[hash] - base);
+    return m < d ? m : 0;
+  }
+
+  // Enters the positions after h up to `to`, each keyed by the hash of its 3 bytes. The bytes
+  // are read once each, through a sliding window.
+  [[gnu::always_inline]] void EnterUpTo(const std::uint8_t* out, std::ptrdiff_t& h,
+                                        std::ptrdiff_t to) const {
+    if (h >= to) return;
+    std::uint32_t window = std::uint32_t{out[h + 1]} | std::uint32_t{out[h + 2]} << 8;
+    while (h < to) {
+      ++h;
+      window |= std::uint32_t{out[h + 2]} << 16;
+      const auto position = static_cast<std::uint32_t>(h);
+      table[Hash(window)] = kShared ? base + position : position;
+      window >>= 8;
+    }
+  }
+};
 
 // As if byte by byte, so that an overlapping match repeats its pattern. Short copies move eight
 // bytes at a time and may write past the match into output not yet written, which later items
@@ -66,11 +118,11 @@ std::uint32_t Hash(std::uint32_t g) { return ((g >> 12) ^ g) & (QuickLZ::kHashVa
   std::memcpy(out + d, in + s, count);
 }
 
-template <int kLevel>
+// `positions` serves level 1 only.
+template <int kLevel, bool kShared = false>
 bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* out,
-            std::size_t size) {
+            std::size_t size, Positions<kShared> positions = {}) {
   constexpr std::size_t kPeekBytes = kLevel == 1 ? 3 : 4;
-  std::array<std::uint32_t, QuickLZ::kHashValues> table{};
   std::size_t d = 0;
   std::uint32_t c = 1;
   // Where the look-ahead word was last read; it goes stale only when a control word is read
@@ -89,7 +141,7 @@ bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* 
       const std::uint32_t f = Peek(in, n, lookAt, kPeekBytes);
       std::size_t m, length;
       if constexpr (kLevel == 1) {
-        m = table[(f >> 4) & 0xFFF];
+        m = positions.At((f >> 4) & 0xFFF, d);
         if ((f & 0xF) != 0) {
           length = (f & 0xF) + 2;
           if (n - s < 2) return false;
@@ -135,7 +187,7 @@ bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* 
       d += length;
       if constexpr (kLevel == 1) {
         // Every position up to the match's start enters the table; those inside it do not.
-        HashUpTo(table.data(), out, h, static_cast<std::ptrdiff_t>(start));
+        positions.EnterUpTo(out, h, static_cast<std::ptrdiff_t>(start));
       }
       lookAt = s;
       h = static_cast<std::ptrdiff_t>(d) - 1;
@@ -149,7 +201,7 @@ bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* 
       s += run;
       c = run >= 32 ? 0 : c >> run;
       if constexpr (kLevel == 1) {
-        HashUpTo(table.data(), out, h, static_cast<std::ptrdiff_t>(d) - 3);
+        positions.EnterUpTo(out, h, static_cast<std::ptrdiff_t>(d) - 3);
       }
       lookAt = s;
     } else {
@@ -193,8 +245,15 @@ bool QuickLZ::Decompress(std::span<const std::uint8_t> block, std::vector<std::u
     return true;
   }
   out.resize(size);
-  return level == 1 ? Unpack<1>(block.data(), n, header, out.data(), size)
-                    : Unpack<3>(block.data(), n, header, out.data(), size);
+  if (level == 3) return Unpack<3>(block.data(), n, header, out.data(), size);
+  if (size < kSharedTableBelow) {
+    PositionTable& shared = ThreadTable();
+    const std::uint32_t base = shared.Next(size);
+    return Unpack<1, true>(block.data(), n, header, out.data(), size,
+                           Positions<true>{shared.entries.data(), base});
+  }
+  std::array<std::uint32_t, QuickLZ::kHashValues> table{};
+  return Unpack<1>(block.data(), n, header, out.data(), size, Positions<false>{table.data(), 0});
 }
 
 }  // namespace varnos

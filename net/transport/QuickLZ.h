@@ -21,7 +21,9 @@ namespace varnos {
 //
 // Every index is checked: a match never reaches before the output or past S, the input is never
 // read past the block's end. A block that breaks a rule, or announces more than
-// kMaxDecompressedSize bytes, fails as a whole. Stateless; safe on any thread.
+// kMaxDecompressedSize bytes, fails as a whole. A block's output depends on the block alone;
+// each thread keeps a level 1 table of its own that is not cleared per block (each block numbers
+// its positions past those of the blocks before). Safe on any thread.
 class QuickLZ {
  public:
   // A frame holds at most 32,767 bytes, which no block can unpack to more than about 2.7 MB;

@@ -42,6 +42,7 @@ void TcpPipe::Shutdown() {
   // The connect thread has ended: the socket and the worker threads, if any, are in place.
   AbortFlag.store(true, std::memory_order_release);
   if (engine::TcpSocket* s = tcp()) s->Close();
+  WakeSender();
   if (m_threadReceive.joinable()) m_threadReceive.join();
   if (m_threadSend.joinable()) m_threadSend.join();
 }
@@ -86,9 +87,12 @@ void TcpPipe::SendMsg(std::string strMsg) {
     NotifyDisconnect();
     return;
   }
-  std::lock_guard lock(m_queMsgSendLock);
-  m_queMsgSend.push_back(std::move(strMsg));
-  sendCount_.fetch_add(1, std::memory_order_release);
+  {
+    std::lock_guard lock(m_queMsgSendLock);
+    m_queMsgSend.push_back(std::move(strMsg));
+    sendCount_.fetch_add(1, std::memory_order_release);
+  }
+  sendWake_.notify_one();
 }
 
 void TcpPipe::SendImmediately(const std::string& _msg) {
@@ -121,6 +125,13 @@ std::optional<std::string> TcpPipe::CheckMsg() {
 void TcpPipe::Disconnect() {
   AbortFlag.store(true, std::memory_order_release);
   if (engine::TcpSocket* s = tcp()) s->Close();
+  WakeSender();
+}
+
+void TcpPipe::WakeSender() {
+  // Taken, so that the send thread is either before its check of the flag or inside its wait.
+  { std::lock_guard lock(m_queMsgSendLock); }
+  sendWake_.notify_all();
 }
 
 void TcpPipe::NotifyDisconnect() { DisconnectNotify(); }
@@ -148,16 +159,17 @@ void TcpPipe::ThreadSend() {
     return;
   }
   while (!AbortFlag.load(std::memory_order_acquire)) {
-    if (sendCount_.load(std::memory_order_acquire) == 0) {
-      std::this_thread::sleep_for(kIdleSleep);
-      if (AbortFlag.load(std::memory_order_acquire)) return;
-    }
     bool failed = false;
     std::string error;
     {
       // Only the hand-over holds the queue's lock: a server that stops reading blocks this
       // thread in its write, never the main thread queueing lines.
-      std::lock_guard lock(m_queMsgSendLock);
+      std::unique_lock lock(m_queMsgSendLock);
+      sendWake_.wait(lock, [this] {
+        return AbortFlag.load(std::memory_order_acquire) ||
+               sendCount_.load(std::memory_order_acquire) != 0 || !Connected();
+      });
+      if (AbortFlag.load(std::memory_order_acquire)) return;
       while (!m_queMsgSend.empty()) {
         _queMsgSend.push_back(std::move(m_queMsgSend.front()));
         m_queMsgSend.pop_front();
@@ -230,9 +242,8 @@ void TcpPipe::ThreadProcReceive() {
     try {
       std::optional<std::vector<std::string>> lines = ReadStrings();
       if (!lines || AbortFlag.load(std::memory_order_acquire)) return;
-      if (lines->empty()) {
-        std::this_thread::sleep_for(kIdleSleep);
-      } else {
+      // The next read waits on the socket; a frame with no lines (dropped) adds nothing.
+      if (!lines->empty()) {
         std::lock_guard lock(m_queMsgLock);
         for (std::string& line : *lines) m_queMsg.push_back(std::move(line));
       }

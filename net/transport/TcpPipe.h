@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -45,8 +46,6 @@ class TcpPipe final {
   static constexpr std::chrono::milliseconds kConnectTimeout{5000};
   // The client's length field has 16 bits.
   static constexpr std::size_t kMaxPayload = 0xFFFF;
-  // Idle pause of the workers.
-  static constexpr std::chrono::milliseconds kIdleSleep{10};
 
   TcpPipe(std::string strIP, int nPort);
   TcpPipe(const TcpPipe&) = delete;
@@ -121,6 +120,8 @@ class TcpPipe final {
   void Notify(NetworkType type);
   void NotifyDisconnected();
   void AddBytes(std::size_t count);
+  // Wakes the send thread so that it sees a stop (any thread).
+  void WakeSender();
   // A failed read: closed, reported once, logged with the phase's wording.
   void ReadFailed(const char* what, bool magenta, std::ptrdiff_t result, const std::string& error);
 
@@ -132,6 +133,8 @@ class TcpPipe final {
   // Guards the outgoing queue only; the main thread never waits on a socket write.
   std::mutex m_queMsgSendLock;
   std::deque<std::string> m_queMsgSend;
+  // The send thread waits on it while the queue is empty: a queued line or a stop wakes it.
+  std::condition_variable sendWake_;
   // Held while frames are written, so that frames of the two send paths never interleave.
   std::mutex writeLock_;
   std::atomic<std::size_t> sendCount_{0};

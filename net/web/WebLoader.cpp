@@ -52,6 +52,9 @@ void WebLoader::DownLoad(const std::string& _head,
   info->param = _param;
   info->actionCallBack = std::move(_callback);
   info->actionInitFun = std::move(_initfun);
+  info->onAnswered = [self = engine::Ref<WebLoader>(this), raw = info.get()] {
+    if (WebLoader* loader = self.get()) loader->Answered(raw);
+  };
   WebLoaderInfo* started = info.get();
   mListLoader.push_back(std::move(info));
   started->StartLoader();
@@ -72,22 +75,37 @@ void WebLoader::Post(const std::string& head, const Fields& fields, Callback cal
 
 void WebLoader::Update() {
   const float now = engine::Time::realtimeSinceStartup();
-  for (const auto& info : mListLoader) {
-    engine::WebRequest* www = info->www.get();
-    bool failed = www && www->isDone() && !www->error().empty();
-    if (now - info->loaderTime >= kTryTime || failed) {
-      if (info->tryCount >= kTries) {
-        info->isSuccess = false;
-        mListFinishLoader.push_back(info.get());
-      } else {
-        info->Release();
-        info->StartLoader();
-      }
-    } else if (www && www->isDone()) {
-      info->isSuccess = true;
-      mListFinishLoader.push_back(info.get());
+  for (const auto& info : mListLoader) Check(*info, now);
+  DeliverFinished();
+}
+
+void WebLoader::Check(WebLoaderInfo& info, float now) {
+  engine::WebRequest* www = info.www.get();
+  bool failed = www && www->isDone() && !www->error().empty();
+  if (now - info.loaderTime >= kTryTime || failed) {
+    if (info.tryCount >= kTries) {
+      info.isSuccess = false;
+      mListFinishLoader.push_back(&info);
+    } else {
+      info.Release();
+      info.StartLoader();
     }
+  } else if (www && www->isDone()) {
+    info.isSuccess = true;
+    mListFinishLoader.push_back(&info);
   }
+}
+
+void WebLoader::Answered(const WebLoaderInfo* answered) {
+  // Taken in the frame the reply came in rather than in the next frame's Update.
+  auto it = std::find_if(mListLoader.begin(), mListLoader.end(),
+                         [&](const auto& info) { return info.get() == answered; });
+  if (it == mListLoader.end()) return;
+  Check(**it, engine::Time::realtimeSinceStartup());
+  DeliverFinished();
+}
+
+void WebLoader::DeliverFinished() {
   std::vector<WebLoaderInfo*> finished;
   finished.swap(mListFinishLoader);
   for (WebLoaderInfo* done : finished) {

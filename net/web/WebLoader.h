@@ -15,9 +15,9 @@ namespace varnos {
 // (MainGame::wwwIp) + a path, carrying the stored account name first. One request per path at a
 // time (a second one is dropped without a callback), three tries of 90 seconds of real time
 // each, an error counting as a failed try; every result is delivered once, on the main thread
-// in the loader's frame step (or at once without network or without a base address, which is
-// said once), and its request released right after the callback. It is also the data layer's
-// IWebPoster.
+// in the runtime's poll step of the frame its reply came in (a time-out in the loader's frame
+// step; at once without network or without a base address, which is said once), and its request
+// released right after the callback. It is also the data layer's IWebPoster.
 //
 // One instance, on the root object. Main thread only.
 class WebLoader : public engine::Component, public IWebPoster {
@@ -43,6 +43,11 @@ class WebLoader : public engine::Component, public IWebPoster {
   void OnDestroy() override;
 
  private:
+  // Retries a failed or timed-out try, or queues the post as finished.
+  void Check(WebLoaderInfo& info, float now);
+  void Answered(const WebLoaderInfo* info);
+  void DeliverFinished();
+
   static inline engine::RuntimeInstance<WebLoader> instance_;
   std::vector<std::unique_ptr<WebLoaderInfo>> mListLoader;
   std::vector<WebLoaderInfo*> mListFinishLoader;

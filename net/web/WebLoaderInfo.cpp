@@ -17,6 +17,7 @@ void WebLoaderInfo::StartLoader() {
     if (!value.empty()) form.AddField(name, value);
   if (actionInitFun) actionInitFun(form);
   www = engine::WebRequest::Post(MainGame::wwwIp() + head, std::move(form));
+  if (onAnswered) www->SetOnComplete([answered = onAnswered](engine::WebRequest&) { answered(); });
   www->Send();
   ++tryCount;
   loaderTime = engine::Time::realtimeSinceStartup();

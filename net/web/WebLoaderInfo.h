@@ -31,6 +31,8 @@ class WebLoaderInfo {
   float loaderTime = 0;
   std::shared_ptr<engine::WebRequest> www;
   bool isSuccess = false;
+  // Told when a try's request has ended, in the runtime's poll step of the frame it ended in.
+  std::function<void()> onAnswered;
 
   // Builds the form ("account" first, then the fields) and starts one try.
   void StartLoader();

@@ -44,6 +44,17 @@ std::optional<std::int64_t> EnumInfo::ValueOf(std::string_view name) const {
   return std::nullopt;
 }
 
+std::optional<std::int64_t> EnumInfo::ValueOfIgnoreCase(std::string_view name) const {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (const auto& m : members_) {
+    if (m.name.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < name.size() && same; ++i) same = lower(m.name[i]) == lower(name[i]);
+    if (same) return m.value;
+  }
+  return std::nullopt;
+}
+
 std::string EnumInfo::NameOf(std::int64_t value) const {
   for (const auto& m : members_)
     if (m.value == value) return m.name;

@@ -23,6 +23,8 @@ class EnumInfo {
   std::string_view typeName() const { return typeName_; }
   const std::vector<EnumMember>& members() const { return members_; }
   std::optional<std::int64_t> ValueOf(std::string_view name) const;
+  // The same with ASCII letters compared without regard to case.
+  std::optional<std::int64_t> ValueOfIgnoreCase(std::string_view name) const;
   // The member's name, or the number as text when no member has the value.
   std::string NameOf(std::int64_t value) const;
 
@@ -69,6 +71,13 @@ std::string EnumName(E value) {
 template <NamedEnum E>
 std::optional<E> EnumParse(std::string_view name) {
   auto v = EnumInfoOf<E>().ValueOf(name);
+  if (!v) return std::nullopt;
+  return static_cast<E>(*v);
+}
+
+template <NamedEnum E>
+std::optional<E> EnumParseIgnoreCase(std::string_view name) {
+  auto v = EnumInfoOf<E>().ValueOfIgnoreCase(name);
   if (!v) return std::nullopt;
   return static_cast<E>(*v);
 }

@@ -65,8 +65,6 @@ const char* LogTypeName(LogType type) {
 }
 
 void Log::Write(LogType type, std::string_view message, std::string stackTrace) {
-  bool severe = type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
-  if (severe && stackTrace.empty()) stackTrace = CaptureStack();
   std::string text(message);
   if (gStderr.load(std::memory_order_relaxed)) {
     std::lock_guard lock(gStderrMutex);
@@ -77,6 +75,10 @@ void Log::Write(LogType type, std::string_view message, std::string stackTrace) 
     std::lock_guard lock(ListMutex());
     list = Callbacks();
   }
+  if (list->empty()) return;
+  // Only the callbacks see the stack, and taking it costs more than the rest of the record.
+  bool severe = type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
+  if (severe && stackTrace.empty()) stackTrace = CaptureStack();
   for (const Entry& e : *list) {
     try {
       e.callback(text, stackTrace, type);

@@ -33,6 +33,16 @@ std::filesystem::path BundleCache::folder() {
   return std::filesystem::path(Application::persistentDataPath()) / kFolder;
 }
 
+bool BundleCache::ClearCache() {
+  std::error_code ec;
+  std::filesystem::remove_all(folder(), ec);
+  if (ec) {
+    Log::Error("BundleCache: cannot clear " + folder().string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
 bool BundleCache::IsCached(std::string_view shortPath, std::string_view version) {
   auto file = FileOf(shortPath, version, false);
   return file && File::Exists(*file) && !File::IsDirectory(*file);

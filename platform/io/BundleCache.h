@@ -27,6 +27,9 @@ class BundleCache {
   // Keeps the bytes as that version, replacing any other version; false (logged) when the
   // names are unsafe, the bytes do not match the version, or the write fails.
   static bool Store(std::string_view shortPath, std::string_view version, std::string_view bytes);
+  // Forgets every cached bundle; false (logged) when the folder cannot be removed. An empty
+  // cache is cleared as well.
+  static bool ClearCache();
 };
 
 }  // namespace engine

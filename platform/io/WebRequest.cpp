@@ -3,7 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Application.h"
@@ -28,7 +33,10 @@ std::optional<std::string> MovedTo(void* easy, const std::string& start) {
 
 }  // namespace
 
-// The multi handle and the requests in flight, polled once per frame.
+// The multi handle, run by a worker thread that waits in curl_multi_poll, and the requests in
+// flight. Only the worker touches the multi handle; a transfer's easy handle is the worker's
+// from its hand-over (Start) until it is handed back (ended, or taken back by Withdraw), and
+// the main thread touches it only outside that span.
 class WebRequest::Driver {
  public:
   static Driver& Get() {
@@ -36,36 +44,65 @@ class WebRequest::Driver {
     return driver;
   }
 
-  CURLM* multi = nullptr;
-  std::vector<std::shared_ptr<WebRequest>> active;
+  // Main thread only.
+  std::vector<std::shared_ptr<WebRequest>> active;    // handed to the worker
   std::vector<std::shared_ptr<WebRequest>> finished;  // waiting for their callbacks
   FramePoll poll{[this] { Poll(); }, [this] { Gone(); }};
 
   ~Driver() {
-    for (auto& r : active) {
-      curl_multi_remove_handle(multi, static_cast<CURL*>(r->easy_));
-      curl_easy_cleanup(static_cast<CURL*>(r->easy_));
-      r->easy_ = nullptr;
-      r->Release();
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
     }
-    if (multi) curl_multi_cleanup(multi);
+    Wake();
+    if (worker_.joinable()) worker_.join();
+    for (auto& r : active) r->Release();
+    if (multi_) curl_multi_cleanup(multi_);
+  }
+
+  bool ready() const { return multi_ != nullptr; }
+
+  void Start(std::shared_ptr<WebRequest> r) {
+    CURL* easy = static_cast<CURL*>(r->easy_);
+    active.push_back(std::move(r));
+    {
+      std::lock_guard lock(mutex_);
+      adds_.push_back(easy);
+    }
+    Wake();
+  }
+
+  // Takes transfers back from the worker, waiting until it has let go of them; what ended
+  // meanwhile is dropped unreported.
+  void Withdraw(const std::vector<CURL*>& easies) {
+    if (easies.empty()) return;
+    std::unique_lock lock(mutex_);
+    for (CURL* easy : easies) removes_.push_back(easy);
+    const std::uint64_t ticket = ++removesAsked_;
+    lock.unlock();
+    Wake();
+    lock.lock();
+    settled_.wait(lock, [&] { return removesDone_ >= ticket; });
+    std::erase_if(done_, [&](const Ended& e) {
+      return std::find(easies.begin(), easies.end(), e.easy) != easies.end();
+    });
   }
 
   void Poll() {
-    if (!active.empty()) {
-      int running = 0;
-      curl_multi_perform(multi, &running);
-      int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        auto it = std::find_if(active.begin(), active.end(),
-                               [msg](const auto& r) { return r->easy_ == msg->easy_handle; });
-        if (it == active.end()) continue;
-        std::shared_ptr<WebRequest> r = *it;
-        active.erase(it);
-        r->Finish(msg->data.result);
-        finished.push_back(std::move(r));
-      }
+    for (auto& r : active) r->TakeProgress();
+    std::vector<Ended> ended;
+    {
+      std::lock_guard lock(mutex_);
+      ended.swap(done_);
+    }
+    for (const Ended& e : ended) {
+      auto it = std::find_if(active.begin(), active.end(),
+                             [&](const auto& r) { return r->easy_ == e.easy; });
+      if (it == active.end()) continue;
+      std::shared_ptr<WebRequest> r = *it;
+      active.erase(it);
+      r->Finish(e.result, e.added);
+      finished.push_back(std::move(r));
     }
     std::vector<std::shared_ptr<WebRequest>> batch;
     batch.swap(finished);
@@ -76,6 +113,9 @@ class WebRequest::Driver {
   void Gone() {
     auto doomed = std::move(active);
     active.clear();
+    std::vector<CURL*> easies;
+    for (auto& r : doomed) easies.push_back(static_cast<CURL*>(r->easy_));
+    Withdraw(easies);
     for (auto& r : doomed) {
       r->Release();
       r->onComplete_ = nullptr;
@@ -86,10 +126,91 @@ class WebRequest::Driver {
   }
 
  private:
+  struct Ended {
+    CURL* easy;
+    CURLcode result;
+    bool added;
+  };
+
   Driver() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+    multi_ = curl_multi_init();
+    if (!multi_) return;
+    try {
+      worker_ = std::thread([this] { Run(); });
+    } catch (const std::system_error& e) {
+      Log::Error(std::string("WebRequest: cannot start the transfer thread: ") + e.what());
+      curl_multi_cleanup(multi_);
+      multi_ = nullptr;
+    }
   }
+
+  // Any thread. The worker waits on the condition while idle, else in curl_multi_poll.
+  void Wake() {
+    work_.notify_one();
+    if (multi_) curl_multi_wakeup(multi_);
+  }
+
+  void Run() {
+    std::vector<CURL*> running;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      for (CURL* easy : adds_) {
+        if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
+          running.push_back(easy);
+        } else {
+          done_.push_back({easy, CURLE_FAILED_INIT, false});
+        }
+      }
+      adds_.clear();
+      if (removesDone_ != removesAsked_) {
+        for (CURL* easy : removes_) {
+          if (std::erase(running, easy) > 0) curl_multi_remove_handle(multi_, easy);
+        }
+        removes_.clear();
+        removesDone_ = removesAsked_;
+        settled_.notify_all();
+      }
+      if (stop_) break;
+      if (running.empty()) {
+        work_.wait(lock, [&] { return stop_ || !adds_.empty() || removesDone_ != removesAsked_; });
+        continue;
+      }
+      lock.unlock();
+      int still = 0;
+      curl_multi_perform(multi_, &still);
+      std::vector<Ended> ended;
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode result = msg->data.result;
+        curl_multi_remove_handle(multi_, easy);
+        std::erase(running, easy);
+        ended.push_back({easy, result, true});
+      }
+      const bool wait = ended.empty() && !running.empty();
+      if (wait) curl_multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+      lock.lock();
+      for (const Ended& e : ended) done_.push_back(e);
+    }
+    for (CURL* easy : running) curl_multi_remove_handle(multi_, easy);
+  }
+
+  // The longest wait in curl_multi_poll; a hand-over or a stop wakes it at once.
+  static constexpr int kPollMs = 1000;
+
+  CURLM* multi_ = nullptr;
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable work_;     // the worker's wake-up while no transfer runs
+  std::condition_variable settled_;  // a withdrawal has been carried out
+  bool stop_ = false;
+  std::vector<CURL*> adds_;
+  std::vector<CURL*> removes_;
+  std::uint64_t removesAsked_ = 0;
+  std::uint64_t removesDone_ = 0;
+  std::vector<Ended> done_;
 };
 
 struct WebRequest::CurlCallbacks {
@@ -120,8 +241,12 @@ struct WebRequest::CurlCallbacks {
   static int Progress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal,
                       curl_off_t ulNow) {
     auto* r = static_cast<WebRequest*>(user);
-    if (dlTotal > 0) r->SetProgress(static_cast<float>(dlNow) / static_cast<float>(dlTotal));
-    if (ulTotal > 0) r->uploadProgress_ = static_cast<float>(ulNow) / static_cast<float>(ulTotal);
+    if (dlTotal > 0)
+      r->downloadShare_.store(static_cast<float>(dlNow) / static_cast<float>(dlTotal),
+                              std::memory_order_relaxed);
+    if (ulTotal > 0)
+      r->uploadShare_.store(static_cast<float>(ulNow) / static_cast<float>(ulTotal),
+                            std::memory_order_relaxed);
     return 0;
   }
 };
@@ -161,7 +286,7 @@ void WebRequest::Send() {
     return;
   }
 
-  CURL* easy = curl_easy_init();
+  CURL* easy = driver.ready() ? curl_easy_init() : nullptr;
   if (!easy) {
     Fail("cannot start a transfer");
     driver.finished.push_back(shared_from_this());
@@ -212,16 +337,21 @@ void WebRequest::Send() {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body_.c_str());
     }
   }
-  if (curl_multi_add_handle(driver.multi, easy) != CURLM_OK) {
-    Release();
-    Fail("cannot start a transfer");
-    driver.finished.push_back(shared_from_this());
-    return;
-  }
-  driver.active.push_back(shared_from_this());
+  driver.Start(shared_from_this());
 }
 
-void WebRequest::Finish(int code) {
+void WebRequest::TakeProgress() {
+  SetProgress(downloadShare_.load(std::memory_order_relaxed));
+  uploadProgress_ = uploadShare_.load(std::memory_order_relaxed);
+}
+
+void WebRequest::Finish(int code, bool added) {
+  if (!added) {
+    Release();
+    Fail("cannot start a transfer");
+    return;
+  }
+  TakeProgress();
   long status = 0;
   curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status);
   responseCode_ = status;
@@ -243,7 +373,6 @@ void WebRequest::Finish(int code) {
 
 void WebRequest::Release() {
   if (easy_) {
-    curl_multi_remove_handle(Driver::Get().multi, static_cast<CURL*>(easy_));
     curl_easy_cleanup(static_cast<CURL*>(easy_));
     easy_ = nullptr;
   }
@@ -273,6 +402,7 @@ void WebRequest::Abort() {
     auto it = std::find_if(list->begin(), list->end(), mine);
     if (it != list->end()) {
       keep = *it;
+      if (list == &driver.active) driver.Withdraw({static_cast<CURL*>(easy_)});
       list->erase(it);
     }
   }

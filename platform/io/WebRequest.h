@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -12,8 +13,9 @@
 
 namespace engine {
 
-// An HTTP request run by libcurl's multi interface and advanced once per frame by the runtime's
-// poll step: nothing blocks the main thread.
+// An HTTP request run by libcurl's multi interface on a worker thread, which waits on the
+// transfers' sockets, so that a transfer goes on between frames; the runtime's poll step takes
+// the finished ones back. Nothing blocks the main thread.
 //
 //   auto request = engine::WebRequest::Post(base + "varnos_register.php", form);
 //   request->SetTimeout(90);
@@ -26,7 +28,8 @@ namespace engine {
 // no network, Send fails at once (isDone, error set; the callback follows in the next poll).
 // Only http and https are spoken, redirects included, and a form post follows redirects to
 // https addresses only (it may carry a password); TLS certificates are always verified.
-// Replies are capped at kMaxResponseBytes. Main thread only.
+// Replies are capped at kMaxResponseBytes. progress() and uploadProgress() are brought up to date
+// in each poll step. Main thread only.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
  public:
   static constexpr std::size_t kMaxResponseBytes = std::size_t{256} << 20;
@@ -66,9 +69,12 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   WebRequest(std::string url, std::string method)
       : url_(std::move(url)), method_(std::move(method)) {}
   void Fail(std::string error);
-  void Finish(int curlCode);
+  // The transfer handed back by the worker (`added`: it ran; else the worker could not start it).
+  void Finish(int curlCode, bool added);
+  // Frees the transfer's handles, which the worker no longer holds.
   void Release();
   void Deliver();
+  void TakeProgress();
 
   std::string url_;
   std::string method_;
@@ -83,6 +89,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   void* headers_ = nullptr;
   std::array<char, 256> curlError_{};
   std::string statusLine_;
+  // Written by the worker's transfer callbacks, taken over by the main thread in the poll step.
+  std::atomic<float> downloadShare_{0};
+  std::atomic<float> uploadShare_{0};
   float uploadProgress_ = 0;
   std::string error_;
   long responseCode_ = 0;

@@ -1,19 +1,27 @@
 #include "platform/render/Mesh.h"
 
+#include <atomic>
 #include <string>
 
 #include "platform/base/Log.h"
 
 namespace engine {
 
+std::uint64_t Mesh::NextRevision() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Mesh::SetVertices(const std::vector<Vector3>& v) {
   vertices_.assign(v.begin(), v.end());
   ++uploads_.vertices;
+  revision_ = NextRevision();
 }
 
 void Mesh::SetColors(const std::vector<Color32>& c) {
   colors_.assign(c.begin(), c.end());
   ++uploads_.colors;
+  revision_ = NextRevision();
 }
 
 void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
@@ -26,11 +34,13 @@ void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
     return;
   }
   ++uploads_.uvs;
+  revision_ = NextRevision();
 }
 
 void Mesh::SetSubMeshCount(int count) {
   if (count < 0) count = 0;
   subMeshes_.resize(static_cast<std::size_t>(count));
+  revision_ = NextRevision();
 }
 
 const Mesh::SubMesh& Mesh::subMesh(int index) const {
@@ -69,6 +79,7 @@ void Mesh::SetIndices(const std::vector<std::int32_t>& indices, MeshTopology top
   }
   if (dropped) Log::Error("Mesh '" + name_ + "': indices outside the vertices were dropped");
   ++uploads_.indices;
+  revision_ = NextRevision();
   RecalculateBounds();
 }
 
@@ -87,6 +98,7 @@ void Mesh::Clear() {
   uv2_.clear();
   for (SubMesh& s : subMeshes_) s.indices.clear();
   bounds_ = Bounds();
+  revision_ = NextRevision();
 }
 
 void Mesh::RecalculateBounds() {

@@ -65,8 +65,13 @@ class Mesh {
   void RecalculateBounds();
 
   const Uploads& uploads() const { return uploads_; }
+  // Taken afresh on every change of what is drawn (arrays, sub-meshes) from a count of the whole
+  // process, so that a back end can tell a mesh it has seen, unchanged, from any other.
+  std::uint64_t revision() const { return revision_; }
 
  private:
+  static std::uint64_t NextRevision();
+
   std::string name_;
   std::vector<Vector3> vertices_;
   std::vector<Color32> colors_;
@@ -76,6 +81,7 @@ class Mesh {
   Bounds bounds_;
   bool dynamic_ = false;
   Uploads uploads_;
+  std::uint64_t revision_ = NextRevision();
 };
 
 }  // namespace engine

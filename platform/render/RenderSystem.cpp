@@ -209,27 +209,40 @@ void RenderSystem::Collect(const Camera& camera) {
 
 void RenderSystem::DrawOne(Camera& camera, bool onDemand) {
   Collect(camera);
+  // The image hooks of the camera's object, in component order.
+  int hooks = 0;
+  for (Component* c : camera.gameObject()->components())
+    if (dynamic_cast<ImageEffect*>(c) && c->isActiveAndEnabled()) ++hooks;
+  // With image hooks the camera draws into the first one's source; each writes the next one's
+  // source, and the last what shows.
+  auto temporary = [this, &camera] {
+    return TakeTemporary(camera.pixelWidth(), camera.pixelHeight(), 0, RenderTextureFormat::ARGB32);
+  };
+  RenderTexture* target = camera.targetTexture();
+  RenderTexture* source = hooks ? temporary() : nullptr;
   CameraDraw draw;
   draw.camera = &camera;
-  draw.target = camera.targetTexture();
+  draw.target = hooks ? source : target;
   draw.renderers = drawList_;
   draw.onDemand = onDemand;
+  draw.effectsFollow = hooks > 0;
   backend_->DrawCamera(draw);
-  // The image hooks of the camera's object, in component order.
-  bool anyEffect = false;
-  for (Component* c : camera.gameObject()->components())
-    if (dynamic_cast<ImageEffect*>(c) && c->isActiveAndEnabled()) anyEffect = true;
-  if (!anyEffect) return;
-  RenderTexture* source =
-      TakeTemporary(camera.pixelWidth(), camera.pixelHeight(), 0, RenderTextureFormat::ARGB32);
+  if (!hooks) return;
+  int run = 0;
   for (Component* c : camera.gameObject()->components()) {
     auto* effect = dynamic_cast<ImageEffect*>(c);
-    if (!effect || !c->isActiveAndEnabled()) continue;
-    RenderTexture* destination = camera.targetTexture();
+    if (!effect || !c->isActiveAndEnabled() || run == hooks) continue;
+    RenderTexture* destination = ++run < hooks ? temporary() : target;
     Runtime::Guard(*c, "OnRenderImage",
                    [effect, source, destination] { effect->OnRenderImage(source, destination); });
+    ReleaseTemporary(source);
+    source = destination;
   }
-  ReleaseTemporary(source);
+  // A hook switched off a later one: what the chain made still shows.
+  if (run < hooks) {
+    backend_->Blit(source, target, nullptr);
+    ReleaseTemporary(source);
+  }
 }
 
 void RenderSystem::RenderCamera(Camera& camera, bool onDemand) {

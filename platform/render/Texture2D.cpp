@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -11,7 +13,10 @@ namespace engine {
 
 Texture2D::Texture2D(int width, int height)
     : Texture(width, height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {
+  static std::atomic<std::uint64_t> next{1};
+  serial_ = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Color32 Texture2D::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
@@ -30,6 +35,23 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
   pixels_[i + 1] = c.g;
   pixels_[i + 2] = c.b;
   pixels_[i + 3] = c.a;
+  ++revision_;
+}
+
+void Texture2D::Resize(int width, int height) {
+  width = std::clamp(width, 1, kMaxSize);
+  height = std::clamp(height, 1, kMaxSize);
+  if (width == width_ && height == height_) return;
+  std::vector<std::uint8_t> pixels(
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  std::size_t row = static_cast<std::size_t>(std::min(width, width_)) * 4;
+  for (int y = 0; y < std::min(height, height_); ++y)
+    std::copy_n(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4,
+                row,
+                pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4);
+  pixels_ = std::move(pixels);
+  width_ = width;
+  height_ = height;
   ++revision_;
 }
 

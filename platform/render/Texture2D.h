@@ -23,8 +23,14 @@ class Texture2D final : public Texture {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
+  // A new size (clamped to [1, kMaxSize]); the pixels keep their place from the bottom-left,
+  // new ones are clear.
+  void Resize(int width, int height);
   // Counts pixel writes, so that a back end holding a copy knows when to refresh it.
   std::uint32_t revision() const { return revision_; }
+  // Distinct for every texture the process makes, so that a texture made where a dead one lived
+  // is not taken for it.
+  std::uint64_t serial() const { return serial_; }
 
   // Decodes a PNG image; nullptr (logged with origin) when it is not one, or larger than
   // kMaxSize on a side.
@@ -35,6 +41,7 @@ class Texture2D final : public Texture {
  private:
   std::vector<std::uint8_t> pixels_;
   std::uint32_t revision_ = 0;
+  std::uint64_t serial_;
 };
 
 // "Foo.png" under a resource folder: Resources::Load<Texture2D>("Foo").

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ class DeviceLock {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+  if (!SdlLibrary::Load()) {
+    Log::Info("No sound: SDL2 cannot be loaded");
+    return nullptr;
+  }
   std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(std::string("No sound: ") + SDL_GetError());

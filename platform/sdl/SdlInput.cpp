@@ -67,8 +67,22 @@ void SdlInput::Handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.windowID != window_.windowId()) break;
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          Application::Quit();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          window_.MarkDamaged();
+          SyncScreenSize();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          window_.MarkDamaged();
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

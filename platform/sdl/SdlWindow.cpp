@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace engine {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
+  if (!SdlLibrary::Load()) return nullptr;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   // Touches are taken as touches; SDL must not also send them as mouse clicks.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -36,7 +38,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
   w->windowId_ = SDL_GetWindowID(w->window_);
   if (!settings.software)
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) {
+    // SDL would show a software renderer's frames through an OpenGL texture of the window (on
+    // a machine without a GPU, a second software renderer): the window system's own copy is
+    // the cheaper.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w->renderer_) {
     Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
     return nullptr;

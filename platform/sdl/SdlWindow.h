@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -36,12 +37,17 @@ class SdlWindow {
   void WindowSize(int& width, int& height) const;
   // Resizes the window (as a person dragging its border would).
   void Resize(int width, int height);
+  // The picture shown was lost or must be shown afresh (the window was exposed, shown or
+  // resized): the drawing back end draws the next frame even when nothing in it changed.
+  void MarkDamaged() { damaged_ = true; }
+  bool TakeDamaged() { return std::exchange(damaged_, false); }
 
  private:
   SdlWindow() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::uint32_t windowId_ = 0;
+  bool damaged_ = true;
 };
 
 }  // namespace engine

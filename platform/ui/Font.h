@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/base/Vector2.h"
 
 namespace engine {
@@ -30,6 +32,9 @@ class Font {
   virtual float GetKerning(char32_t previous, char32_t ch, int size) const = 0;
   // The texture the glyphs' texture coordinates point into, when the font has one.
   virtual const Texture* texture() const { return nullptr; }
+  // Changes when texture coordinates handed out before no longer name their glyphs (the texture
+  // grew): text drawn with them must be filled again.
+  virtual std::uint32_t uvEpoch() const { return 0; }
 };
 
 }  // namespace engine

@@ -73,8 +73,15 @@ std::uint32_t FreeTypeFont::GlyphIndex(char32_t ch) const {
 
 bool FreeTypeFont::GetGlyph(char32_t ch, int size, GlyphInfo& glyph) const {
   std::uint64_t key = Key(ch, size);
+  // The cache keeps texture coordinates in texels: the atlas may have grown since.
+  auto out = [this, &glyph](const GlyphInfo& g) {
+    glyph = g;
+    auto w = static_cast<float>(atlas_.width()), h = static_cast<float>(atlas_.height());
+    glyph.u0 = {g.u0.x / w, g.u0.y / h};
+    glyph.u1 = {g.u1.x / w, g.u1.y / h};
+  };
   if (auto it = glyphs_.find(key); it != glyphs_.end()) {
-    glyph = it->second;
+    out(it->second);
     return true;
   }
   if (missing_.count(key) || !SetSize(size)) return false;
@@ -93,7 +100,7 @@ bool FreeTypeFont::GetGlyph(char32_t ch, int size, GlyphInfo& glyph) const {
   g.v1 = {left + static_cast<float>(m.width) * k26_6, top};
   Place(g, left, static_cast<float>(m.horiBearingY) * k26_6);
   glyphs_[key] = g;
-  glyph = g;
+  out(g);
   return true;
 }
 
@@ -109,12 +116,11 @@ void FreeTypeFont::Place(GlyphInfo& g, float left, float bearingY) const {
   int x = 0, y = 0;
   if (!atlas_.Add(w, h, top, b.pitch, x, y)) return;
   // The quad is the outline's box; the image is the whole pixels around it. Map one onto the
-  // other where they overlap, so that the text is neither stretched nor shifted.
-  float size = static_cast<float>(GlyphAtlas::kSize);
+  // other where they overlap, so that the text is neither stretched nor shifted (in texels).
   float u0 = static_cast<float>(x) + left - static_cast<float>(slot->bitmap_left);
   float v1 = static_cast<float>(y + h) - (static_cast<float>(slot->bitmap_top) - bearingY);
-  g.u0 = {u0 / size, (v1 - (g.v1.y - g.v0.y)) / size};
-  g.u1 = {(u0 + (g.v1.x - g.v0.x)) / size, v1 / size};
+  g.u0 = {u0, v1 - (g.v1.y - g.v0.y)};
+  g.u1 = {u0 + (g.v1.x - g.v0.x), v1};
 }
 
 float FreeTypeFont::GetKerning(char32_t previous, char32_t ch, int size) const {

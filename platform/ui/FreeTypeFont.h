@@ -14,7 +14,8 @@ namespace engine {
 
 // A TrueType or OpenType font (the first face of a collection) read by FreeType from bytes.
 // Metrics are unhinted, so advances and kerning depend only on the font file and the size.
-// Glyphs are measured once per size and cached; each is drawn into the font's glyph atlas then.
+// Glyphs are measured once per size and cached; each is drawn into the font's glyph atlas then,
+// which grows as it fills.
 class FreeTypeFont final : public Font {
  public:
   static constexpr int kDefaultSize = 20;
@@ -34,6 +35,7 @@ class FreeTypeFont final : public Font {
   bool GetGlyph(char32_t ch, int size, GlyphInfo& glyph) const override;
   float GetKerning(char32_t previous, char32_t ch, int size) const override;
   const Texture* texture() const override { return atlas_.texture(); }
+  std::uint32_t uvEpoch() const override { return atlas_.growths(); }
 
  private:
   FreeTypeFont() = default;

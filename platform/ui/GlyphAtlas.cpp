@@ -21,10 +21,14 @@ bool GlyphAtlas::Add(int width, int height, const unsigned char* rows, int pitch
     shelfX_ = kGap;
     shelfHeight_ = 0;
   }
-  if (shelfY_ + height + kGap > kSize) {
-    if (!full_) Log::Warning("Glyph atlas full: later glyphs are measured but not drawn");
-    full_ = true;
-    return false;
+  while (shelfY_ + height + kGap > texture_->height()) {
+    if (texture_->height() + kSize > kMaxHeight) {
+      if (!full_) Log::Warning("Glyph atlas full: later glyphs are measured but not drawn");
+      full_ = true;
+      return false;
+    }
+    texture_->Resize(kSize, texture_->height() + kSize);
+    ++growths_;
   }
   x = shelfX_;
   y = shelfY_;

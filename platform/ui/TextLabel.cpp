@@ -231,10 +231,13 @@ void TextLabel::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
   textVerts_.clear();
   textUvs_.clear();
   textCols_.clear();
+  if (font_) filledEpoch_ = font_->uvEpoch();
   if (!font_ || wrapped_.empty()) return;
   TextSettings s = Settings(scale_);
   s.tint = Color(drawingColor());
   TextLayout::Print(s, wrapped_, textVerts_, textUvs_, textCols_);
+  // Labels filled earlier in this frame, before the atlas grew, are filled again next frame.
+  filledEpoch_ = font_->uvEpoch();
   Vector4 d = drawingDimensions();
   int row = static_cast<int>(pivot()) / 3;
   float free = static_cast<float>(height()) - printed_.y;

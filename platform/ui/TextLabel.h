@@ -27,6 +27,7 @@ class TextLabel : public Widget {
   const std::string& text() const { return text_; }
   virtual void SetText(const std::string& text);
   const Font* font() const { return font_.get(); }
+  const std::shared_ptr<const Font>& sharedFont() const { return font_; }
   void SetFont(std::shared_ptr<const Font> font);
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
@@ -81,6 +82,7 @@ class TextLabel : public Widget {
 
   void OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
               std::vector<Color32>& cols) override;
+  bool fillOutdated() const override { return font_ && font_->uvEpoch() != filledEpoch_; }
   void Reflect(Fields& f) override;
 
  protected:
@@ -126,6 +128,7 @@ class TextLabel : public Widget {
 
   bool processed_ = false;
   bool processing_ = false;
+  std::uint32_t filledEpoch_ = 0;  // the font's texture coordinates the last fill took
   bool fits_ = true;
   float scale_ = 1;
   Vector2 printed_;

@@ -123,7 +123,7 @@ bool Widget::UpdateGeometry(const Matrix4x4& worldToPanel, bool forceTransform) 
     changed_ = true;
   }
   bool refilled = false;
-  if (changed_) {
+  if (changed_ || fillOutdated()) {
     changed_ = false;
     geometry_.Clear();
     OnFill(geometry_.verts, geometry_.uvs, geometry_.cols);

@@ -84,6 +84,9 @@ class Widget : public AnchoredRect {
   bool isVisibleByPanel() const { return visibleByPanel_; }
   bool hasVertices() const { return geometry_.hasVertices(); }
 
+  // True when the geometry filled last no longer holds though nothing marked the widget changed
+  // (the texture it points into grew).
+  virtual bool fillOutdated() const { return false; }
   // Fills the geometry: quads of four vertices in the widget's space.
   virtual void OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
                       std::vector<Color32>& cols);

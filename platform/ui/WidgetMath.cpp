@@ -63,15 +63,18 @@ Vector2 WidgetMath::ConstrainRect(const Vector2& minRect, const Vector2& maxRect
   return offset;
 }
 
-Bounds WidgetMath::CalculateRelativeWidgetBounds(const Transform* relativeTo,
-                                                 const Transform* content, bool considerInactive) {
-  if (!content) return Bounds();
-  bool any = false;
-  Vector3 vmin, vmax;
-  for (Widget* w : content->gameObject()->GetComponentsInChildren<Widget>(considerInactive)) {
-    if (!considerInactive && !w->enabled()) continue;
-    for (const Vector3& c : w->worldCorners()) {
-      Vector3 p = relativeTo ? relativeTo->InverseTransformPoint(c) : c;
+namespace {
+// Grows min..max by the corners of every widget at or below `t`, without a list of them (lists
+// measure their cells while they scroll, and a steady frame allocates nothing).
+void GrowByWidgets(const Transform* relativeTo, const Transform* t, bool considerInactive,
+                   bool& any, Vector3& vmin, Vector3& vmax) {
+  const GameObject* go = t->gameObject();
+  if (!considerInactive && !go->activeInHierarchy()) return;
+  for (Component* c : go->components()) {
+    auto* w = dynamic_cast<Widget*>(c);
+    if (!w || w->destroyed() || (!considerInactive && !w->enabled())) continue;
+    for (const Vector3& corner : w->worldCorners()) {
+      Vector3 p = relativeTo ? relativeTo->InverseTransformPoint(corner) : corner;
       if (!any) {
         vmin = vmax = p;
         any = true;
@@ -81,6 +84,17 @@ Bounds WidgetMath::CalculateRelativeWidgetBounds(const Transform* relativeTo,
       }
     }
   }
+  for (const Transform* child : t->children())
+    GrowByWidgets(relativeTo, child, considerInactive, any, vmin, vmax);
+}
+}  // namespace
+
+Bounds WidgetMath::CalculateRelativeWidgetBounds(const Transform* relativeTo,
+                                                 const Transform* content, bool considerInactive) {
+  if (!content) return Bounds();
+  bool any = false;
+  Vector3 vmin, vmax;
+  GrowByWidgets(relativeTo, content, considerInactive, any, vmin, vmax);
   if (!any) return Bounds();
   Bounds b;
   b.SetMinMax(vmin, vmax);

@@ -261,24 +261,49 @@ void WidgetPanel::UpdateSelf() {
     }
     if (moved) rebuild_ = true;
   }
-  if (clipChanged) UpdateClipInfo();
+  // The regions of clipping panels above move with them and with this one.
+  if (clipChanged || insideClipping()) UpdateClipInfo();
   if (rebuild_) {
     rebuild_ = false;
     FillAllDrawCalls();
   }
 }
 
+bool WidgetPanel::insideClipping() const {
+  for (const WidgetPanel* p = parentPanel(); p; p = p->parentPanel())
+    if (p->hasClipping()) return true;
+  return false;
+}
+
 void WidgetPanel::UpdateClipInfo() {
-  for (auto& dc : drawCalls_) {
-    int n = 0;
-    for (const WidgetPanel* p = this; p && n < WidgetDrawCall::kMaxClips; p = p->parentPanel()) {
-      if (!p->hasClipping()) continue;
-      Vector4 r = p->finalClipRegion();
-      // The parent's region is kept in its own space; a drawing back end maps it.
-      dc->clipRange_[n] = {r.x, r.y, r.z * 0.5f, r.w * 0.5f};
-      dc->clipSoft_[n] = p->clipSoftness_;
-      ++n;
+  Vector4 ranges[WidgetDrawCall::kMaxClips];
+  Vector2 soft[WidgetDrawCall::kMaxClips];
+  int n = 0;
+  Matrix4x4 worldToHere = transform()->worldToLocalMatrix();
+  for (const WidgetPanel* p = this; p && n < WidgetDrawCall::kMaxClips; p = p->parentPanel()) {
+    if (!p->hasClipping()) continue;
+    Vector4 r = p->finalClipRegion();
+    soft[n] = p->clipSoftness_;
+    if (p == this) {
+      ranges[n++] = {r.x, r.y, r.z * 0.5f, r.w * 0.5f};
+      continue;
     }
+    // A region of a panel above, in this panel's space (where the draw calls' vertices are):
+    // the box around its corners.
+    Matrix4x4 toHere = worldToHere * p->transform()->localToWorldMatrix();
+    Vector3 lo, hi;
+    for (int corner = 0; corner < 4; ++corner) {
+      Vector3 c = toHere.MultiplyPoint3x4(
+          {r.x + (corner & 1 ? 0.5f : -0.5f) * r.z, r.y + (corner & 2 ? 0.5f : -0.5f) * r.w, 0});
+      lo = corner == 0 ? c : Vector3::Min(lo, c);
+      hi = corner == 0 ? c : Vector3::Max(hi, c);
+    }
+    ranges[n++] = {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, (hi.x - lo.x) * 0.5f,
+                   (hi.y - lo.y) * 0.5f};
+  }
+  for (auto& dc : drawCalls_) {
+    std::copy_n(ranges, n, dc->clipRange_);
+    std::copy_n(soft, n, dc->clipSoft_);
     dc->clipCount_ = n;
   }
 }

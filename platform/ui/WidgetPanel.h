@@ -101,7 +101,9 @@ class WidgetPanel : public AnchoredRect {
   void RemoveWidget(Widget* w);
   void UpdateSelf();
   void FillAllDrawCalls();
+  // Every clip region from this panel up, in this panel's space, into the draw calls.
   void UpdateClipInfo();
+  bool insideClipping() const;
   bool IsVisibleInPanelSpace(const Widget* w) const;
   static void SortList();
   static Vector2 ScreenSize();

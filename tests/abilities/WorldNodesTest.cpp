@@ -7,6 +7,7 @@
 
 #include "abilities/CallMobNode.h"
 #include "abilities/CreateSceneObjNode.h"
+#include "abilities/CurveCreateObjNode.h"
 #include "abilities/DialogToNPCNode.h"
 #include "abilities/LiveSkillNode.h"
 #include "abilities/OpenOrCloseAreaNode.h"
@@ -74,6 +75,21 @@ TEST_F(WorldNodesTest, ObjectsAreCreatedOnFreeCellsOnlyWithTheSpriteBeforeTheirR
   EXPECT_EQ(made->spriteId, 0);
   EXPECT_EQ(made->relevanceID, 7);
   EXPECT_EQ(made->moveDir(), MoveDirection::Backward);
+}
+
+TEST_F(WorldNodesTest, ACurvedObjectLandsOnAFreeActorCellOnly) {
+  auto wall = NodePool::GetNode<CurveCreateObjNode>();
+  wall->SetInfo(5, 7, SceneObjType::Wall, testing::kWall + 1, 0);
+  EXPECT_EQ(wall->RunNode(), ActionResult::Success);
+  SceneObj* made = manager->GetSceneObj(3, 5, 7);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->spriteId, testing::kWall);
+  EXPECT_EQ(made->moveDir(), MoveDirection::Backward);
+  // A second one on the taken cell is skipped.
+  auto again = NodePool::GetNode<CurveCreateObjNode>();
+  again->SetInfo(5, 7, SceneObjType::Wall, testing::kFloor + 1, 0);
+  EXPECT_EQ(again->RunNode(), ActionResult::Success);
+  EXPECT_EQ(manager->GetSceneObjs(3, 5, 7)->sceneObjs().size(), 1u);
 }
 
 TEST_F(WorldNodesTest, AreasOpenAndCloseAroundTheHero) {

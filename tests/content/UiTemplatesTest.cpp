@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The UI templates of the sample content (windows and head-top elements) and the map's canvases
-// and effects.
+// The UI templates of the sample content (windows, toolkit samples and head-top elements) and
+// the effect and canvas templates beside them (the map's among them).
 std::vector<fs::path> UiTemplates() {
   std::vector<fs::path> out;
   fs::path root = fs::path(VARNOS_SOURCE_DIR) / "content" / "resources";

@@ -8,6 +8,7 @@
 #include "core/pools/ObjectPool.h"
 #include "core/pools/PoolCtrl.h"
 #include "platform/objects/Transform.h"
+#include "platform/render/Animation.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace varnos {
@@ -93,8 +94,17 @@ TEST_F(ObjectPoolTest, GivingBackResetsTheObjectUnderTheHolder) {
   a->transform()->SetLocalPosition({1, 2, 3});
   a->transform()->SetLocalScale({2, 2, 2});
   a->transform()->SetLocalEulerAngles({0, 90, 0});
+  // Animations switched off while in use, one on a switched-off child.
+  auto* own = a->AddComponent<engine::Animation>();
+  engine::GameObject* child = engine::GameObject::Create("child", a->transform());
+  auto* nested = child->AddComponent<engine::Animation>();
+  own->SetEnabled(false);
+  nested->SetEnabled(false);
+  child->SetActive(false);
   a->SetActive(false);
   PoolCtrl::Revert(a);
+  EXPECT_TRUE(own->enabled());
+  EXPECT_TRUE(nested->enabled());
   EXPECT_EQ(a->transform()->parent(), pool.cacheRoot()->transform());
   EXPECT_TRUE(a->activeSelf());
   EXPECT_FALSE(a->activeInHierarchy());

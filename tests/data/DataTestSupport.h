@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/assets/AssetLoader.h"
+#include "data/assets/LoadBudget.h"
 #include "data/assets/VersionNumInfo.h"
 #include "platform/base/Application.h"
 #include "platform/base/Md5.h"
@@ -27,6 +29,15 @@ inline std::string MakeBundle(const std::string& note) {
   EXPECT_TRUE(bytes.has_value());
   return bytes.value_or(std::string());
 }
+
+// The loaders' frame budget for the scope of a test, then the default again.
+class BudgetScope {
+ public:
+  explicit BudgetScope(std::chrono::microseconds perFrame) { LoadBudget::SetPerFrame(perFrame); }
+  BudgetScope(const BudgetScope&) = delete;
+  BudgetScope& operator=(const BudgetScope&) = delete;
+  ~BudgetScope() { LoadBudget::SetPerFrame(LoadBudget::kDefaultPerFrame); }
+};
 
 // One completion as a requester saw it.
 struct Completion {

@@ -47,6 +47,7 @@ class FakeRequests : public IGameRequests {
     lines.push_back("cTaskShowNpc " + std::to_string(npc));
   }
   void SendTeamOver() override { lines.push_back("cTeamOver"); }
+  void SendQueryGameInfo() override { lines.push_back("cQueryGameInfo"); }
 };
 
 class FakeNotice : public IGameNotice {

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,8 +103,13 @@ int ChildProcess::Stop(int signal, std::chrono::milliseconds limit) {
   bool killed = false;
   for (;;) {
     int status = 0;
-    pid_t done = ::waitpid(pid_, &status, WNOHANG);
+    rusage usage{};
+    pid_t done = ::wait4(pid_, &status, WNOHANG, &usage);
     if (done == pid_) {
+      auto micros = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+      };
+      cpuTime_ = micros(usage.ru_utime) + micros(usage.ru_stime);
       // What it wrote before it ended is still in the pipes.
       while (ReadSome(0) && (outFd_ >= 0 || errFd_ >= 0)) {
       }

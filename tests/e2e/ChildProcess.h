@@ -26,6 +26,8 @@ class ChildProcess {
   int Stop(int signal, std::chrono::milliseconds limit);
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
+  // The user and system time the program used, once Stop has reaped it.
+  std::chrono::microseconds cpuTime() const { return cpuTime_; }
 
  private:
   bool WaitFor(const std::string& text, const std::string& in, std::chrono::milliseconds limit);
@@ -35,6 +37,7 @@ class ChildProcess {
   pid_t pid_ = -1;
   int outFd_ = -1, errFd_ = -1;
   std::string out_, err_;
+  std::chrono::microseconds cpuTime_{0};
 };
 
 }  // namespace varnos::e2e

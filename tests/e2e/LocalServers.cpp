@@ -8,12 +8,14 @@
 
 namespace varnos::e2e {
 
-LocalServers::LocalServers(const std::filesystem::path& dataDir) {
+LocalServers::LocalServers(const std::filesystem::path& dataDir,
+                           const std::vector<std::string>& options) {
   std::filesystem::create_directories(dataDir);
   const std::filesystem::path ready = dataDir / "ready";
-  process_ = std::make_unique<ChildProcess>(
-      VARNOS_LOCALSERVER, std::vector<std::string>{"--ready-file", ready.string(), "--data-dir",
-                                                   dataDir.string(), "--assets", VARNOS_ASSETS});
+  std::vector<std::string> args = {"--ready-file",   ready.string(), "--data-dir",
+                                   dataDir.string(), "--assets",     VARNOS_ASSETS};
+  args.insert(args.end(), options.begin(), options.end());
+  process_ = std::make_unique<ChildProcess>(VARNOS_LOCALSERVER, args);
   if (!process_->started()) return;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < end) {

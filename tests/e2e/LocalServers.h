@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/ChildProcess.h"
 
@@ -12,7 +13,9 @@ namespace varnos::e2e {
 // The stand-in servers started on free loopback ports with their database in `dataDir`.
 class LocalServers {
  public:
-  explicit LocalServers(const std::filesystem::path& dataDir);
+  // `options` are further options of the server's command line.
+  explicit LocalServers(const std::filesystem::path& dataDir,
+                        const std::vector<std::string>& options = {});
 
   bool ready() const { return gamePort_ > 0; }
   std::string webUrl() const { return Url(webPort_); }

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a configuration table asset: read by the table reader into a throw-away
-// table of every field kind and into real tables (their rows' Init included), filed by the
-// configuration loader under integer and text keys and as language texts, and looked up; and
-// as a map layout.
+// table of every field kind or into real tables (their rows' Init included), filed by the
+// configuration loader under integer and text keys and as language texts, and looked up; or as
+// a map layout. The first byte picks which.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -70,28 +70,48 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static engine::Runtime runtime(std::make_shared<engine::ManualClock>());
   static LoaderManager* loader = engine::GameObject::Create("root")->AddComponent<LoaderManager>();
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  // The first byte picks the tables the rest is read as: each input pays for one group of reads
+  // of its text, and the inputs between them try every group.
+  const int group = data[0] % 4;
+  std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   loader->ClearTable();
   loader->ClearLanguage();
-  loader->LoadIntConfig<FuzzTable>(Read<FuzzTable>(text, FuzzTable::kKey), FuzzTable::kKey,
-                                   LoaderManager::kInit);
-  loader->LoadStringConfig<FuzzTable>(Read<FuzzTable>(text, &FuzzRow::name), &FuzzRow::name);
-  loader->LoadLanguage<FuzzTable>(TableReader::Read<FuzzTable>(text, "fuzz", -1), &FuzzRow::id);
-  loader->LoadIntConfig<varnos::BagItemTable>(
-      Read<varnos::BagItemTable>(text, &varnos::BagItemData::id), &varnos::BagItemData::id,
-      LoaderManager::kInit);
-  loader->LoadIntConfig<varnos::LiveSkillTable>(
-      Read<varnos::LiveSkillTable>(text, &varnos::LiveSkillData::id), &varnos::LiveSkillData::id,
-      LoaderManager::kInit);
-  loader->LoadIntConfig<varnos::GameParamTable>(
-      Read<varnos::GameParamTable>(text, &varnos::GameParamData::id), &varnos::GameParamData::id,
-      LoaderManager::kInit);
-  loader->LoadStringConfig<varnos::MapTable>(Read<varnos::MapTable>(text, &varnos::MapData::scene),
-                                             &varnos::MapData::scene, LoaderManager::kInit);
-  loader->LoadLanguage<varnos::GameLanguageTable>(
-      Read<varnos::GameLanguageTable>(text, &varnos::GameLanguageData::id),
-      &varnos::GameLanguageData::id);
+  switch (group) {
+    case 0:
+      loader->LoadIntConfig<FuzzTable>(Read<FuzzTable>(text, FuzzTable::kKey), FuzzTable::kKey,
+                                       LoaderManager::kInit);
+      loader->LoadStringConfig<FuzzTable>(Read<FuzzTable>(text, &FuzzRow::name), &FuzzRow::name);
+      loader->LoadLanguage<FuzzTable>(TableReader::Read<FuzzTable>(text, "fuzz", -1), &FuzzRow::id);
+      break;
+    case 1:
+      loader->LoadIntConfig<varnos::BagItemTable>(
+          Read<varnos::BagItemTable>(text, &varnos::BagItemData::id), &varnos::BagItemData::id,
+          LoaderManager::kInit);
+      loader->LoadIntConfig<varnos::LiveSkillTable>(
+          Read<varnos::LiveSkillTable>(text, &varnos::LiveSkillData::id),
+          &varnos::LiveSkillData::id, LoaderManager::kInit);
+      loader->LoadIntConfig<varnos::GameParamTable>(
+          Read<varnos::GameParamTable>(text, &varnos::GameParamData::id),
+          &varnos::GameParamData::id, LoaderManager::kInit);
+      break;
+    case 2:
+      loader->LoadStringConfig<varnos::MapTable>(
+          Read<varnos::MapTable>(text, &varnos::MapData::scene), &varnos::MapData::scene,
+          LoaderManager::kInit);
+      loader->LoadLanguage<varnos::GameLanguageTable>(
+          Read<varnos::GameLanguageTable>(text, &varnos::GameLanguageData::id),
+          &varnos::GameLanguageData::id);
+      break;
+    default:
+      if (auto layout = engine::AssetTraits<varnos::TileMapTable>::Read(
+              {text, "fuzz", engine::AssetKind::Data})) {
+        layout->Init();
+        layout->GetTriggerArea(1, 1);
+      }
+      break;
+  }
 
   for (std::int32_t id : {0, 1, -1, 5}) {
     loader->GetConfigData<FuzzRow>(id);
@@ -102,11 +122,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   loader->GetStringConfigData<varnos::MapData>("Scene1");
   loader->GetAllConfigData<FuzzRow>();
   loader->GetAllStringConfigData<varnos::MapData>();
-
-  if (auto layout = engine::AssetTraits<varnos::TileMapTable>::Read(
-          {text, "fuzz", engine::AssetKind::Data})) {
-    layout->Init();
-    layout->GetTriggerArea(1, 1);
-  }
   return 0;
 }

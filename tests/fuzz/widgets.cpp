@@ -1,6 +1,7 @@
 // Arbitrary bytes as an atlas record (first byte even) or as label text with colour markup
 // (first byte odd): the atlas is built and every sprite filled in every drawing type; the text
-// is wrapped, measured and printed at several widths, and shown by a label in every overflow mode.
+// is wrapped, measured and printed at several widths, and shown by a label in an overflow mode
+// and effect chosen by the first byte.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -67,7 +68,7 @@ void Atlas(std::string_view text) {
   engine::Object::DestroyImmediate(root);
 }
 
-void Text(std::string_view bytes) {
+void Text(std::string_view bytes, int mode) {
   static FuzzFont font;
   std::u32string text = engine::TextLayout::Decode(bytes);
   for (float width : {0.0f, 7.0f, 33.0f, 1000.0f}) {
@@ -94,16 +95,16 @@ void Text(std::string_view bytes) {
   auto* label = root->AddComponent<engine::TextLabel>();
   label->SetFont(shared);
   label->SetText(std::string(bytes));
-  label->SetEffectStyle(engine::LabelEffect::Outline);
-  for (int o = 0; o <= 3; ++o) {
-    label->SetOverflowMethod(static_cast<engine::LabelOverflow>(o));
-    label->SetDimensions(50, 30);
-    std::vector<engine::Vector3> v;
-    std::vector<engine::Vector2> u;
-    std::vector<engine::Color32> c;
-    label->OnFill(v, u, c);
-    label->processedText();
-  }
+  // One overflow mode and effect per input, taken from its first byte: the inputs between them
+  // try every pair, and each input pays for one label fill instead of one per mode.
+  label->SetEffectStyle(static_cast<engine::LabelEffect>(mode >> 2));
+  label->SetOverflowMethod(static_cast<engine::LabelOverflow>(mode & 3));
+  label->SetDimensions(50, 30);
+  std::vector<engine::Vector3> v;
+  std::vector<engine::Vector2> u;
+  std::vector<engine::Color32> c;
+  label->OnFill(v, u, c);
+  label->processedText();
   engine::Object::DestroyImmediate(root);
 }
 
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0 || size > 1 << 16) return 0;
   std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] & 1) {
-    Text(rest);
+    Text(rest, (data[0] >> 1) % 12);
   } else {
     Atlas(rest);
   }

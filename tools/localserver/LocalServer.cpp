@@ -93,6 +93,7 @@ bool LocalServer::Start(std::string* error) {
   settings.gamePort = [this] { return gamePort(); };
   settings.assetPort = [this] { return assetPort(); };
   settings.versionTableMd5 = [this] { return assets_->tableMd5(); };
+  settings.passwordIterations = options_.passwordIterations;
   web_ = std::make_unique<AccountWebServer>(*db_, std::move(settings));
   GameServer::Settings gameSettings;
   gameSettings.idleLimit = options_.sessionIdleLimit;

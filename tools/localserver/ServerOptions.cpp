@@ -21,13 +21,17 @@ ServerOptions::ServerOptions() : checkKey(NetworkManager::kDefaultCheckKey) {}
 const char* ServerOptions::Usage() {
   return "usage: varnoskelmar-localserver [--port-base N] [--ready-file FILE] [--data-dir DIR]\n"
          "                                [--assets DIR] [--check-key N]\n"
+         "                                [--password-iterations N]\n"
          "  --port-base N    account web server on N, asset server on N+1, game server on N+2\n"
          "                   (default: free ports, see --ready-file)\n"
          "  --ready-file F   once listening, write web_port=, asset_port= and game_port= lines\n"
          "  --data-dir DIR   folder of the accounts and players database\n"
          "                   (default $XDG_DATA_HOME/varnoskelmar-localserver)\n"
          "  --assets DIR     packed assets folder to serve (default: assets beside the program)\n"
-         "  --check-key N    check constant shared with the client (default: the client's)\n";
+         "  --check-key N    check constant shared with the client (default: the client's)\n"
+         "  --password-iterations N\n"
+         "                   PBKDF2 iterations of new password hashes (default: the hash's\n"
+         "                   own count); lowered only to measure the client\n";
 }
 
 int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& out) {
@@ -55,6 +59,8 @@ int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& ou
       out.assetsDir = value;
     } else if (arg == "--check-key") {
       ok = ParseNumber(value, out.checkKey);
+    } else if (arg == "--password-iterations") {
+      ok = ParseNumber(value, out.passwordIterations) && out.passwordIterations > 0;
     } else {
       ok = false;
     }

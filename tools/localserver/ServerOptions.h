@@ -16,6 +16,9 @@ struct ServerOptions {
   std::string dataDir;    // default $XDG_DATA_HOME/varnoskelmar-localserver
   std::string assetsDir;  // default assets beside the executable
   std::int32_t checkKey;  // the check constant shared with the client
+  // PBKDF2 iterations of new password hashes; 0: the hash's default. Benchmarks lower it, so
+  // that the stand-in's deliberate hashing cost does not stand in the client's figures.
+  unsigned passwordIterations = 0;
   // A game session that sends nothing for this long is closed (a setting, not an option).
   std::chrono::milliseconds sessionIdleLimit{std::chrono::seconds(60)};
 

@@ -78,6 +78,10 @@ void ActorArt::Paint(Canvas& c, int x0, int y0, int look) {
       c.Fill(x0 + 10, y0 + n - 22, n - 20, 14, {120, 110, 100, 255});
       c.Disc(x0 + 18, y0 + n - 18, 7, {200, 190, 170, 255});
       break;
+    case kSpare:
+      // A plain grey tile, so that an unused cell still shows as drawn.
+      c.Fill(x0 + 12, y0 + 12, n - 24, n - 24, {150, 150, 150, 255});
+      break;
     default:
       break;
   }

@@ -12,6 +12,7 @@
 
 #include "tools/samplegen/ActorArt.h"
 #include "tools/samplegen/Canvas.h"
+#include "tools/samplegen/ToolkitArt.h"
 #include "tools/samplegen/UiAtlasArt.h"
 
 namespace varnos::tools {
@@ -134,10 +135,13 @@ void Paint(Canvas& c, int x0, int y0, int look, int frame) {
       c.Fill(x0 + 36, y0 + 30 + squash, 4, 4, {20, 40, 20, 255});
       break;
     }
-    case kSword:
-      for (int i = 8; i < 44; ++i) c.Fill(x0 + i, y0 + n - i - 4, 4, 4, {210, 215, 225, 255});
-      c.Fill(x0 + 6, y0 + 40, 16, 4, {150, 110, 40, 255});
+    case kSword: {
+      // Held in a walk, the sword bobs with the step.
+      int bob = frame % 2 * 3;
+      for (int i = 8; i < 44; ++i) c.Fill(x0 + i, y0 + n - i - 4 - bob, 4, 4, {210, 215, 225, 255});
+      c.Fill(x0 + 6, y0 + 40 - bob, 16, 4, {150, 110, 40, 255});
       break;
+    }
     case kPath:
       CornerGrid(c, x0, y0, n, {200, 170, 110, 255}, clear);
       break;
@@ -247,7 +251,14 @@ const std::vector<SampleContent::Collection>& SampleContent::Collections() {
         {"hero_walk_3", kHero, 3, false},
         {"slime_idle_0", kSlime, 0, false},
         {"slime_idle_1", kSlime, 1, false}}},
-      {"Weapon", {{"sword", kSword, 0, false}, {"staff", kStaff, 0, false}}},
+      // The swords held in the hero's walk, laid over it by the sprite preview.
+      {"Weapon",
+       {{"sword", kSword, 0, false},
+        {"staff", kStaff, 0, false},
+        {"sword_hero_walk_0", kSword, 0, false},
+        {"sword_hero_walk_1", kSword, 1, false},
+        {"sword_hero_walk_2", kSword, 2, false},
+        {"sword_hero_walk_3", kSword, 3, false}}},
   });
   return list;
 }
@@ -408,6 +419,7 @@ bool SampleContent::Write(const std::filesystem::path& resources) {
   for (const std::string& s : Sounds())
     if (!WriteSound(resources / "Music", s)) return false;
   if (!WriteMaskAtlas(resources / "Textures")) return false;
+  if (!ToolkitArt::Write(resources)) return false;
   return UiAtlasArt::WriteAll(resources);
 }
 

@@ -1,5 +1,7 @@
 #include "tools/samplegen/UiAtlasArt.h"
 
+#include "tools/samplegen/ToolkitArt.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -115,6 +117,7 @@ void PaintIcon(Canvas& c, const UiAtlasArt::Rect& r, std::string_view name) {
 
 UiAtlasArt::Kind UiAtlasArt::KindOf(std::string_view spriteName) {
   if (spriteName.starts_with("pingzhi_")) return Kind::kFrame;
+  if (ToolkitArt::IsSheet(spriteName)) return Kind::kSheet;
   if (Has(spriteName, "mask")) return Kind::kMask;
   if (Has(spriteName, "dot")) return Kind::kDot;
   if (Has(spriteName, "button") || Has(spriteName, "btn")) return Kind::kButton;
@@ -155,6 +158,9 @@ void UiAtlasArt::Paint(Canvas& canvas, const Rect& r, std::string_view spriteNam
       canvas.Frame(r.x, r.y, r.width, r.height, t, FrameColour(spriteName));
       break;
     }
+    case Kind::kSheet:
+      ToolkitArt::PaintSheet(canvas, r, spriteName);
+      break;
   }
 }
 

@@ -23,6 +23,7 @@ class UiAtlasArt {
     kDot,     // a plain white disc
     kIcon,    // an item icon in a colour of its own
     kFrame,   // a quality frame ("pingzhi_..."): a border in the quality's colour, clear inside
+    kSheet,   // frames of a sprite-sheet animation (ToolkitArt)
   };
   static Kind KindOf(std::string_view spriteName);
 

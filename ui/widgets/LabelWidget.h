@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/team/IGreyWidget.h"
 #include "platform/base/Color.h"
@@ -35,6 +37,13 @@ class LabelWidget : public engine::TextLabel, public IGreyWidget {
   // Hides the toolkit's setter, which knows only the first three effects.
   void SetEffectStyle(Effect style);
   void SetGrey(bool needGrey) override;
+
+  // Splits a text for a flowing paragraph, measured in the label's font, size and spacing
+  // without markup: the first line may be `firstSurplus` wide, every later one `regionWidth`.
+  // At most three pieces: what continues the current row, the whole rows after it as one
+  // multi-line piece, and the last row. Empty for an empty text or a region of 0 or less.
+  std::vector<std::string> CalcurlateRowText(std::string_view text, int firstSurplus,
+                                             int regionWidth);
 
   void Reflect(engine::Fields& f) override;
 

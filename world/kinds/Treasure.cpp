@@ -12,6 +12,7 @@ namespace varnos {
 SCENE_OBJ_KIND(Treasure, Treasure);
 
 void Treasure::OnInit() {
+  isOpen = false;
   animEnd = false;
   SpriteAnimCanvas* anim = GetCanvas<SpriteAnimCanvas>();
   if (!anim) return;

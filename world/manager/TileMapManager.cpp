@@ -709,6 +709,14 @@ bool TileMapManager::AddSceneObj(SceneObj* obj, int x, int y) {
 
 bool TileMapManager::RemoveSceneObjByData(SceneObj* obj, bool destory, bool withOutOp) {
   if (!RemoveSceneObj(obj, obj ? obj->xPos() : 0, obj ? obj->yPos() : 0)) return false;
+  // A living target planned to move holds its occupancy at its ledger cell: let go of it there
+  // too, so that no entry keeps pointing at an object that goes back to the pool.
+  if (auto* target = dynamic_cast<LifeTarget*>(obj)) {
+    const int lx = target->tallyBook.curXpos();
+    const int ly = target->tallyBook.curYpos();
+    if ((lx != obj->xPos() || ly != obj->yPos()) && GetRealSceneObj(obj->layer(), lx, ly) == obj)
+      UpdateRealSceneObj(obj, lx, ly, false);
+  }
   if (!withOutOp && obj->layer() == kFloorLayer) {
     for (int d = 0; d < FindPath::dirCount; ++d) {
       const int x = obj->xPos() + FindPath::dX[static_cast<std::size_t>(d)];

@@ -164,17 +164,20 @@ TEST_F(AssetLoaderTest, KeptBundlesAnswerAtOnceUntilUnloadedOrTheirTimeIsUp) {
   EXPECT_EQ(note->text(), "maps");
 }
 
-TEST_F(AssetLoaderTest, TenRunAtOnceAndOneWaitingDownloadStartsPerFrame) {
-  // Packaged bundles finish at their start; the others hang on the server.
-  for (int i = 0; i < 12; ++i) {
-    std::string path = "b" + std::to_string(i) + ".bundle";
-    if (i < 2 || i >= 10) {
-      w.Package(path, path);
-    } else {
-      w.List(path, engine::Md5::HexOf(path), false);
-      w.server.SetReply("/assets/" + path, Hang());
-    }
+// Packaged bundles end at their start; the others hang on the server.
+void PackageOrHang(LoaderWorld& w, const std::string& path, bool packaged) {
+  if (packaged) {
+    w.Package(path, path);
+  } else {
+    w.List(path, engine::Md5::HexOf(path), false);
+    w.server.SetReply("/assets/" + path, Hang());
   }
+}
+
+TEST_F(AssetLoaderTest, TenRunAtOnceAndWaitingDownloadsTakeTheSlotsThatFree) {
+  BudgetScope budget(std::chrono::seconds(60));  // room for every step
+  for (int i = 0; i < 12; ++i)
+    PackageOrHang(w, "b" + std::to_string(i) + ".bundle", i < 2 || i >= 10);
   std::vector<Completion> done;
   for (int i = 0; i < 12; ++i)
     w.loader->DownLoad("b" + std::to_string(i) + ".bundle", w.Record(done), nullptr,
@@ -183,30 +186,41 @@ TEST_F(AssetLoaderTest, TenRunAtOnceAndOneWaitingDownloadStartsPerFrame) {
   ASSERT_EQ(w.loader->pendingDownloads().size(), 2u);
   EXPECT_EQ(w.loader->pendingDownloads()[0]->shortURL, "b10.bundle");
 
-  // b0 and b1 finish in the same step: b10 starts at its end, b11 at the end of the next.
-  w.world.Step();
-  EXPECT_EQ(done.size(), 2u);
-  EXPECT_EQ(w.loader->processingDownloads().size(), 9u);
-  ASSERT_EQ(w.loader->pendingDownloads().size(), 1u);
-  EXPECT_EQ(w.loader->pendingDownloads()[0]->shortURL, "b11.bundle");
-  w.world.Step();
-  EXPECT_EQ(done.size(), 3u);
-  EXPECT_TRUE(w.loader->pendingDownloads().empty());
-  EXPECT_EQ(w.loader->processingDownloads().back()->shortURL, "b11.bundle");
+  // b0 and b1 end in the frame step; b10 and b11 take their slots, end at their start and are
+  // reported in the same frame's late step.
   w.world.Step();
   EXPECT_EQ(done.size(), 4u);
+  EXPECT_TRUE(w.loader->pendingDownloads().empty());
+  EXPECT_EQ(w.loader->processingDownloads().size(), 8u);
 
   // With ten hanging, more requests wait however many frames pass.
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     std::string path = "h" + std::to_string(i) + ".bundle";
-    w.List(path, engine::Md5::HexOf(path), false);
-    w.server.SetReply("/assets/" + path, Hang());
+    PackageOrHang(w, path, false);
     w.loader->DownLoad(path, nullptr, nullptr, WWWExistType::NotExist);
   }
-  w.loader->DownLoad("h2.bundle", nullptr, nullptr, WWWExistType::NotExist);
   w.world.Steps(5);
   EXPECT_EQ(w.loader->processingDownloads().size(), 10u);
   EXPECT_EQ(w.loader->pendingDownloads().size(), 1u);
+}
+
+// A frame whose loading budget is spent starts one waiting download, and one that ends after
+// the frame step is reported in the next frame.
+TEST_F(AssetLoaderTest, ASpentBudgetLeavesTheRestOfTheWorkToLaterFrames) {
+  BudgetScope budget(std::chrono::microseconds(0));  // one step per frame
+  w.loader->maxDownloads = 1;
+  for (int i = 0; i < 3; ++i) PackageOrHang(w, "p" + std::to_string(i) + ".bundle", true);
+  std::vector<Completion> done;
+  for (int i = 0; i < 3; ++i)
+    w.loader->DownLoad("p" + std::to_string(i) + ".bundle", w.Record(done), nullptr,
+                       WWWExistType::NotExist);
+  ASSERT_EQ(w.loader->pendingDownloads().size(), 2u);
+  for (std::size_t frame = 1; frame <= 3; ++frame) {
+    w.world.Step();
+    EXPECT_EQ(done.size(), frame);
+  }
+  EXPECT_TRUE(w.loader->pendingDownloads().empty());
+  EXPECT_TRUE(w.loader->processingDownloads().empty());
 }
 
 TEST_F(AssetLoaderTest, AFailingDownloadIsTriedFourTimesAndReportsFailedOnce) {

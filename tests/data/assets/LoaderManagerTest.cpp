@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <map>
 #include <stdexcept>
@@ -275,6 +276,37 @@ TEST_F(LoaderFlowTest, TheConfigurationLoadReadsTheTablesAndTheMapGroups) {
   EXPECT_EQ(loader->GetTileMapGroupData("Moved")->groupName, "tilemapgroup0");
   EXPECT_EQ(log.Count(engine::LogType::Log, "InitMapGroup success count = 5"), 1u);
   EXPECT_TRUE(loader->HasTileMapBundle("tilemapgroup0"));
+}
+
+// The tables are read while the frame's loading budget lasts: with room for all, the load ends
+// in the frame the bundles are reported; with room for one step a frame, the progress rises
+// table by table and the load ends with the last one.
+TEST_F(LoaderFlowTest, TheTablesAreReadAsFarAsTheFramesBudgetAllows) {
+  PackageConfig();
+  PackageGroup0();
+  {
+    testing::BudgetScope budget(std::chrono::seconds(60));
+    loader->StartLoadConfig();
+    env.world.Step();
+    EXPECT_TRUE(loader->configComplete);
+    EXPECT_EQ(loader->GetConfigData<MaskWordData>(1)->word, "admin");
+  }
+
+  testing::BudgetScope budget(std::chrono::microseconds(0));
+  loader->StartLoadConfig();
+  std::vector<float> progress;
+  for (int frame = 0; frame < 200 && !loader->configComplete; ++frame) {
+    env.world.Step();
+    progress.push_back(loader->loadTableProgress);
+  }
+  ASSERT_TRUE(loader->configComplete);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  // One table per frame: every table's step is seen in its own frame.
+  EXPECT_GE(progress.size(), ConfigBundleTables::size);
+  EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0f), 1);
+  EXPECT_EQ(loader->GetConfigData<MaskWordData>(1)->word, "admin");
+  EXPECT_EQ(log.Count(engine::LogType::Log, "Load Config Finished!!"), 2u);
 }
 
 // Without the configuration bundle the load ends, reports why, and claims nothing.

@@ -10,6 +10,8 @@
 #include "core/timers/TimerManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/ConfigTables.h"
+#include "features/items/BagWindow.h"
+#include "features/items/CombinWindow.h"
 #include "features/items/ItemTipsWindow.h"
 #include "features/items/QuickBarWindow.h"
 #include "platform/objects/Time.h"
@@ -55,7 +57,8 @@ class ItemGoldenTest : public engine::testing::GoldenTest, public ItemIds {
     if (IsSkipped()) return;
     engine::GameObject* loop = engine::GameObject::Create("Loop");
     loop->AddComponent<ItemGoldenFrameDriver>();
-    TableLoad load{loop->AddComponent<LoaderManager>()};
+    loader = loop->AddComponent<LoaderManager>();
+    TableLoad load{loader};
     world->runtime.SetRootObject(loop);
     LanguageManager::Instance().SetSource(&texts);
     std::vector<BagItemData> rows;
@@ -89,6 +92,7 @@ class ItemGoldenTest : public engine::testing::GoldenTest, public ItemIds {
   }
 
   FakeTexts texts;
+  LoaderManager* loader = nullptr;
   std::unique_ptr<TeamManager> team;
   std::unique_ptr<BagManager> bag;
 };
@@ -114,6 +118,57 @@ TEST_F(ItemGoldenTest, QuickBarWithItsBagPageOpen) {
   world->Step();
   bar->ChangeOpen();
   Shows("quick_bar");
+}
+
+TEST_F(ItemGoldenTest, BagWindowCollectingPiecesToBreak) {
+  for (auto [id, text] : std::initializer_list<std::pair<std::int32_t, const char*>>{
+           {4, "Break|Take out|OK|Close"}, {5, "Bag"}, {115, "To break"}})
+    texts.texts[id] = text;
+  GameUtils::Init();
+  Dispatch("sLoadItem 1," + std::to_string(kMat) + ",12,0,0,0|2," + std::to_string(kBomb) +
+           ",3,0,0,0|3," + std::to_string(kRune) + ",1,0,0,0|4," + std::to_string(kDrawing) +
+           ",1,0,0,0");
+  Dispatch("sLoadEquip 40*" + std::to_string(kSword) + "*0*0*0*10*1,80*0*0*1*0*0|41*" +
+           std::to_string(kGoldSword) + "*0*0*10*10*1,50*0*1*5*0*0|42*" + std::to_string(kSword) +
+           "*0*0*10*10*1,50*0*0*1*0*0");
+  team->set_gold(12345);
+  auto* w = UIManager::Instance()->OpenWindowByParamList<BagWindow>(
+      MyWindow::ParamList{BagWndTab::bagToFenJie});
+  ASSERT_NE(w, nullptr);
+  world->Steps(30);
+  for (std::int64_t id : {40, 3}) {
+    for (const auto& line : w->bagLines())
+      if (line->item->id == id) {
+        w->OnClickBagItem(line.get(), line->count());
+        break;
+      }
+  }
+  Shows("bag_window");
+}
+
+TEST_F(ItemGoldenTest, CraftingWindowWithARecipeChosen) {
+  for (auto [id, text] :
+       std::initializer_list<std::pair<std::int32_t, const char*>>{{37, "All"}, {158, "Level"}})
+    texts.texts[id] = text;
+  Dispatch("sLoadItem 1," + std::to_string(kMat) + ",3,0,0,0");
+  CombinData bomb;
+  bomb.id = 1;
+  bomb.levelIDs = 12;
+  bomb.upIDs = "21,22,23";
+  bomb.targetItem = kBomb;
+  bomb.combinType = 1;
+  bomb.needItem = "10,5;15,1";
+  bomb.makeAddExp = 1;
+  CombinData drawing = bomb;
+  drawing.id = 2;
+  drawing.targetItem = kDrawing;
+  drawing.groupID = 4;
+  drawing.order = 1;
+  TableLoad{loader}.Load<CombinTable>({bomb, drawing});
+  team->OpenCombin(MsgCombin{1, 2, 2, 1, 0, 0, 0}, true);
+  team->OpenCombin(MsgCombin{2, 1, 1, 0, 0, 0, 0}, true);
+  ASSERT_NE(UIManager::Instance()->OpenWindowByName("CombinWindow", std::nullopt, false), nullptr);
+  Shows("crafting_window");
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Utils.h"
@@ -12,70 +10,13 @@
 #include "features/items/ItemTipsWindow.h"
 #include "features/items/QuickBarWindow.h"
 #include "features/items/QuickUseWindow.h"
-#include "net/transport/NetworkManager.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/PointerInput.h"
-#include "tests/features/items/ItemsTestSupport.h"
-#include "tests/support/net/LoopbackGameServer.h"
+#include "tests/features/items/ItemWindowsTestSupport.h"
 #include "tests/support/ui/InputScript.h"
-#include "tests/ui/windows/WindowsTestSupport.h"
 #include "ui/windows/NumberInputWindow.h"
 
 namespace varnos::testing {
 namespace {
-
-using namespace std::chrono_literals;
-
-// The item windows over their real templates, with a game server that records requests.
-class ItemWindowsTest : public ItemsFixture<WindowsTest> {
- protected:
-  ItemWindowsTest() {
-    engine::PointerInput::Reset();
-    NetworkManager::Instance().ConncetToServer(LoopbackGameServer::host, server.port());
-    Pump([] { return NetworkManager::Instance().Connected(); });
-  }
-  ~ItemWindowsTest() override { engine::PointerInput::Reset(); }
-
-  void Pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (!done() && std::chrono::steady_clock::now() < end) {
-      world.Step();
-      NetworkManager::Instance().Update();
-      std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(done());
-  }
-  std::vector<std::string> Requests(std::size_t atLeast) {
-    Pump([&] { return server.messages().size() >= atLeast; });
-    std::vector<std::string> lines;
-    for (const auto& m : server.messages()) {
-      std::string line = m.tag;
-      for (const auto& f : m.fields) line += " " + f;
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  engine::Vector2 ScreenOf(const engine::Transform* t) {
-    engine::Vector3 s = ui()->uiCamera()->WorldToScreenPoint(t->position());
-    return {s.x, s.y};
-  }
-  void TapOn(const engine::Transform* t) { engine::testing::Tap(ScreenOf(t)); }
-
-  ItemTipsWindow* Tips(const std::shared_ptr<ItemInfo>& item, TipsFrom from,
-                       std::shared_ptr<PartnerInfo> partner = nullptr) {
-    MyWindow::ParamList list{item, from};
-    if (partner) list.emplace_back(partner);
-    auto* w = Open<ItemTipsWindow>(std::move(list));
-    world.Step();
-    return w;
-  }
-  std::shared_ptr<ItemInfo> BagItem(std::int64_t id) {
-    if (auto item = bag->GetItemInfo(id)) return item;
-    return bag->FindEquip(id);
-  }
-
-  LoopbackGameServer server;
-};
 
 TEST_F(ItemWindowsTest, TipsStackTheirBlocksByContent) {
   Dispatch("sEquip " + EquipRecord(20, kGoldSword, 0, 5, "1,50;2,20;3,5", "0", "1,13,1", "2,0,0"));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/quicklz/QuickLzCompressor.h"
@@ -77,6 +78,22 @@ TEST(QuickLZTest, UnpacksHandBuiltBlocks) {
   forms += "0123456789!";
   ASSERT_EQ(forms.size(), 1094u);
   EXPECT_EQ(Unpack(Level3Forms()), forms);
+}
+
+// A level 1 match that names a hash its block never entered copies from position 0, whatever
+// blocks the thread unpacked before: here "dab" (0x742), which kLevel1Table enters.
+TEST(QuickLZTest, AnUnenteredHashReadsPositionZeroWhateverCameBefore) {
+  const Bytes block =
+      Cat({{0x05, 24, 18}, Le32(0x80000010), B("wxyz"), {0x21, 0x74}, B("0123456789!")});
+  const std::string expected = "wxyzwxy0123456789!";
+  EXPECT_EQ(Unpack(block), expected);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Unpack(kLevel1Table), "abcdabcZdab0123456789!");
+    EXPECT_EQ(Unpack(block), expected);
+  }
+  std::string fresh;
+  std::thread([&] { fresh = Unpack(block); }).join();
+  EXPECT_EQ(fresh, expected);
 }
 
 TEST(QuickLZTest, StoredBlocksAndTheTail) {

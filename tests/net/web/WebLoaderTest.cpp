@@ -4,6 +4,7 @@
 
 #include "WebTestSupport.h"
 #include "platform/io/WebRequest.h"
+#include "platform/objects/Runtime.h"
 #include "platform/objects/Time.h"
 #include "tests/support/base/StorageFixtures.h"
 
@@ -35,12 +36,18 @@ class WebLoaderTest : public ::testing::Test {
 TEST_F(WebLoaderTest, PostsTheAccountFirstThenTheFieldsThatHaveAValue) {
   w.server.SetReply("/varnos_register.php", {200, "1234|1,s1,127.0.0.1,9000,1"});
   std::vector<Result> done;
+  engine::FramePhase phase = engine::FramePhase::Idle;
   Fields fields{
       {"account", "typed-name"}, {"password", "p w&d"}, {"islogin", ""}, {"version", "107"}};
-  w.web->DownLoad("varnos_register.php", fields, Record(done));
+  w.web->DownLoad("varnos_register.php", fields, [&](WWWFormResult r, engine::WebRequest* www) {
+    phase = w.world.runtime.phase();
+    Record(done)(r, www);
+  });
   EXPECT_NE(w.web->FindWebLoaderInfo("varnos_register.php"), nullptr);
   ASSERT_TRUE(w.RunUntil([&] { return !done.empty(); }));
   w.world.Steps(3);
+  // Delivered in the frame the reply came in, not in the next frame's update.
+  EXPECT_EQ(phase, engine::FramePhase::Poll);
 
   ASSERT_EQ(done.size(), 1u);
   EXPECT_EQ(done[0].result, WWWFormResult::success);

@@ -46,6 +46,9 @@ TEST_F(WebRequestTest, GetDeliversBytesAndCallsBackOnceInsideAFrame) {
   });
   r->Send();
   EXPECT_FALSE(r->isDone());
+  // The transfer goes on between frames: the server has the request before any frame ran.
+  ASSERT_TRUE(RunUntil([&] { return server.requests().size() == 1; }, [] {}));
+  EXPECT_EQ(calls, 0);
   ASSERT_TRUE(Finish(r));
   world.Steps(3);
 

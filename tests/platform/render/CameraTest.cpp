@@ -127,5 +127,42 @@ TEST(Camera, ImageHookGetsEachRenderAndItsSourceIsReleased) {
   EXPECT_EQ(RenderTexture::temporaryCount(), 1);
 }
 
+// Notes what it was handed; may switch another hook off while it runs.
+class Passer final : public Component, public ImageEffect {
+  ENGINE_COMPONENT(Passer, Component)
+ public:
+  RenderTexture* source = nullptr;
+  RenderTexture* destination = nullptr;
+  Component* switchOff = nullptr;
+  void OnRenderImage(RenderTexture* from, RenderTexture* to) override {
+    source = from;
+    destination = to;
+    if (switchOff) switchOff->SetEnabled(false);
+  }
+};
+
+TEST(Camera, ImageHooksChainAndTheLastWritesTheTarget) {
+  testing::World w;
+  GameObject* go = GameObject::Create("cam");
+  auto* c = go->AddComponent<Camera>();
+  auto* first = go->AddComponent<Passer>();
+  auto* second = go->AddComponent<Passer>();
+  RenderTexture* target = RenderTexture::GetTemporary(64, 32, 0);
+  c->SetTargetTexture(target);
+  w.Step();
+  ASSERT_NE(first->destination, nullptr);
+  EXPECT_NE(first->source, first->destination);
+  EXPECT_EQ(second->source, first->destination);
+  EXPECT_EQ(second->destination, target);
+  EXPECT_EQ(RenderTexture::temporaryCount(), 1);
+  // Cut short, the chain's picture is still copied where the camera draws.
+  first->switchOff = second;
+  int blits = RenderSystem::Get().recording()->blits();
+  w.Step();
+  EXPECT_NE(first->destination, target);
+  EXPECT_EQ(RenderSystem::Get().recording()->blits(), blits + 1);
+  EXPECT_EQ(RenderTexture::temporaryCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,10 @@
+#include <SDL_events.h>
+
+#include <functional>
+#include <utility>
+
+#include "platform/render/Graphics.h"
+#include "platform/render/ImageEffect.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -65,16 +72,21 @@ class SdlRenderBackendTest : public SdlTest {
     c->SetBackgroundColor({0, 0, 1, 1});
     return c;
   }
-  // A square of `size` world units at (x, y), vertex-coloured `color`.
+  // A square of `size` world units at (x, y), vertex-coloured `color`, showing the `uv` part of
+  // its texture.
   MeshRenderer* Quad(float x, float y, float size, std::shared_ptr<Material> material,
-                     Color32 color = Color32(255, 255, 255, 255), int layer = 0) {
+                     Color32 color = Color32(255, 255, 255, 255), int layer = 0,
+                     Rect uv = Rect(0, 0, 1, 1)) {
     GameObject* go = GameObject::Create("Quad");
     go->SetLayer(layer);
     go->transform()->SetLocalPosition({x, y, 0});
     auto mesh = std::make_shared<Mesh>("quad");
     float h = size / 2;
     mesh->SetVertices({{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}});
-    mesh->SetUVs(0, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetUVs(0, {{uv.x, uv.y},
+                     {uv.x, uv.y + uv.height},
+                     {uv.x + uv.width, uv.y + uv.height},
+                     {uv.x + uv.width, uv.y}});
     mesh->SetColors({color, color, color, color});
     mesh->SetTriangles({0, 1, 2, 2, 3, 0});
     go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
@@ -88,6 +100,11 @@ class SdlRenderBackendTest : public SdlTest {
     int px = static_cast<int>(s.x), py = kHeight - 1 - static_cast<int>(s.y);
     const std::uint8_t* p =
         sdl->captured().data() + (static_cast<std::size_t>(py) * kWidth + px) * 4;
+    return Color32(p[0], p[1], p[2], p[3]);
+  }
+  // The pixel at (x, y) from the window's top-left.
+  Color32 Pixel(int x, int y) {
+    const std::uint8_t* p = sdl->captured().data() + (static_cast<std::size_t>(y) * kWidth + x) * 4;
     return Color32(p[0], p[1], p[2], p[3]);
   }
   static std::shared_ptr<Texture2D> Checker() {
@@ -194,6 +211,191 @@ TEST_F(SdlRenderBackendTest, RenderTexturesAreDrawnIntoAndThenDrawnWith) {
   EXPECT_TRUE(Near(At(0, -0.25f), Color32(0, 255, 0, 255)));
   offscreen->SetTargetTexture(nullptr);
   RenderTexture::ReleaseTemporary(target);
+}
+
+TEST_F(SdlRenderBackendTest, QuadsFarLargerThanTheWindowShowWhatFallsInIt) {
+  // A white 8 x 8 cell beside transparent texels, stretched over twenty windows as the
+  // windows' backdrops are: one filled rectangle of the vertex colour.
+  auto atlas = std::make_shared<Texture2D>(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) atlas->SetPixel(x, y, Color32(255, 255, 255, 255));
+  auto cell = Material::Create("Unlit/Transparent Colored");
+  cell->SetMainTexture(atlas);
+  MeshRenderer* backdrop = Quad(0, 0, 40, cell, Color32(26, 26, 38, 255), 0, Rect(0, 0, 0.5f, 1));
+  Capture();
+  for (auto [x, y] : {std::pair{-1.7f, -0.9f}, {0.0f, 0.0f}, {1.7f, 0.9f}}) {
+    Color32 got = At(x, y);
+    EXPECT_TRUE(Near(got, Color32(26, 26, 38, 255)))
+        << x << "," << y << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+  }
+  EXPECT_EQ(sdl->rectsFilled(), 1);
+  Object::DestroyImmediate(backdrop->gameObject());
+  // A picture running out of the window keeps its texels where they were.
+  auto picture = Material::Create("Unlit/Transparent Colored");
+  picture->SetMainTexture(Checker());
+  Quad(-1.5f, 0, 2, picture);
+  Capture();
+  EXPECT_TRUE(Near(At(-1.7f, -0.5f), Quarter(0, 0)));
+  EXPECT_TRUE(Near(At(-1.0f, -0.5f), Quarter(1, 0)));
+  EXPECT_TRUE(Near(At(-1.7f, 0.5f), Quarter(0, 1)));
+  EXPECT_TRUE(Near(At(-1.0f, 0.5f), Quarter(1, 1)));
+  EXPECT_TRUE(Near(At(0, 0), Color32(0, 0, 255, 255)));
+  EXPECT_EQ(sdl->rectsFilled(), 0);
+}
+
+TEST_F(SdlRenderBackendTest, OneColourQuadsOnWholePixelsFillExactlyThosePixels) {
+  struct Case {
+    const char* what;
+    Color32 vertex;
+    Color32 inside;  // over the blue background
+  };
+  const Case cases[] = {
+      {"opaque", Color32(255, 0, 0, 255), Color32(255, 0, 0, 255)},
+      {"translucent", Color32(255, 0, 0, 128), Color32(128, 0, 127, 255)},
+  };
+  // Untextured: 200 pixels a side, from (300, 125) to (500, 325).
+  auto m = Material::Create("Unlit/Transparent Colored");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MeshRenderer* quad = Quad(0, 0, 200.0f / (kHeight / 2), m, c.vertex);
+    Capture();
+    EXPECT_EQ(sdl->rectsFilled(), 1);
+    for (auto [x, y] : {std::pair{300, 125}, {499, 324}, {300, 324}, {499, 125}})
+      EXPECT_TRUE(Near(Pixel(x, y), c.inside)) << x << "," << y;
+    for (auto [x, y] : {std::pair{299, 200}, {500, 200}, {400, 124}, {400, 325}})
+      EXPECT_TRUE(Near(Pixel(x, y), Color32(0, 0, 255, 255))) << x << "," << y;
+    Object::DestroyImmediate(quad->gameObject());
+  }
+}
+
+TEST_F(SdlRenderBackendTest, FramesShowingNothingNewAreNotDrawnAgain) {
+  auto texture = Checker();
+  auto m = Material::Create("Unlit/Transparent Colored");
+  m->SetMainTexture(texture);
+  MeshRenderer* quad = Quad(0, 0, 1, m);
+  const std::shared_ptr<Mesh>& mesh = quad->GetComponent<MeshFilter>()->sharedMesh();
+  world->Steps(2);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", nullptr},
+      {"a move",
+       [&] {
+         quad->transform()->SetLocalPosition({0.1f, 0, 0});
+       }},
+      {"the material's colour",
+       [&] {
+         m->SetColor({1, 0, 0, 1});
+       }},
+      {"a texel", [&] { texture->SetPixel(0, 0, Color32(1, 2, 3, 255)); }},
+      {"the mesh's colours",
+       [&] { mesh->SetColors(std::vector<Color32>(4, Color32(9, 9, 9, 255))); }},
+      {"the background",
+       [&] {
+         camera->SetBackgroundColor({0, 1, 0, 1});
+       }},
+      {"a renderer hidden", [&] { quad->SetEnabled(false); }},
+      {"a renderer shown", [&] { quad->SetEnabled(true); }},
+      {"the window exposed",
+       [&] {
+         SDL_Event e{};
+         e.type = SDL_WINDOWEVENT;
+         e.window.windowID = window->windowId();
+         e.window.event = SDL_WINDOWEVENT_EXPOSED;
+         input->Handle(e);
+       }},
+      {"a picture asked for", [&] { sdl->CaptureNextFrame(); }},
+      {"a camera drawn on demand", [&] { camera->Render(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int shown = sdl->framesShown(), kept = sdl->framesKept();
+    if (c.change) c.change();
+    world->Step();
+    EXPECT_EQ(sdl->framesShown(), shown + (c.change ? 1 : 0));
+    world->Step();
+    EXPECT_EQ(sdl->framesKept(), kept + (c.change ? 1 : 2));
+  }
+}
+
+// An image effect that recolours what an earlier camera showed.
+class Recolour final : public Component, public ImageEffect {
+  ENGINE_COMPONENT(Recolour, Component)
+ public:
+  std::shared_ptr<Mesh> mesh;
+  void OnRenderImage(RenderTexture*, RenderTexture*) override {
+    if (mesh) mesh->SetColors(std::vector<Color32>(4, Color32(0, 255, 0, 255)));
+  }
+};
+
+TEST_F(SdlRenderBackendTest, ImageEffectsSeeTheCamerasBeforeThemDrawnAlready) {
+  MeshRenderer* quad =
+      Quad(0, 0, 1, Material::Create("Unlit/Transparent Colored"), Color32(255, 0, 0, 255));
+  Camera* last = MakeCamera("Last", 0);
+  last->SetClearFlags(CameraClearFlags::Depth);
+  last->SetCullingMask(0);
+  last->gameObject()->AddComponent<Recolour>()->mesh =
+      quad->GetComponent<MeshFilter>()->sharedMesh();
+  Capture();  // drawn before the effect changed its colour
+  EXPECT_TRUE(Near(At(0, 0), Color32(255, 0, 0, 255)));
+  Capture();
+  EXPECT_TRUE(Near(At(0, 0), Color32(0, 255, 0, 255)));
+}
+
+// An image effect drawing the camera's picture through a mask material, as the grey screen
+// effect does.
+class MaskedImage final : public Component, public ImageEffect {
+  ENGINE_COMPONENT(MaskedImage, Component)
+ public:
+  std::shared_ptr<Material> material;
+  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+    RenderTexture* temp = RenderTexture::GetTemporary(source->width(), source->height(), 0);
+    Graphics::Blit(source, temp, material.get());
+    Graphics::Blit(temp, destination);
+    RenderTexture::ReleaseTemporary(temp);
+  }
+};
+
+TEST_F(SdlRenderBackendTest, MaskMaterialsOfImageEffectsMultiplyThePicture) {
+  // The mask's left column white, its right one grey; placed on the middle half of the screen,
+  // its corner colour (white) holds around it.
+  auto mask = std::make_shared<Texture2D>(2, 2);
+  for (int y = 0; y < 2; ++y) {
+    mask->SetPixel(0, y, Color32(255, 255, 255, 255));
+    mask->SetPixel(1, y, Color32(128, 128, 128, 255));
+  }
+  auto material = Material::Create("Hidden/Grayness");
+  material->SetTexture("_ClipTex", mask);
+  material->SetVector("_ClipTex_ST", Vector4(2, 2, -0.5f, -0.5f));
+  camera->SetBackgroundColor({1, 1, 1, 1});
+  camera->gameObject()->AddComponent<MaskedImage>()->material = material;
+  Capture();
+  struct Case {
+    int x, y;
+    Color32 want;
+  };
+  const Color32 white(255, 255, 255, 255), grey(128, 128, 128, 255);
+  const Case cases[] = {
+      {10, 225, white},   // left of the mask
+      {300, 225, white},  // its white half
+      {500, 225, grey},   // its grey half
+      {500, 20, white},   // above it
+      {790, 440, white},  // beyond its corner
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+    EXPECT_TRUE(Near(Pixel(c.x, c.y), c.want));
+  }
+  // A camera clearing only depth lets the earlier cameras show where it draws nothing.
+  Camera* over = MakeCamera("Over", 5);
+  over->SetClearFlags(CameraClearFlags::Depth);
+  over->SetCullingMask(0);
+  over->gameObject()->AddComponent<MaskedImage>()->material = material;
+  Capture();
+  EXPECT_TRUE(Near(Pixel(500, 225), grey));
+  EXPECT_TRUE(Near(Pixel(300, 225), white));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -177,13 +179,29 @@ TEST(FreeTypeFontTest, MeasuresLatinAndChineseFromThePackagedFont) {
   EXPECT_EQ(out, U"中\n文");
 }
 
-// Each glyph measured is drawn into the font's atlas once, where its texture coordinates point.
-TEST(FreeTypeFontTest, DrawsEachGlyphIntoItsAtlas) {
+std::shared_ptr<FreeTypeFont> UiFont() {
   std::filesystem::path path =
       std::filesystem::path(VARNOS_ASSETS_DIR) / "Resources" / "Font" / "wqy-microhei.ttc";
   auto bytes = File::ReadAll(path);
-  ASSERT_TRUE(bytes.has_value()) << path;
-  auto font = FreeTypeFont::FromBytes(*bytes, path.string());
+  EXPECT_TRUE(bytes.has_value()) << path;
+  return bytes ? FreeTypeFont::FromBytes(*bytes, path.string()) : nullptr;
+}
+
+// The coverage of the texels a glyph's texture coordinates name, row by row.
+std::vector<std::uint8_t> Image(const Texture2D& atlas, const GlyphInfo& g) {
+  auto texel = [](float uv, int size) {
+    return static_cast<int>(std::floor(uv * static_cast<float>(size) + 1e-3f));
+  };
+  std::vector<std::uint8_t> out;
+  for (int y = texel(g.u0.y, atlas.height()); y < texel(g.u1.y, atlas.height()); ++y)
+    for (int x = texel(g.u0.x, atlas.width()); x < texel(g.u1.x, atlas.width()); ++x)
+      out.push_back(atlas.GetPixel(x, y).a);
+  return out;
+}
+
+// Each glyph measured is drawn into the font's atlas once, where its texture coordinates point.
+TEST(FreeTypeFontTest, DrawsEachGlyphIntoItsAtlas) {
+  auto font = UiFont();
   ASSERT_NE(font, nullptr);
   auto* atlas = dynamic_cast<const Texture2D*>(font->texture());
   ASSERT_NE(atlas, nullptr);
@@ -196,13 +214,11 @@ TEST(FreeTypeFontTest, DrawsEachGlyphIntoItsAtlas) {
     EXPECT_GE(g.u0.x, 0);
     EXPECT_LE(g.u1.y, 1);
     // The image is as large as the quad it is drawn on, and inked inside.
-    float size = static_cast<float>(GlyphAtlas::kSize);
-    EXPECT_NEAR((g.u1.x - g.u0.x) * size, g.v1.x - g.v0.x, 0.01);
-    EXPECT_NEAR((g.u1.y - g.u0.y) * size, g.v1.y - g.v0.y, 0.01);
+    auto w = static_cast<float>(atlas->width()), h = static_cast<float>(atlas->height());
+    EXPECT_NEAR((g.u1.x - g.u0.x) * w, g.v1.x - g.v0.x, 0.01);
+    EXPECT_NEAR((g.u1.y - g.u0.y) * h, g.v1.y - g.v0.y, 0.01);
     int inked = 0;
-    for (int y = static_cast<int>(g.u0.y * size); y < static_cast<int>(g.u1.y * size); ++y)
-      for (int x = static_cast<int>(g.u0.x * size); x < static_cast<int>(g.u1.x * size); ++x)
-        inked += atlas->GetPixel(x, y).a > 128;
+    for (std::uint8_t a : Image(*atlas, g)) inked += a > 128;
     EXPECT_GT(inked, 10);
   }
   std::uint32_t revision = atlas->revision();
@@ -220,21 +236,72 @@ TEST(FreeTypeFontTest, DrawsEachGlyphIntoItsAtlas) {
   EXPECT_EQ(label->mainTexture(), font->texture());
 }
 
-TEST(GlyphAtlasTest, PlacesImagesApartUntilFullAndNeverMovesThem) {
+TEST(GlyphAtlasTest, GrowsAPageAtATimeAndNeverMovesItsImages) {
   GlyphAtlas atlas;
   std::vector<unsigned char> ink(300 * 300, 255);
   std::vector<std::pair<int, int>> placed;
   int x = 0, y = 0;
   while (atlas.Add(300, 300, ink.data(), 300, x, y)) placed.emplace_back(x, y);
   EXPECT_TRUE(atlas.full());
-  ASSERT_EQ(placed.size(), 9u);  // three shelves of three in 1024 pixels
-  for (std::size_t i = 1; i < placed.size(); ++i) EXPECT_NE(placed[i], placed[i - 1]);
-  // Gaps keep neighbours from bleeding into each other; a smaller image still fits a shelf end.
-  EXPECT_EQ(atlas.texture()->GetPixel(placed[0].first + 300, placed[0].second).a, 0);
-  EXPECT_EQ(atlas.texture()->GetPixel(placed[0].first + 299, placed[0].second).a, 255);
+  EXPECT_EQ(atlas.height(), GlyphAtlas::kMaxHeight);
+  EXPECT_EQ(atlas.growths(),
+            static_cast<std::uint32_t>(GlyphAtlas::kMaxHeight / GlyphAtlas::kSize - 1));
+  ASSERT_EQ(placed.size(), 81u);  // three a shelf, 27 shelves in 8192 rows
+  // Every image is where it was placed, pages grown since or not, with gaps between.
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    auto [px, py] = placed[i];
+    if (i > 0) {
+      EXPECT_NE(placed[i], placed[i - 1]);
+    }
+    EXPECT_EQ(atlas.texture()->GetPixel(px, py).a, 255) << i;
+    EXPECT_EQ(atlas.texture()->GetPixel(px + 299, py + 299).a, 255) << i;
+    EXPECT_EQ(atlas.texture()->GetPixel(px + 300, py).a, 0) << i;
+  }
+  // A smaller image still fits a shelf end; empty and too wide ones never fit.
   EXPECT_TRUE(atlas.Add(20, 20, ink.data(), 300, x, y));
   EXPECT_FALSE(atlas.Add(0, 5, ink.data(), 300, x, y));
   EXPECT_FALSE(atlas.Add(2000, 5, ink.data(), 2000, x, y));
+}
+
+// Far more glyphs than one page holds: the atlas grows, every glyph keeps an image, and a
+// label filled before the growth is filled again with the texture coordinates of now.
+TEST(FreeTypeFontTest, TheAtlasGrowsPastAPageAndLabelsFollow) {
+  auto font = UiFont();
+  ASSERT_NE(font, nullptr);
+  auto* atlas = dynamic_cast<const Texture2D*>(font->texture());
+  ASSERT_NE(atlas, nullptr);
+  UiWorld world;
+  auto* panel = world.Panel("Panel", 0);
+  TextLabel* label = world.Label(panel->transform(), "中", 0, 100, 100);
+  label->SetFont(font);
+  label->SetFontSize(64);
+  world.Step();
+  GlyphInfo first;
+  ASSERT_TRUE(font->GetGlyph(U'中', 64, first));
+  std::vector<std::uint8_t> image = Image(*atlas, first);
+  ASSERT_EQ(label->geometry().uvs.size(), 4u);
+  EXPECT_EQ(label->geometry().uvs[0], first.u0);
+  // A thousand ideographs at 64 pixels take over three pages.
+  for (char32_t ch = 0x4E00; ch < 0x4E00 + 1000; ++ch) {
+    GlyphInfo g;
+    ASSERT_TRUE(font->GetGlyph(ch, 64, g));
+  }
+  EXPECT_GT(atlas->height(), 3 * GlyphAtlas::kSize);
+  EXPECT_GT(font->uvEpoch(), 0u);
+  GlyphInfo again, last;
+  ASSERT_TRUE(font->GetGlyph(U'中', 64, again));
+  EXPECT_EQ(Image(*atlas, again), image);
+  ASSERT_TRUE(font->GetGlyph(0x4E00 + 999, 64, last));
+  std::vector<std::uint8_t> lastImage = Image(*atlas, last);
+  EXPECT_GT(
+      std::count_if(lastImage.begin(), lastImage.end(), [](std::uint8_t a) { return a > 128; }),
+      10);
+  EXPECT_GE(last.u0.y * static_cast<float>(atlas->height()), 3.0f * GlyphAtlas::kSize);
+  EXPECT_LE(last.u1.y, 1);
+  world.Step();
+  ASSERT_EQ(label->geometry().uvs.size(), 4u);
+  EXPECT_EQ(label->geometry().uvs[0], again.u0);
+  EXPECT_EQ(label->geometry().uvs[2], again.u1);
 }
 
 TEST(FreeTypeFontTest, RejectsBytesThatAreNoFont) {

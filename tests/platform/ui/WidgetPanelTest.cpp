@@ -161,15 +161,20 @@ TEST(WidgetPanelTest, SoftClipHidesWidgetsOutsideTheRegion) {
   EXPECT_EQ(panel->drawCalls()[0]->clipRange(0), Vector4(30, 0, 50, 50));
 }
 
-TEST(WidgetPanelTest, NestedClippingPanelsClipByEveryRegion) {
-  UiWorld world;
+// A clipping panel of 100 x 100 around its middle with a clipping panel of `region` in it.
+WidgetPanel* NestedPanel(UiWorld& world, const Vector4& region) {
   auto* outer = world.Panel("Outer", 0);
   outer->SetClipping(PanelClipping::SoftClip);
   outer->SetBaseClipRegion({0, 0, 100, 100});
   auto* inner = world.Panel("Inner", 1, outer->transform());
   inner->SetClipping(PanelClipping::SoftClip);
-  inner->SetBaseClipRegion({100, 0, 200, 100});
-  inner->transform()->SetLocalPosition({0, 0, 0});
+  inner->SetBaseClipRegion(region);
+  return inner;
+}
+
+TEST(WidgetPanelTest, NestedClippingPanelsClipByEveryRegion) {
+  UiWorld world;
+  WidgetPanel* inner = NestedPanel(world, {100, 0, 200, 100});
   AtlasSprite* s = world.Sprite(inner->transform(), "box", 0);
   s->transform()->SetLocalPosition({120, 0, 0});  // inside the inner region only
   world.Step();
@@ -177,6 +182,26 @@ TEST(WidgetPanelTest, NestedClippingPanelsClipByEveryRegion) {
   EXPECT_FALSE(s->isVisible());
   EXPECT_TRUE(inner->IsVisible(Vector3(40, 0, 0)));
   EXPECT_FALSE(inner->IsVisible(Vector3(60, 0, 0)));
+}
+
+// A drawing back end gets every region in the space of the panel's own vertices.
+TEST(WidgetPanelTest, NestedClipRegionsReachTheDrawCallsInTheInnerPanelsSpace) {
+  UiWorld world;
+  WidgetPanel* inner = NestedPanel(world, {0, 0, 100, 100});
+  inner->transform()->SetLocalPosition({10, 20, 0});
+  inner->transform()->SetLocalScale({2, 2, 1});
+  world.Sprite(inner->transform(), "box", 0);
+  world.Step();
+  ASSERT_EQ(inner->drawCalls().size(), 1u);
+  const WidgetDrawCall& dc = *inner->drawCalls()[0];
+  ASSERT_EQ(dc.clipCount(), 2);
+  EXPECT_EQ(dc.clipRange(0), Vector4(0, 0, 50, 50));
+  // The outer square, -50..50, seen from the inner panel: moved by (-10, -20) and halved.
+  EXPECT_EQ(dc.clipRange(1), Vector4(-5, -10, 25, 25));
+  // It follows the inner panel as it moves (a list scrolling inside a window).
+  inner->transform()->SetLocalPosition({30, 20, 0});
+  world.Step();
+  EXPECT_EQ(dc.clipRange(1), Vector4(-15, -10, 25, 25));
 }
 
 TEST(WidgetPanelTest, WorldCornersFollowTheClipRegionAndTheTransform) {

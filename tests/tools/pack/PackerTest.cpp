@@ -189,7 +189,7 @@ TEST(ShippedContentTest, BuiltAssetsLoadCompletely) {
   }
   engine::Application::SetPackagedAssetsPath({});
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
-  EXPECT_TRUE(world.errors.empty());
+  for (const std::string& e : world.errors) ADD_FAILURE() << e;
 }
 
 }  // namespace

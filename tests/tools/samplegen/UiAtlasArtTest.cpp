@@ -1,3 +1,4 @@
+#include "tools/samplegen/ToolkitArt.h"
 #include "tools/samplegen/UiAtlasArt.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,11 @@ TEST(UiAtlasArt, SpriteNamesPickTheirDrawing) {
     const char* name;
     Kind kind;
   } cases[] = {
-      {"dialog", Kind::kPanel},     {"frame", Kind::kPanel},    {"toastbk", Kind::kPanel},
-      {"iconbk", Kind::kPanel},     {"whatever", Kind::kPanel}, {"button", Kind::kButton},
-      {"Btn_Close", Kind::kButton}, {"mask", Kind::kMask},      {"dot", Kind::kDot},
-      {"item0", Kind::kIcon},       {"icon_gold", Kind::kIcon}, {"pingzhi_item3", Kind::kFrame},
+      {"dialog", Kind::kPanel},       {"frame", Kind::kPanel},    {"toastbk", Kind::kPanel},
+      {"iconbk", Kind::kPanel},       {"whatever", Kind::kPanel}, {"button", Kind::kButton},
+      {"Btn_Close", Kind::kButton},   {"mask", Kind::kMask},      {"dot", Kind::kDot},
+      {"item0", Kind::kIcon},         {"icon_gold", Kind::kIcon}, {"pingzhi_item3", Kind::kFrame},
+      {"gif_sheet4x2", Kind::kSheet},
   };
   for (const Case& c : cases) EXPECT_EQ(UiAtlasArt::KindOf(c.name), c.kind) << c.name;
 }
@@ -105,6 +107,11 @@ TEST_F(PackedUiAtlases, EveryRecordDrawsFromATextureOfItsSizeShowingWhatItsSprit
           EXPECT_GT(Luma(at(s.width / 2, 1)), Luma(at(s.width / 2, s.height - 2)) + 60);
           ExpectMiddleFromBorderOn(s, at, centre, false);
           break;
+        case Kind::kSheet:
+          // Opaque frames, the first in the lower-left corner.
+          EXPECT_EQ(centre.a, 255);
+          EXPECT_EQ(at(1, s.height - 2).a, 255);
+          break;
         case Kind::kMask:
           for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x)
@@ -172,6 +179,21 @@ TEST(UiAtlasArt, BadRecordsAreSkippedAndGoodOnesStillDrawn) {
   EXPECT_EQ(written, std::vector<std::string>{"Sized_atlas.png"});
   EXPECT_FALSE(std::filesystem::exists(tmp.path().parent_path() / "Escape.png"));
   EXPECT_FALSE(std::filesystem::exists("/tmp/Absolute.png"));
+}
+
+TEST(UiAtlasArt, SheetsHoldOneColouredFramePerCellFromTheBottomRow) {
+  Canvas canvas(64, 32);
+  UiAtlasArt::Paint(canvas, {0, 0, 64, 32}, "gif_sheet4x2");
+  // Frame 0 is the lower-left cell, frame 4 the upper-left: their corners differ in colour.
+  Canvas::Rgba frame0 = canvas.At(2, 30), frame4 = canvas.At(2, 2), frame1 = canvas.At(18, 30);
+  EXPECT_NE(frame0.r + frame0.g * 256, frame4.r + frame4.g * 256);
+  EXPECT_NE(frame0.r + frame0.g * 256, frame1.r + frame1.g * 256);
+  EXPECT_EQ(frame0.a, 255);
+  // Names without counts, or with counts out of range, are not sheets.
+  for (const char* name : {"sheet", "sheetAxB", "sheet0x2", "sheet99x1"}) {
+    Canvas other(8, 8);
+    EXPECT_FALSE(ToolkitArt::PaintSheet(other, {0, 0, 8, 8}, name)) << name;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pools/NodePool.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "render/canvas/ParticlePool.h"
@@ -12,6 +13,7 @@
 #include "world/kinds/Breaker.h"
 #include "world/kinds/Buff.h"
 #include "world/kinds/Carrying.h"
+#include "world/kinds/CarryingNode.h"
 #include "world/kinds/Treasure.h"
 
 namespace varnos {
@@ -57,7 +59,10 @@ TEST(TreasureTest, ClosedUntilOpenedThenDeafToTouches) {
   ASSERT_NE(anim, nullptr);
   EXPECT_FALSE(anim->spriteAnimator()->Playing());
   EXPECT_FALSE(chest->animEnd);
+  // The chest's touch volume (the sample clip's sprites have none).
+  if (!anim->GetCollider()) anim->sprite()->gameObject()->AddComponent<engine::BoxCollider>();
   engine::BoxCollider* collider = anim->GetCollider();
+  ASSERT_NE(collider, nullptr);
 
   chest->Open();
   EXPECT_TRUE(anim->spriteAnimator()->Playing());
@@ -65,12 +70,10 @@ TEST(TreasureTest, ClosedUntilOpenedThenDeafToTouches) {
   EXPECT_TRUE(ParticlePool::Instance().HasPoolNode(Treasure::kOpenEffect));
   chest->OnAnimationComplete(anim->spriteAnimator(), nullptr);
   EXPECT_TRUE(chest->animEnd);
-  if (collider) {
-    EXPECT_FALSE(collider->enabled());
-    // Released, the canvas goes back with its collider on for its next use.
-    chest->Destroy();
-    EXPECT_TRUE(collider->enabled());
-  }
+  EXPECT_FALSE(collider->enabled());
+  // Released, the canvas goes back with its collider on for its next use.
+  chest->Destroy();
+  EXPECT_TRUE(collider->enabled());
 }
 
 TEST(BuffObjectTest, EffectAtThePutPointUntilTakenOrReleased) {
@@ -158,6 +161,48 @@ TEST(CarryingTest, StepsOffOntoTheFirstFreeNeighbourOrStaysSeated) {
     f.blocked.insert(Korbane::GridMap::GetPoint(x, y));
   EXPECT_FALSE(f.carrier->Debarkation(f.hero));
   EXPECT_EQ(f.hero->trans()->parent(), f.carrier->trans());
+}
+
+// The ride played as a tree: locked while gliding, the hero off and the tree done at the end.
+TEST(CarryingTest, TheRideNodeLocksTheTreeUntilTheHeroStepsOff) {
+  CarrierFixture f;
+  ThingNode runner;
+  auto ride = NodePool::GetNode<CarryingNode>();
+  ride->SetInfo(f.carrier, f.hero, &runner);
+  f.carrier->desPos = f.carrier->position();  // stays on its cell: Forward (4, 7) is free
+  f.carrier->desPos.x += 0.3f;
+  bool done = false;
+  runner.ExecuteNode(std::move(ride), [&] { done = true; });
+  EXPECT_TRUE(runner.lockThing());
+  EXPECT_EQ(f.hero->trans()->parent(), f.carrier->trans());
+  for (int i = 0; i < 10 && !done; ++i) {
+    f.Step();
+    runner.RunNode();
+  }
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(runner.lockThing());
+  EXPECT_TRUE(runner.CompleteThing());
+  EXPECT_NE(f.hero->trans()->parent(), f.carrier->trans());
+  EXPECT_EQ(f.hero->moveDir(), MoveDirection::Forward);
+}
+
+TEST(CarryingTest, TheRideNodeFailsWithoutACarrierOrWhenItIsReleased) {
+  CarrierFixture f;
+  ThingNode runner;
+  auto lone = NodePool::GetNode<CarryingNode>();
+  lone->SetInfo(nullptr, f.hero, &runner);
+  EXPECT_EQ(lone->RunNode(), ActionResult::Failure);
+  EXPECT_FALSE(runner.lockThing());
+
+  auto ride = NodePool::GetNode<CarryingNode>();
+  ride->SetInfo(f.carrier, f.hero, &runner);
+  f.carrier->desPos = f.carrier->position() + engine::Vector3(6, 0, 0);
+  EXPECT_EQ(ride->RunNode(), ActionResult::Running);
+  EXPECT_TRUE(runner.lockThing());
+  f.DestroySceneObj(f.carrier);
+  f.Step();
+  EXPECT_EQ(ride->RunNode(), ActionResult::Failure);
+  EXPECT_FALSE(runner.lockThing());
 }
 
 }  // namespace

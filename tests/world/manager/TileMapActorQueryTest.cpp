@@ -138,6 +138,22 @@ TEST_F(TileMapActorQueryTest, TheOccupancyFollowsThePlannedCellAndTheMoveReregis
   EXPECT_EQ(manager->actors(), L({b, a}));
 }
 
+TEST_F(TileMapActorQueryTest, ATargetRemovedWhilePlannedElsewhereLeavesNoOccupancy) {
+  Actor* a = Mob(2, 4, Camp::enemy);
+  Actor* b = Mob(4, 6, Camp::enemy);
+  b->tallyBook.set_curXpos(3);
+  b->tallyBook.set_curYpos(4);
+  manager->UpdateRealSceneObj(b);
+  ASSERT_EQ(manager->GetRealSceneObj(3, 3, 4), b);
+  ASSERT_TRUE(manager->RemoveSceneObjByData(b, true, false));
+  // Gone from both its shown and its planned cell; the cell is free to walk again.
+  EXPECT_EQ(manager->GetRealSceneObj(3, 3, 4), nullptr);
+  EXPECT_EQ(manager->GetRealSceneObj(3, 4, 6), nullptr);
+  EXPECT_TRUE(manager->CanWalk(MoveType::normal, 3, 4));
+  EXPECT_EQ(manager->GetActorByRange(3, 4, 0, Camp::enemy, Camp::enemy), L({}));
+  EXPECT_EQ(manager->GetRealSceneObj(3, 2, 4), a);
+}
+
 TEST_F(TileMapActorQueryTest, ServerNpcsRandomMobsAndTheActorDeathCallback) {
   // An NPC restored with the saved home key of a server-made NPC is recognised.
   NFMsg::SceneObjData saved;

@@ -1,0 +1,19 @@
+#include "ui/tabs/SimpleBtnUI.h"
+
+#include "platform/objects/GameObject.h"
+#include "ui/widgets/LabelWidget.h"
+#include "ui/widgets/SpriteWidget.h"
+
+namespace varnos {
+
+void SimpleBtnUI::Reflect(engine::Fields& f) {
+  Component::Reflect(f);
+  f("tr", tr)("nameLab", nameLab)("normalSpr", normalSpr)("selectSpr", selectSpr);
+}
+
+void SimpleBtnUI::SetSelected(bool selected) {
+  if (SpriteWidget* s = selectSpr.get()) s->gameObject()->SetActive(selected);
+  if (SpriteWidget* s = normalSpr.get()) s->gameObject()->SetActive(!selected);
+}
+
+}  // namespace varnos

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/objects/Component.h"
+
+namespace varnos {
+
+class LabelWidget;
+class SpriteWidget;
+
+// One simple tab button: its object's name names the tab; the selected sprite shows while the
+// tab is selected and the normal one otherwise. The tab windows switch them themselves.
+class SimpleBtnUI : public engine::Component {
+  ENGINE_COMPONENT(SimpleBtnUI, engine::Component)
+
+ public:
+  engine::Ref<engine::Transform> tr;
+  engine::Ref<LabelWidget> nameLab;
+  engine::Ref<SpriteWidget> normalSpr;
+  engine::Ref<SpriteWidget> selectSpr;
+
+  // Shows the look of a selected or a normal tab; a missing sprite is skipped.
+  void SetSelected(bool selected);
+
+  void Reflect(engine::Fields& f) override;
+};
+
+}  // namespace varnos
