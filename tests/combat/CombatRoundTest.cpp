@@ -168,5 +168,20 @@ TEST_F(CombatRoundTest, DestroyAbandonsThePlayingTreeWithoutItsNextStep) {
   EXPECT_EQ(combat->nowRound(), 1);
 }
 
+TEST_F(CombatRoundTest, EnemiesPlanNearestFirstAndAtEqualDistanceTheShorterReachFirst) {
+  HookLog calls;
+  Mob* far = Enemy(4, 13);
+  Mob* shooter = Enemy(6, 8, kBulletMob);
+  Mob* near = Enemy(2, 8);
+  for (auto [mob, tag] : {std::pair{far, "far"}, {shooter, "shooter"}, {near, "near"}})
+    AddRecordingAbility(*mob, calls, tag);
+  combat->StartRound(AttackTargetCamp::enemy);
+  std::vector<std::string> entered;
+  for (const std::string& call : calls.calls)
+    if (call.ends_with(" OnEnterRound")) entered.push_back(call.substr(0, call.find(' ')));
+  EXPECT_EQ(entered, (std::vector<std::string>{"near", "shooter", "far"}));
+  EXPECT_EQ(combat->serverCheckInfo.otherround, 1);
+}
+
 }  // namespace
 }  // namespace varnos::testing

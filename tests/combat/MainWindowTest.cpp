@@ -144,5 +144,30 @@ TEST_F(MainWindowTest, TheAttackButtonFiresOnlyWhenThePlayerMayAct) {
   EXPECT_EQ(combat->nowRound(), rounds + 1);
 }
 
+TEST_F(MainWindowTest, APartnerSwitchIsRefusedForADownPartnerOrABuffedHeroElseRequested) {
+  ASSERT_NE(window, nullptr);
+  Connect();
+  Load<PartnerTable>({Partner(1, kMobProperty, kHeroModel), Partner(2, kMobProperty, kHeroModel)});
+  auto second = team->AddPartner(Msg(1002, 2, 2));
+  BuffData curse;
+  curse.id = 77;
+  curse.negative = 1;
+  Load<BuffTable>({curse});
+  // Down: no request.
+  second->SetHp(0);
+  window->OnClickPartner(second);
+  EXPECT_FALSE(team->isForceOperation());
+  // The hero under a negative buff: no request either.
+  second->SetHp(500);
+  hero()->AddBuff(nullptr, 77);
+  window->OnClickPartner(second);
+  EXPECT_FALSE(team->isForceOperation());
+  hero()->RemoveBuff(77);
+  // Otherwise the controls are held until the answer and the switch is asked for.
+  window->OnClickPartner(second);
+  EXPECT_TRUE(team->isForceOperation());
+  EXPECT_EQ(Sent(1).back(), "cChangePartner 2");
+}
+
 }  // namespace
 }  // namespace varnos::testing
