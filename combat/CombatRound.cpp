@@ -123,7 +123,8 @@ void CombatRound::Destroy() {
 }
 
 void CombatRound::OnUpdate() {
-  if (mThingNode.CompleteThing() || mThingNode.lockThing()) {
+  // Only a round's tree is bounded: a talk waits for the player as long as it takes.
+  if (mThingNode.CompleteThing() || mThingNode.lockThing() || mPending == Step::None) {
     mPlayTime = 0;
   } else {
     mPlayTime += engine::Time::deltaTime();
