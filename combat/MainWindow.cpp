@@ -19,6 +19,7 @@
 #include "data/team/PartnerInfo.h"
 #include "data/team/TaskInfo.h"
 #include "data/team/TeamManager.h"
+#include "data/team/TitleInfo.h"
 #include "net/messages/ChangePartnerReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/objects/Fields.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/ProgressBar.h"
 #include "ui/notice/GameNotice.h"
+#include "ui/notice/TipsWindow.h"
 #include "ui/widgets/ButtonWidget.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/widgets/SpriteWidget.h"
@@ -48,6 +50,9 @@ constexpr std::int32_t kNoticeVp = 106;
 constexpr std::int32_t kAotoOn = 123;
 constexpr std::int32_t kAotoOff = 122;
 constexpr float kHalfPi = 1.5707964f;
+constexpr std::int32_t kVpTipsTitle = 141;
+constexpr std::int32_t kVpTipsText = 142;
+constexpr std::int32_t kVpTitle = 13;
 
 void Click() {
   if (ISoundPlayer* sound = ISoundPlayer::current()) sound->PlaySound("click", false);
@@ -94,6 +99,7 @@ void MainWindow::ReflectMethods(engine::Methods& m) {
   m("OnClickBag", [this] { OnClickBag(); });
   m("OnClickAoto", [this] { OnClickAoto(); });
   m("OnClickNewbie", [this] { OnClickNewbie(); });
+  m("OnClickVpTips", [this] { OnClickVpTips(); });
 }
 
 void MainWindow::OnInitWindow() {
@@ -380,6 +386,23 @@ void MainWindow::OnClickNewbie() {
   Click();
   if (UIManager* ui = UIManager::TryGetInstance())
     ui->OpenWindowByName("TaskWindow", std::nullopt, false);
+}
+
+void MainWindow::OnClickVpTips() {
+  Click();
+  TeamManager* team = TeamManager::Instance();
+  UIManager* ui = UIManager::TryGetInstance();
+  TipsWindow* tips = ui && team ? ui->OpenWindow<TipsWindow>() : nullptr;
+  if (!tips) return;
+  const std::int32_t maxUse = GameParamData::Instance ? GameParamData::Instance->maxUseVp : 0;
+  // The technology bonus has no source in this client yet.
+  const std::int32_t bonus = team->GetTitleInfo(kVpTitle) ? 6 : 5;
+  const LanguageManager& language = LanguageManager::Instance();
+  tips->ShowTips(
+      language.GetLanguage(kVpTipsTitle),
+      language.GetLanguage(kVpTipsText, {std::to_string(team->vp()), std::to_string(team->maxVp()),
+                                         std::to_string(team->useVp()), std::to_string(maxUse),
+                                         std::to_string(bonus)}));
 }
 
 void MainWindow::OnClickPartner(const std::shared_ptr<PartnerInfo>& partner) {

@@ -72,6 +72,8 @@ class MainWindow : public MyWindow {
   void OnClickBag();
   void OnClickAoto();
   void OnClickNewbie();
+  // The vitality tips: now, maximum, used today, the daily limit and the title's bonus.
+  void OnClickVpTips();
   void OnClickPartner(const std::shared_ptr<PartnerInfo>& partner);
 
   // Layout for a screen of that size: the pad's anchor and the two buttons' x.
