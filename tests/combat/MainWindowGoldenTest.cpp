@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/sprite/SpriteCollectionData.h"
 #include "tests/platform/sdl/GoldenImage.h"
+#include "tests/world/tilemap/SampleTileMap.h"
 #include "ui/window/UIManager.h"
 #include "world/tilemap/SpriteTileMap.h"
 
@@ -69,25 +70,9 @@ class MainWindowGoldenTest : public engine::testing::GoldenTest {
   // A stone yard of the sample tiles with a rock border, filmed from above.
   void MakeMap() {
     const int mapLayer = engine::LayerMask::NameToLayer("Map");
-    engine::GameObject* go = engine::GameObject::Create("TileMap");
-    go->SetLayer(mapLayer);
-    auto* m = go->AddComponent<SpriteTileMap>();
-    m->width = kSide;
-    m->height = kSide;
-    m->data.tileSize = {0.64f, 0.32f, 1};
-    m->data.tileType = 1;
-    const char* names[] = {"Under", "Background", "Surface", "Obscured"};
-    for (int i = 0; i < 4; ++i) {
-      TileMapLayerSetting s;
-      s.name = names[i];
-      s.hash = 2001 + i;
-      s.sortingOrder = i == 3 ? 0 : -32767 + i;
-      s.unityLayer = mapLayer;
-      m->data.Layers.push_back(s);
-    }
-    m->spriteCollection = engine::SpriteCollectionData::Find("newsence");
-    ASSERT_NE(m->spriteCollection, nullptr);
-    m->ForceBuild();
+    SpriteTileMap* m = testing::MakeSampleTileMap("TileMap", kSide, 2001);
+    ASSERT_NE(m, nullptr);
+    engine::GameObject* go = m->gameObject();
     const int floor = m->spriteCollection->GetSpriteIdByName("floor_stone");
     const int grass = m->spriteCollection->GetSpriteIdByName("floor_grass");
     const int rock = m->spriteCollection->GetSpriteIdByName("wall_rock");

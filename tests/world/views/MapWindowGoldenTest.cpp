@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/sprite/SpriteCollectionData.h"
 #include "tests/platform/sdl/GoldenImage.h"
+#include "tests/world/tilemap/SampleTileMap.h"
 #include "ui/window/UIManager.h"
 #include "world/tilemap/SpriteTileMap.h"
 #include "world/views/MaxMapCamera.h"
@@ -70,26 +71,10 @@ class MapWindowGoldenTest : public engine::testing::GoldenTest {
   // The minimap tile map: a walled stone yard with a pond, on the minimap layer, filmed by both
   // map cameras.
   void MakeMinimap() {
-    int mapLayer = engine::LayerMask::NameToLayer("Map");
-    engine::GameObject* go = engine::GameObject::Create("MinMap");
-    go->SetLayer(mapLayer);
-    auto* m = go->AddComponent<SpriteTileMap>();
-    m->width = kSide;
-    m->height = kSide;
-    m->data.tileSize = {0.64f, 0.32f, 1};
-    m->data.tileType = 1;
-    const char* names[] = {"Under", "Background", "Surface", "Obscured"};
-    for (int i = 0; i < 4; ++i) {
-      TileMapLayerSetting s;
-      s.name = names[i];
-      s.hash = 1001 + i;
-      s.sortingOrder = i == 3 ? 0 : -32767 + i;
-      s.unityLayer = mapLayer;
-      m->data.Layers.push_back(s);
-    }
-    m->spriteCollection = engine::SpriteCollectionData::Find("newsence");
-    ASSERT_NE(m->spriteCollection, nullptr);
-    m->ForceBuild();  // makes the layers the tiles go into
+    const int mapLayer = engine::LayerMask::NameToLayer("Map");
+    SpriteTileMap* m = testing::MakeSampleTileMap("MinMap", kSide, 1001);
+    ASSERT_NE(m, nullptr);
+    engine::GameObject* go = m->gameObject();
     const int floor = m->spriteCollection->GetSpriteIdByName("floor_stone");
     const int grass = m->spriteCollection->GetSpriteIdByName("floor_grass");
     const int water = m->spriteCollection->GetSpriteIdByName("water_0");
