@@ -189,6 +189,8 @@ class Actor : public ActorModel {
   virtual void OnAttack(Actor* target);
   // The recipe that gives a combat item's numbers: a fresh one at level 1 and stage 1.
   virtual std::shared_ptr<CombinInfo> GetCombinInfo(std::int32_t combinID);
+  // The scene object's round hook stays in view beside the actor's own round start.
+  using SceneObj::OnEnterRound;
   // The round begins for the actor: its turn count (extra turns of its abilities only without
   // an operation and while able to act), its ledger taken from the scene, a new turn sequence
   // and the round-start hooks.
