@@ -180,7 +180,9 @@ std::vector<std::shared_ptr<AbilityInfo>> PartnerInfo::GetCombatAbilityInfoList(
 }
 
 std::string PartnerInfo::simpleName() const {
-  return LanguageManager::Instance().GetLanguage(mPartnerData->simpleNameLid);
+  // Ready for a label: the pack's text carries no markup of its own.
+  return GameUtils::EscapeMarkup(
+      LanguageManager::Instance().GetLanguage(mPartnerData->simpleNameLid));
 }
 
 std::string PartnerInfo::GetWeaponPath() const {

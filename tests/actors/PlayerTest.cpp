@@ -88,6 +88,13 @@ TEST_F(PlayerTest, StandsOnTheLeadPartnerWithItsHitPointsCampAndBuffRecords) {
   EXPECT_EQ(partner->buffList().size(), 1u);
 }
 
+TEST_F(PlayerTest, APartnersShortNameFromThePackComesReadyForALabel) {
+  ASSERT_NE(partner, nullptr);
+  EXPECT_EQ(partner->simpleName(), "Aldric");
+  texts.texts[601] = "[ff0000]Aldric";
+  EXPECT_EQ(partner->simpleName(), "[\u200Bff0000]Aldric");
+}
+
 TEST_F(PlayerTest, ReportsHurtsFromTheSettledLedgerAndAttacksAndDeathToTheServer) {
   Connect();
   partner->SetHp(100);
