@@ -79,6 +79,18 @@ class PlayerState {
   std::int32_t curMapID = 0;
   std::int32_t gameClient = 0;
   std::vector<PartnerState> partners;
+  // What a new player starts with beyond the record: bag items (on a quick-bar slot counted
+  // from 1, or 0 for none) and known recipes.
+  struct StartItem {
+    std::int32_t configID = 0;
+    std::int32_t count = 0;
+    std::int32_t quickSlot = 0;
+  };
+  std::vector<StartItem> startItems;
+  std::vector<std::int32_t> startRecipes;
+  // The load lists as they travel, empty for none: bag items and equipment ("|" between
+  // records), recipes ("|") and the quick bar ("pos,id" entries joined by ";").
+  std::string itemList, equipList, recipeList, quickBarList;
 
   // Integer fields hold 0, text fields the empty text until set.
   PlayerState();

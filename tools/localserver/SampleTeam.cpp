@@ -4,6 +4,7 @@
 #include "data/tables/CharacterRows.h"
 #include "data/tables/CommerceRows.h"
 #include "data/tables/GameParamData.h"
+#include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
 #include "platform/base/Log.h"
 #include "platform/io/Bundle.h"
@@ -12,6 +13,11 @@ namespace varnos::localserver {
 namespace {
 
 constexpr std::int32_t kTownMapType = 1;
+// A new player starts with a few of each of the first combat items, each on a quick-bar slot,
+// and knows the first recipe.
+constexpr std::int32_t kStartCombatKinds = 2;
+constexpr std::int32_t kStartCombatCount = 3;
+constexpr std::int32_t kFirstCombatItemType = 101;
 
 }  // namespace
 
@@ -51,6 +57,17 @@ PlayerState SampleTeam::Build(const std::filesystem::path& assetsDir) {
       }
     }
   }
+  if (auto items = LoaderManager::ReadTable<BagItemTable>(*bundle, &BagItemData::id)) {
+    for (const BagItemData& item : items->itemList) {
+      if (item.itemType < kFirstCombatItemType) continue;
+      const auto slot = static_cast<std::int32_t>(s.startItems.size()) + 1;
+      s.startItems.push_back({item.id, kStartCombatCount, slot});
+      if (slot == kStartCombatKinds) break;
+    }
+  }
+  if (auto recipes = LoaderManager::ReadTable<CombinTable>(*bundle, &CombinData::id);
+      recipes && !recipes->itemList.empty())
+    s.startRecipes.push_back(recipes->itemList.front().id);
   if (auto maps = LoaderManager::ReadTable<MapTable>(*bundle, &MapData::id);
       maps && !maps->itemList.empty()) {
     const MapData* town = &maps->itemList.front();
