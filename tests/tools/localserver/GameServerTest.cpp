@@ -328,5 +328,45 @@ TEST_F(GameServerTest, TheUserLoadIsOneCompressedFrame) {
   EXPECT_TRUE(load->first.back().starts_with("sLoadUserEnd "));
 }
 
+TEST(GameServerDropTest, DropsOnTheTagThenRefusesAsToldAndOnDemand) {
+  LogCapture log;
+  engine::testing::TempFolder data;
+  localserver::ServerOptions options = ServerWorld::Options(data);
+  options.dropOn = "cHeart";
+  options.refuseAfterDrop = 1;
+  localserver::LocalServer server(options);
+  std::string error;
+  ASSERT_TRUE(server.Start(&error)) << error;
+  const int port = server.gamePort();
+  {
+    RawClient first(port);
+    ASSERT_TRUE(first.SendLine("cHeart 1", 0));
+    auto heart = first.ReadFrame();  // answered, then dropped
+    ASSERT_TRUE(heart);
+    EXPECT_EQ(heart->first, std::vector<std::string>{"sHeart 1"});
+    EXPECT_TRUE(first.ClosedByServer());
+  }
+  RawClient refused(port);
+  EXPECT_TRUE(refused.ClosedByServer());
+  // Only the first request of the tag drops; the next connection is served.
+  RawClient served(port);
+  ASSERT_TRUE(served.SendLine("cHeart 2", 0));
+  auto heart = served.ReadFrame();
+  ASSERT_TRUE(heart);
+  EXPECT_EQ(heart->first, std::vector<std::string>{"sHeart 2"});
+  ASSERT_TRUE(served.SendLine("cHeart 3", 1));
+  ASSERT_TRUE(served.ReadFrame());
+  // On demand: every connection goes, and the refusals start again.
+  server.DropGameConnections();
+  EXPECT_TRUE(served.ClosedByServer());
+  RawClient refusedAgain(port);
+  EXPECT_TRUE(refusedAgain.ClosedByServer());
+  RawClient last(port);
+  ASSERT_TRUE(last.SendLine("cHeart 4", 0));
+  EXPECT_TRUE(last.ReadFrame());
+  EXPECT_TRUE(log.Contains("dropped on purpose after cHeart"));
+  EXPECT_TRUE(log.Contains("refused on purpose"));
+}
+
 }  // namespace
 }  // namespace varnos::testing

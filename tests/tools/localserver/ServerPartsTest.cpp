@@ -132,17 +132,19 @@ TEST(PlayerStateTest, FieldsKeepTheirKindsAndTheLineItsOrder) {
 
 TEST(ServerOptionsTest, ParsesAndRefuses) {
   ServerOptions o;
-  ASSERT_EQ(
-      ServerOptions::Parse({"--port-base", "41000", "--ready-file", "r", "--data-dir", "d",
-                            "--assets", "a", "--check-key", "-5", "--password-iterations", "1000"},
-                           o),
-      0);
+  ASSERT_EQ(ServerOptions::Parse({"--port-base", "41000", "--ready-file", "r", "--data-dir", "d",
+                                  "--assets", "a", "--check-key", "-5", "--password-iterations",
+                                  "1000", "--drop-on", "cAttackHurt", "--refuse-after-drop", "3"},
+                                 o),
+            0);
   EXPECT_EQ(o.portBase, 41000);
   EXPECT_EQ(o.readyFile, "r");
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.assetsDir, "a");
   EXPECT_EQ(o.checkKey, -5);
   EXPECT_EQ(o.passwordIterations, 1000u);
+  EXPECT_EQ(o.dropOn, "cAttackHurt");
+  EXPECT_EQ(o.refuseAfterDrop, 3);
   for (std::vector<std::string> bad : {std::vector<std::string>{"--port-base"},
                                        {"--port-base", "0"},
                                        {"--port-base", "65534"},
@@ -150,6 +152,8 @@ TEST(ServerOptionsTest, ParsesAndRefuses) {
                                        {"--check-key", "99999999999"},
                                        {"--data-dir", ""},
                                        {"--password-iterations", "0"},
+                                       {"--drop-on", "sHeart"},
+                                       {"--refuse-after-drop", "-1"},
                                        {"--what", "1"}}) {
     ServerOptions b;
     testing::internal::CaptureStderr();
