@@ -159,6 +159,8 @@ std::int64_t Database::CreateUser(std::int64_t accountId, const PlayerState& sam
     s.Bind(1, userId).Bind(2, p.configID).Bind(3, p.level).Bind(4, p.exp);
     s.Bind(5, p.awakeCount).Bind(6, p.mp).Bind(7, p.formation).Bind(8, p.dying);
     if (s.Step() != SQLITE_DONE) return fail();
+    if (!PlayerTables(db_, userId).AddAbilities(sqlite3_last_insert_rowid(db_), p.startAbilities))
+      return fail();
   }
   PlayerTables tables(db_, userId);
   for (const PlayerState::StartItem& start : sample.startItems) {
@@ -208,6 +210,10 @@ std::optional<PlayerState> Database::LoadPlayer(std::int64_t userId) {
     state.partners.push_back(p);
   }
   PlayerTables tables(db_, userId);
+  for (PartnerState& p : state.partners)
+    for (const AbilityState& a : tables.Abilities(p.id))
+      p.abilities += (p.abilities.empty() ? "" : ";") + std::to_string(a.id) + "," +
+                     std::to_string(a.configID) + "," + std::to_string(a.level);
   auto append = [](std::string& list, const std::string& record, const char* separator) {
     list += (list.empty() ? "" : separator) + record;
   };

@@ -1,8 +1,10 @@
 #include "tools/localserver/GameContent.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/assets/LoaderManager.h"
+#include "data/tables/AbilityRows.h"
 #include "data/tables/CharacterRows.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
@@ -24,6 +26,18 @@ std::vector<std::int32_t> IntsOf(std::string_view text, char separator) {
     const char* e = text.data() + end;
     if (auto [p, ec] = std::from_chars(b, e, v); b != e && ec == std::errc() && p == e)
       out.push_back(v);
+    start = end + 1;
+  }
+  return out;
+}
+
+// "row,count;row,count" with positive counts; malformed entries are left out.
+GameContent::Materials MaterialsOf(std::string_view text) {
+  GameContent::Materials out;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = std::min(text.find(';', start), text.size());
+    auto pair = IntsOf(text.substr(start, end - start), ',');
+    if (pair.size() == 2 && pair[1] > 0) out.emplace_back(pair[0], pair[1]);
     start = end + 1;
   }
   return out;
@@ -76,18 +90,24 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
   if (auto rows = LoaderManager::ReadTable<MobTable>(*config, &MobData::id))
     for (const MobData& m : rows->itemList)
       c.mobDrops_.emplace(m.id, c.ResourceItem(m.resourcesID));
-  if (auto rows = LoaderManager::ReadTable<CombinTable>(*config, &CombinData::id)) {
-    for (const CombinData& r : rows->itemList) {
-      Recipe recipe{
-          r.targetItem, {}, static_cast<std::int32_t>(IntsOf(r.upIDs, ',').size()), r.makeAddExp};
-      for (std::size_t start = 0; start < r.needItem.size();) {
-        std::size_t end = r.needItem.find(';', start);
-        if (end == std::string::npos) end = r.needItem.size();
-        auto pair = IntsOf(std::string_view(r.needItem).substr(start, end - start), ',');
-        if (pair.size() == 2 && pair[1] > 0) recipe.needItems.emplace_back(pair[0], pair[1]);
-        start = end + 1;
+  if (auto rows = LoaderManager::ReadTable<CombinTable>(*config, &CombinData::id))
+    for (const CombinData& r : rows->itemList)
+      c.recipes_.emplace(
+          r.id, Recipe{r.targetItem, MaterialsOf(r.needItem),
+                       static_cast<std::int32_t>(IntsOf(r.upIDs, ',').size()), r.makeAddExp});
+  auto ranks = LoaderManager::ReadTable<AbilityRankTable>(*config, &AbilityRankData::id);
+  if (auto rows = LoaderManager::ReadTable<AbilityTable>(*config, &AbilityData::id);
+      rows && ranks) {
+    std::unordered_map<std::int32_t, std::string_view> rankCost;
+    for (const AbilityRankData& r : ranks->itemList) rankCost.emplace(r.id, r.needItem);
+    for (const AbilityData& a : rows->itemList) {
+      std::vector<Materials>& costs = c.abilityCosts_[a.id];
+      // The first rank is where an ability starts; each later one is a level to buy.
+      const std::vector<std::int32_t> ids = IntsOf(a.abilityRankIDs, ',');
+      for (std::size_t i = 1; i < ids.size(); ++i) {
+        auto cost = rankCost.find(ids[i]);
+        costs.push_back(cost == rankCost.end() ? Materials{} : MaterialsOf(cost->second));
       }
-      c.recipes_.emplace(r.id, std::move(recipe));
     }
   }
   return c;
@@ -116,6 +136,10 @@ const GameContent::Portal* GameContent::PortalRow(std::int32_t id) const {
 const GameContent::Item* GameContent::ItemRow(std::int32_t id) const { return Find(items_, id); }
 const GameContent::Recipe* GameContent::RecipeRow(std::int32_t id) const {
   return Find(recipes_, id);
+}
+
+const std::vector<GameContent::Materials>* GameContent::AbilityCosts(std::int32_t abilityId) const {
+  return Find(abilityCosts_, abilityId);
 }
 
 std::int32_t GameContent::MobDrop(std::int32_t mobId) const {

@@ -54,9 +54,10 @@ class GameContent {
     // Items used on a map cell in a fight (bombs, potions, traps...).
     bool combat() const { return itemType > 100; }
   };
+  using Materials = std::vector<std::pair<std::int32_t, std::int32_t>>;  // item row, count
   struct Recipe {
     std::int32_t targetItem = 0;
-    std::vector<std::pair<std::int32_t, std::int32_t>> needItems;  // item row, count
+    Materials needItems;
     std::int32_t upStages = 0;
     std::int32_t makeAddExp = 0;
   };
@@ -69,6 +70,9 @@ class GameContent {
   const Portal* PortalRow(std::int32_t id) const;
   const Item* ItemRow(std::int32_t id) const;
   const Recipe* RecipeRow(std::int32_t id) const;
+  // What raising an ability of that row from each level costs: entry L-1 takes it from level L
+  // to L+1; the list's size is the highest level less one. Nullptr for an unknown row.
+  const std::vector<Materials>* AbilityCosts(std::int32_t abilityId) const;
   // The item a killed mob leaves, 0 for none.
   std::int32_t MobDrop(std::int32_t mobId) const;
   bool HasMob(std::int32_t mobId) const { return mobDrops_.contains(mobId); }
@@ -82,6 +86,7 @@ class GameContent {
   std::unordered_map<std::int32_t, Portal> portals_;
   std::unordered_map<std::int32_t, Item> items_;
   std::unordered_map<std::int32_t, Recipe> recipes_;
+  std::unordered_map<std::int32_t, std::vector<Materials>> abilityCosts_;
   std::unordered_map<std::int32_t, std::int32_t> mobDrops_;
   std::unordered_map<std::int32_t, std::int32_t> resourceItems_;
 };

@@ -68,7 +68,8 @@ bool PlayRequests::Knows(std::string_view tag) {
       "cEnterMap",      "cPortal",        "cKillMob",     "cKillNpc",     "cResourcesKill",
       "cLiveSkill",     "cTileArea",      "cMapTileArea", "cAttackHurt",  "cParterDie",
       "cAbilityHurtMp", "cUseCombatItem", "cItemDrop",    "cUseItem",     "cEquipUse",
-      "cEquipLock",     "cQuickBar",      "cCombin",      "cCombinLevel", "cCombinUp"};
+      "cEquipLock",     "cQuickBar",      "cCombin",      "cCombinLevel", "cCombinUp",
+      "cAbilityUp"};
   return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
 }
 
@@ -96,7 +97,8 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                 {"cQuickBar", &PlayRequests::QuickBar},
                 {"cCombin", &PlayRequests::Combin},
                 {"cCombinLevel", &PlayRequests::CombinLevel},
-                {"cCombinUp", &PlayRequests::CombinUp}};
+                {"cCombinUp", &PlayRequests::CombinUp},
+                {"cAbilityUp", &PlayRequests::AbilityUp}};
   auto it = kHandlers.find(tag);
   if (it == kHandlers.end()) {
     note = "unknown request, unanswered";
@@ -395,6 +397,20 @@ bool PlayRequests::Give(PlayerTables& t, std::int32_t configId, std::int32_t cou
   return true;
 }
 
+bool PlayRequests::Pay(PlayerTables& t,
+                       const std::vector<std::pair<std::int32_t, std::int32_t>>& cost,
+                       std::int32_t times, Lines& out, std::string& note) {
+  for (const auto& [item, count] : cost) {
+    auto taken = t.Take(item, count * times);
+    if (!taken) {
+      note = "refused: the materials are not in the bag";
+      return false;
+    }
+    for (const BagItem& i : *taken) out.push_back(CountLine(i));
+  }
+  return true;
+}
+
 PlayRequests::Lines PlayRequests::UseCombatItem(const Fields& f, std::string& note) {
   std::int64_t id = 0;
   std::int32_t x = 0, y = 0;
@@ -554,14 +570,7 @@ PlayRequests::Lines PlayRequests::Combin(const Fields& f, std::string& note) {
           note = "refused: the recipe is not known";
           return false;
         }
-        for (const auto& [item, count] : row->needItems) {
-          auto taken = t.Take(item, count * num);
-          if (!taken) {
-            note = "refused: the materials are not in the bag";
-            return false;
-          }
-          for (const BagItem& i : *taken) out.push_back(CountLine(i));
-        }
+        if (!Pay(t, row->needItems, num, out, note)) return false;
         if (!Give(t, row->targetItem, num, out)) return false;
         recipe->makeExp += row->makeAddExp * num;
         out.push_back("sFormulaAttr " + std::to_string(id) + " make_exp " +
@@ -611,6 +620,36 @@ PlayRequests::Lines PlayRequests::CombinUp(const Fields& f, std::string& note) {
     return {};
   }
   return {"sCombinUp " + std::to_string(id) + " " + std::to_string(up)};
+}
+
+PlayRequests::Lines PlayRequests::AbilityUp(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  if (!Parse(f, id)) {
+    note = kMalformed;
+    return {};
+  }
+  Lines out;
+  if (!context_.db->Write(userId_, [&](PlayerTables& t) {
+        auto ability = t.Ability(id);
+        const auto* costs = ability ? context_.content->AbilityCosts(ability->configID) : nullptr;
+        if (!costs) {
+          note = "refused: not an ability of this player's partners";
+          return false;
+        }
+        if (ability->level < 1 || static_cast<std::size_t>(ability->level) > costs->size()) {
+          note = "refused: the ability is at its highest level";
+          return false;
+        }
+        if (!Pay(t, (*costs)[static_cast<std::size_t>(ability->level) - 1], 1, out, note))
+          return false;
+        out.push_back("sAbilityAttr " + std::to_string(id) + " level " +
+                      std::to_string(ability->level + 1));
+        return t.SetAbilityLevel(id, ability->level + 1);
+      })) {
+    if (note.empty()) note = kNotStored;
+    return {};
+  }
+  return out;
 }
 
 }  // namespace varnos::localserver

@@ -14,10 +14,10 @@ struct BagItem;
 
 // The requests of a loaded player on a map: entering maps and portals, kills, areas and map
 // events, hits and hurts, life skills, combat items, the bag and equipment, the quick bar and
-// crafting. What the client claims is checked against the sample content and the player's
-// tables (the object is on the map and still there, the item is in the bag, the recipe is known,
-// counts are positive and bounded); a claim that fails is refused and logged. Each request is
-// one transaction; its answer is sent only once committed.
+// crafting, and ability levels. What the client claims is checked against the sample content and
+// the player's tables (the object is on the map and still there, the item is in the bag, the recipe
+// is known, counts are positive and bounded); a claim that fails is refused and logged. Each
+// request is one transaction; its answer is sent only once committed.
 class PlayRequests {
  public:
   struct Context {
@@ -61,6 +61,7 @@ class PlayRequests {
   Lines Combin(const Fields& f, std::string& note);
   Lines CombinLevel(const Fields& f, std::string& note);
   Lines CombinUp(const Fields& f, std::string& note);
+  Lines AbilityUp(const Fields& f, std::string& note);
 
   // "sEnterMap" for the map at the cell, with the player's kept sets of it; empty when the
   // write failed.
@@ -68,6 +69,10 @@ class PlayRequests {
               std::int32_t type);
   // Adds `count` of the row to the bag and appends the lines that show it.
   bool Give(PlayerTables& t, std::int32_t configId, std::int32_t count, Lines& out);
+  // Takes the materials from the bag and appends the lines that show it; false (with a note)
+  // when the bag lacks them.
+  static bool Pay(PlayerTables& t, const std::vector<std::pair<std::int32_t, std::int32_t>>& cost,
+                  std::int32_t times, Lines& out, std::string& note);
   // The line that tells the client an item's new count.
   static std::string CountLine(const BagItem& item);
 

@@ -20,7 +20,7 @@ std::string OrZero(const std::string& text) { return text.empty() ? "0" : text; 
 std::string PartnerState::Record() const {
   return std::to_string(id) + "&" + std::to_string(configID) + "&" + std::to_string(level) + "&" +
          std::to_string(exp) + "&" + std::to_string(awakeCount) + "&" + std::to_string(mp) + "&" +
-         std::to_string(formation) + "&" + std::to_string(dying) + "&0&0";
+         std::to_string(formation) + "&" + std::to_string(dying) + "&" + OrZero(abilities) + "&0";
 }
 
 std::optional<std::size_t> PlayerState::IndexOf(std::string_view field) {

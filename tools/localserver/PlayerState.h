@@ -19,9 +19,13 @@ struct PartnerState {
   std::int32_t mp = 0;
   std::int32_t formation = 0;
   std::int32_t dying = 0;
+  // A new partner's ability rows (each at level 1); a loaded one's abilities as they travel
+  // ("id,row,level" joined by ";", empty for none).
+  std::vector<std::int32_t> startAbilities;
+  std::string abilities;
 
   // The partner's record of the partner list acknowledgements ("&" between the parts; no
-  // abilities and no property books yet, both "0").
+  // property books yet: "0").
   std::string Record() const;
 };
 

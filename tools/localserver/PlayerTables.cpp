@@ -77,6 +77,10 @@ const char* PlayerTables::Schema() {
          "up INTEGER NOT NULL, make_level INTEGER NOT NULL, make_exp INTEGER NOT NULL, "
          "use_level INTEGER NOT NULL, use_exp INTEGER NOT NULL, "
          "PRIMARY KEY (user_id, config_id)) WITHOUT ROWID;"
+         "CREATE TABLE IF NOT EXISTS abilities ("
+         "id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, partner_id INTEGER NOT NULL, "
+         "config_id INTEGER NOT NULL, level INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS abilities_of_user ON abilities(user_id);"
          "CREATE TABLE IF NOT EXISTS combat_stats ("
          "user_id INTEGER PRIMARY KEY, hits INTEGER NOT NULL DEFAULT 0, "
          "hurts INTEGER NOT NULL DEFAULT 0, hp INTEGER NOT NULL DEFAULT 0);";
@@ -304,6 +308,39 @@ std::optional<std::int64_t> PlayerTables::PartnerValue(std::int64_t partnerId, c
       db_, std::string("SELECT ") + column + " FROM partners WHERE id = ?1 AND user_id = ?2;");
   if (s.Bind(1, partnerId).Bind(2, userId_).Step() != SQLITE_ROW) return std::nullopt;
   return s.Int(0);
+}
+
+bool PlayerTables::AddAbilities(std::int64_t partnerId, const std::vector<std::int32_t>& rows) {
+  std::int64_t place = 0;
+  for (std::int32_t row : rows) {
+    SqlStatement s(db_,
+                   "INSERT INTO abilities (id, user_id, partner_id, config_id, level) "
+                   "VALUES (?1, ?2, ?3, ?4, 1);");
+    s.Bind(1, partnerId * 100 + ++place).Bind(2, userId_).Bind(3, partnerId).Bind(4, row);
+    if (!s.Done()) return false;
+  }
+  return true;
+}
+
+std::vector<AbilityState> PlayerTables::Abilities(std::int64_t partnerId) {
+  SqlStatement s(db_,
+                 "SELECT id, config_id, level FROM abilities WHERE partner_id = ?1 AND "
+                 "user_id = ?2 ORDER BY id;");
+  s.Bind(1, partnerId).Bind(2, userId_);
+  std::vector<AbilityState> out;
+  while (s.Step() == SQLITE_ROW) out.push_back({s.Int(0), s.Int32(1), s.Int32(2)});
+  return out;
+}
+
+std::optional<AbilityState> PlayerTables::Ability(std::int64_t id) {
+  SqlStatement s(db_, "SELECT id, config_id, level FROM abilities WHERE id = ?1 AND user_id = ?2;");
+  if (s.Bind(1, id).Bind(2, userId_).Step() != SQLITE_ROW) return std::nullopt;
+  return AbilityState{s.Int(0), s.Int32(1), s.Int32(2)};
+}
+
+bool PlayerTables::SetAbilityLevel(std::int64_t id, std::int32_t level) {
+  SqlStatement s(db_, "UPDATE abilities SET level = ?1 WHERE id = ?2 AND user_id = ?3;");
+  return s.Bind(1, level).Bind(2, id).Bind(3, userId_).Done() && sqlite3_changes(db_) == 1;
 }
 
 bool PlayerTables::AddHit(std::int32_t type, std::int32_t hp) {

@@ -40,6 +40,13 @@ struct RecipeState {
   std::string Record() const;
 };
 
+// One ability of a partner; its id is the partner's id times 100 plus its place from 1.
+struct AbilityState {
+  std::int64_t id = 0;
+  std::int32_t configID = 0;
+  std::int32_t level = 1;
+};
+
 // The server-kept facts of one map for one player.
 enum class MapMark : std::int32_t { Resource = 0, Npc = 1, Mob = 2, Area = 3, Event = 4 };
 
@@ -90,6 +97,13 @@ class PlayerTables {
   // "dying" or "mp" (fixed names of the caller, never input).
   bool SetPartnerValue(std::int64_t partnerId, const char* column, std::int64_t value);
   std::optional<std::int64_t> PartnerValue(std::int64_t partnerId, const char* column);
+
+  // Gives the partner the ability rows at level 1.
+  bool AddAbilities(std::int64_t partnerId, const std::vector<std::int32_t>& rows);
+  std::vector<AbilityState> Abilities(std::int64_t partnerId);
+  // An ability of one of the player's partners.
+  std::optional<AbilityState> Ability(std::int64_t id);
+  bool SetAbilityLevel(std::int64_t id, std::int32_t level);
 
   // Counts the hero's hits (type 1) and hurts (type 0) and keeps the last hit points.
   bool AddHit(std::int32_t type, std::int32_t hp);

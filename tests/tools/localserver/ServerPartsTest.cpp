@@ -123,10 +123,10 @@ TEST(PlayerStateTest, FieldsKeepTheirKindsAndTheLineItsOrder) {
   EXPECT_EQ(s.Get("name"), "");
   s.Set("name", "Hero");
   s.SetInt("partnerID", 2);
-  s.partners.push_back(PartnerState{5, 2, 3, 4, 0, 6, 1, 0});
+  s.partners.push_back(PartnerState{5, 2, 3, 4, 0, 6, 1, 0, {}, "501,7,2;502,8,1"});
   std::vector<std::string> lines = s.LoadLines(1700000000000);
   EXPECT_NE(lines.front().find(" -3 2 Hero "), std::string::npos) << lines.front();
-  EXPECT_EQ(lines[1], "sLoadPartner 5&2&3&4&0&6&1&0&0&0");
+  EXPECT_EQ(lines[1], "sLoadPartner 5&2&3&4&0&6&1&0&501,7,2;502,8,1&0");
   EXPECT_EQ(lines.back(), "sLoadUserEnd 1700000000000 0 0");
 }
 
