@@ -86,7 +86,10 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
     for (const BagItemData& i : rows->itemList)
       c.items_.emplace(i.id, Item{i.itemType, i.mapUseLimit});
   if (auto rows = LoaderManager::ReadTable<ResourcesTable>(*config, &ResourcesData::id))
-    for (const ResourcesData& r : rows->itemList) c.resourceItems_.emplace(r.id, r.itemID);
+    for (const ResourcesData& r : rows->itemList) {
+      c.resourceItems_.emplace(r.id, r.itemID);
+      if (r.liveSkill != 0) c.gathered_.insert(r.id);
+    }
   if (auto rows = LoaderManager::ReadTable<MobTable>(*config, &MobData::id))
     for (const MobData& m : rows->itemList)
       c.mobDrops_.emplace(m.id, c.ResourceItem(m.resourcesID));

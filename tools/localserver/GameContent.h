@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,8 @@ class GameContent {
   bool HasMob(std::int32_t mobId) const { return mobDrops_.contains(mobId); }
   // The item a resource gives when worked, 0 for none.
   std::int32_t ResourceItem(std::int32_t resourceId) const;
-  bool HasResource(std::int32_t resourceId) const { return resourceItems_.contains(resourceId); }
+  // Whether the resource is worked with a life skill.
+  bool Gathered(std::int32_t resourceId) const { return gathered_.contains(resourceId); }
 
   std::map<std::int32_t, Map> maps;
 
@@ -89,6 +91,7 @@ class GameContent {
   std::unordered_map<std::int32_t, std::vector<Materials>> abilityCosts_;
   std::unordered_map<std::int32_t, std::int32_t> mobDrops_;
   std::unordered_map<std::int32_t, std::int32_t> resourceItems_;
+  std::unordered_set<std::int32_t> gathered_;
 };
 
 }  // namespace varnos::localserver

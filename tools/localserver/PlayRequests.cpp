@@ -279,8 +279,7 @@ PlayRequests::Lines PlayRequests::LiveSkill(const Fields& f, std::string& note) 
   const GameContent::Map& map = *content.MapById(mapId_);
   auto it = hashId >= 0 ? map.objects.find(hashId) : map.objects.end();
   // The gatherer waits for an answer either way: a refusal is a failed gathering.
-  if (it == map.objects.end() || it->second.resourceID != configId ||
-      !content.HasResource(configId)) {
+  if (it == map.objects.end() || it->second.resourceID != configId || !content.Gathered(configId)) {
     note = "refused: no such resource on this map";
     return {head + "0"};
   }
