@@ -24,9 +24,12 @@
 #include "render/audio/AudioSourceManager.h"
 #include "render/canvas/ActorCanvasPool.h"
 #include "stages/AccountWeb.h"
+#include "stages/PlayerStage.h"
 #include "ui/notice/GameNotice.h"
 #include "ui/window/UIManager.h"
 #include "ui/windows/UIAdaption.h"
+#include "world/manager/MapMessages.h"
+#include "world/manager/SceneDataManager.h"
 
 namespace varnos {
 
@@ -34,6 +37,7 @@ RootServices& RootServices::Install() {
   RootServices& services = engine::Runtime::Service<RootServices>();
   IRootServices::SetCurrent(&services);
   ILoginFlow::SetCurrent(&services);
+  IStageChanger::SetCurrent(&services);
   return services;
 }
 
@@ -41,6 +45,8 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   GameDataManager::NewManager();
   // The bag joins the data managers; partners wear equipment; item cells open their tips.
   ItemsFeature::Install();
+  // The world state joins the per-connection managers; it installs the map's save hooks.
+  SceneDataManager::Register();
   // The team state and the stages reach the notice service through its seam from the start.
   GameNotice::Init();
   root.GetOrAddComponent<WebLoader>();
@@ -270,11 +276,20 @@ void RootServices::EndReconnect() {
 }
 
 void RootServices::StartLocalData() {
-  engine::Log::Warning("RootServices: the saved map cannot start yet (no map stage); skipped");
+  if (SceneDataManager* data = SceneDataManager::Instance()) {
+    data->StartLocalData();
+  } else {
+    engine::Log::Error("RootServices: no world state; the saved map cannot start");
+  }
 }
 
-void RootServices::SendEnterMapReq(const std::string& sceneName, std::int32_t, std::int32_t, bool) {
-  engine::Log::Warning("RootServices: entering " + sceneName + " is not available yet; skipped");
+void RootServices::SendEnterMapReq(const std::string& sceneName, std::int32_t x, std::int32_t y,
+                                   bool isStart) {
+  MapMessages::Instance().SendEnterMapReq(sceneName, x, y, isStart);
+}
+
+void RootServices::ChangeStage(std::string_view sceneName, const StageParam& param) {
+  PlayerStage::ChangeStage(sceneName, param);
 }
 
 void RootServices::UpdateFinishGuide(std::optional<std::vector<std::int32_t>>) {}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/IRootServices.h"
+#include "data/team/IStageChanger.h"
 #include "net/messages/ILoginFlow.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Ref.h"
@@ -18,11 +19,13 @@ namespace varnos {
 
 // The root object's and the stages' services over the real subsystems: the data managers, the
 // asset and web loaders, the sound manager, the actor-model cache, the game connection, the
-// account web side, windows and notices. Install() makes the current runtime's one current.
-class RootServices : public IRootServices, public ILoginFlow {
+// account web side, windows and notices, and the change to a map's stage that the team state
+// asks for when the server confirms a map entry. Install() makes the current runtime's one
+// current.
+class RootServices : public IRootServices, public ILoginFlow, public IStageChanger {
  public:
-  // Makes this runtime's services (a runtime service) the current IRootServices and the login
-  // messages' ILoginFlow.
+  // Makes this runtime's services (a runtime service) the current IRootServices, the login
+  // messages' ILoginFlow and the team state's IStageChanger.
   static RootServices& Install();
 
   void OnRootCreated(engine::GameObject& root) override;
@@ -69,14 +72,17 @@ class RootServices : public IRootServices, public ILoginFlow {
 
   void DownloadSceneBundle(const std::string& shortPath, Done done) override;
 
-  // The login flow: the reconnect flag lives on the root object; the map start and the guide
-  // come with the world and guide subsystems.
+  // The login flow: the reconnect flag lives on the root object, the map start and the
+  // enter-map request are the world state's; the guide comes with its subsystem.
   bool isReconnect() const override;
   void EndReconnect() override;
   void StartLocalData() override;
   void SendEnterMapReq(const std::string& sceneName, std::int32_t x, std::int32_t y,
                        bool isStart) override;
   void UpdateFinishGuide(std::optional<std::vector<std::int32_t>> groups) override;
+
+  // The map stage's way into the map (its layout picks the stage).
+  void ChangeStage(std::string_view sceneName, const StageParam& param) override;
 
  private:
   engine::Ref<engine::ShareSDK> share_;
