@@ -1,6 +1,6 @@
 // varnoskelmar-localserver: the account web server, the asset server and the game server on
 // 127.0.0.1, for running and testing the client without the real servers. Stops cleanly on
-// SIGINT or SIGTERM.
+// SIGINT or SIGTERM; SIGUSR1 drops every game connection (reconnection tests).
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   sigemptyset(&stop);
   sigaddset(&stop, SIGINT);
   sigaddset(&stop, SIGTERM);
+  sigaddset(&stop, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   int signal = 0;
-  sigwait(&stop, &signal);
+  while (sigwait(&stop, &signal) == 0 && signal == SIGUSR1) {
+    engine::Log::Info("varnoskelmar-localserver: dropping the game connections on SIGUSR1");
+    server.DropGameConnections();
+  }
   engine::Log::Info("varnoskelmar-localserver: stopping on signal " + std::to_string(signal));
   server.Stop();
   return 0;

@@ -12,52 +12,10 @@
 
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
+#include "tools/localserver/SqlStatement.h"
 
 namespace varnos::localserver {
 namespace {
-
-// One prepared statement; values are bound by position, from 1.
-class Statement {
- public:
-  Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
-      engine::Log::Error(std::string("localserver: SQL prepare failed: ") + sqlite3_errmsg(db));
-      stmt_ = nullptr;
-    }
-  }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(stmt_); }
-
-  bool ok() const { return stmt_ != nullptr; }
-  Statement& Bind(int i, std::int64_t v) {
-    if (stmt_) sqlite3_bind_int64(stmt_, i, v);
-    return *this;
-  }
-  Statement& Bind(int i, std::string_view v) {
-    if (stmt_) sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  // SQLITE_ROW, SQLITE_DONE or an error (logged).
-  int Step() {
-    if (!stmt_) return SQLITE_ERROR;
-    int rc = sqlite3_step(stmt_);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE && rc != SQLITE_CONSTRAINT)
-      engine::Log::Error(std::string("localserver: SQL failed: ") + sqlite3_errmsg(db_));
-    return rc;
-  }
-  std::int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
-  std::string Text(int col) const {
-    const unsigned char* t = sqlite3_column_text(stmt_, col);
-    return t ? std::string(reinterpret_cast<const char*>(t),
-                           static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
-             : std::string();
-  }
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
 
 // The player columns are the record's own field names (fixed in the code, never from input).
 std::string PlayerColumns() {
@@ -117,7 +75,8 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std:
   sqlite3_busy_timeout(db, 5000);
   std::unique_ptr<Database> out(new Database(db));
   if (!out->Exec("PRAGMA foreign_keys = ON;") || !out->Exec("PRAGMA journal_mode = WAL;") ||
-      !out->Exec(kSchema) || !out->Exec(PlayerSchema().c_str())) {
+      !out->Exec(kSchema) || !out->Exec(PlayerSchema().c_str()) ||
+      !out->Exec(PlayerTables::Schema())) {
     if (error) *error = sqlite3_errmsg(db);
     return nullptr;
   }
@@ -139,35 +98,35 @@ bool Database::Exec(const char* sql) {
 std::optional<std::int64_t> Database::CreateAccount(std::string_view name,
                                                     std::string_view passwordHash) {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "INSERT INTO accounts (name, password_hash) VALUES (?1, ?2);");
+  SqlStatement s(db_, "INSERT INTO accounts (name, password_hash) VALUES (?1, ?2);");
   if (s.Bind(1, name).Bind(2, passwordHash).Step() != SQLITE_DONE) return std::nullopt;
   return sqlite3_last_insert_rowid(db_);
 }
 
 std::optional<Database::Account> Database::FindAccount(std::string_view name) {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "SELECT id, name, password_hash FROM accounts WHERE name = ?1;");
+  SqlStatement s(db_, "SELECT id, name, password_hash FROM accounts WHERE name = ?1;");
   if (s.Bind(1, name).Step() != SQLITE_ROW) return std::nullopt;
   return Account{s.Int(0), s.Text(1), s.Text(2)};
 }
 
 std::optional<Database::Account> Database::FindAccountById(std::int64_t id) {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "SELECT id, name, password_hash FROM accounts WHERE id = ?1;");
+  SqlStatement s(db_, "SELECT id, name, password_hash FROM accounts WHERE id = ?1;");
   if (s.Bind(1, id).Step() != SQLITE_ROW) return std::nullopt;
   return Account{s.Int(0), s.Text(1), s.Text(2)};
 }
 
 std::int64_t Database::UserOf(std::int64_t accountId) {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "SELECT user_id FROM players WHERE account_id = ?1;");
+  SqlStatement s(db_, "SELECT user_id FROM players WHERE account_id = ?1;");
   return s.Bind(1, accountId).Step() == SQLITE_ROW ? s.Int(0) : 0;
 }
 
 std::int64_t Database::CreateUser(std::int64_t accountId, const PlayerState& sample) {
   std::lock_guard lock(mutex_);
   {
-    Statement s(db_, "SELECT user_id FROM players WHERE account_id = ?1;");
+    SqlStatement s(db_, "SELECT user_id FROM players WHERE account_id = ?1;");
     if (s.Bind(1, accountId).Step() == SQLITE_ROW) return s.Int(0);
   }
   if (!Exec("BEGIN IMMEDIATE;")) return 0;
@@ -180,7 +139,7 @@ std::int64_t Database::CreateUser(std::int64_t accountId, const PlayerState& sam
   for (std::size_t i = 0; i < PlayerState::kUserFields.size(); ++i)
     sql += ", ?" + std::to_string(i + 4);
   sql += ");";
-  Statement insert(db_, sql);
+  SqlStatement insert(db_, sql);
   insert.Bind(1, accountId).Bind(2, std::int64_t{sample.curMapID}).Bind(3, sample.gameClient);
   for (std::size_t i = 0; i < PlayerState::kUserFields.size(); ++i) {
     const auto& f = PlayerState::kUserFields[i];
@@ -194,13 +153,23 @@ std::int64_t Database::CreateUser(std::int64_t accountId, const PlayerState& sam
   if (insert.Step() != SQLITE_DONE) return fail();
   const std::int64_t userId = sqlite3_last_insert_rowid(db_);
   for (const PartnerState& p : sample.partners) {
-    Statement s(db_,
-                "INSERT INTO partners (user_id, config_id, level, exp, awake_count, mp, "
-                "formation, dying) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8);");
+    SqlStatement s(db_,
+                   "INSERT INTO partners (user_id, config_id, level, exp, awake_count, mp, "
+                   "formation, dying) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8);");
     s.Bind(1, userId).Bind(2, p.configID).Bind(3, p.level).Bind(4, p.exp);
     s.Bind(5, p.awakeCount).Bind(6, p.mp).Bind(7, p.formation).Bind(8, p.dying);
     if (s.Step() != SQLITE_DONE) return fail();
+    if (!PlayerTables(db_, userId).AddAbilities(sqlite3_last_insert_rowid(db_), p.startAbilities))
+      return fail();
   }
+  PlayerTables tables(db_, userId);
+  for (const PlayerState::StartItem& start : sample.startItems) {
+    auto item = tables.AddItem(start.configID, start.count, false);
+    if (!item || (start.quickSlot > 0 && !tables.SetQuickSlot(start.quickSlot, item->id)))
+      return fail();
+  }
+  for (std::int32_t recipe : sample.startRecipes)
+    if (!tables.PutRecipe(RecipeState{recipe})) return fail();
   if (!Exec("COMMIT;")) return fail();
   return userId;
 }
@@ -209,8 +178,8 @@ std::optional<PlayerState> Database::LoadPlayer(std::int64_t userId) {
   std::lock_guard lock(mutex_);
   PlayerState state;
   {
-    Statement s(db_, "SELECT user_id, cur_map, game_client" + PlayerColumns() +
-                         " FROM players WHERE user_id = ?1;");
+    SqlStatement s(db_, "SELECT user_id, cur_map, game_client" + PlayerColumns() +
+                            " FROM players WHERE user_id = ?1;");
     if (s.Bind(1, userId).Step() != SQLITE_ROW) return std::nullopt;
     state.userId = s.Int(0);
     state.curMapID = static_cast<std::int32_t>(s.Int(1));
@@ -223,9 +192,10 @@ std::optional<PlayerState> Database::LoadPlayer(std::int64_t userId) {
         state.Set(f.name, "");
     }
   }
-  Statement s(db_,
-              "SELECT id, config_id, level, exp, awake_count, mp, formation, dying FROM partners "
-              "WHERE user_id = ?1 ORDER BY id;");
+  SqlStatement s(
+      db_,
+      "SELECT id, config_id, level, exp, awake_count, mp, formation, dying FROM partners "
+      "WHERE user_id = ?1 ORDER BY id;");
   s.Bind(1, userId);
   while (s.Step() == SQLITE_ROW) {
     PartnerState p;
@@ -239,6 +209,19 @@ std::optional<PlayerState> Database::LoadPlayer(std::int64_t userId) {
     p.dying = static_cast<std::int32_t>(s.Int(7));
     state.partners.push_back(p);
   }
+  PlayerTables tables(db_, userId);
+  for (PartnerState& p : state.partners)
+    for (const AbilityState& a : tables.Abilities(p.id))
+      p.abilities += (p.abilities.empty() ? "" : ";") + std::to_string(a.id) + "," +
+                     std::to_string(a.configID) + "," + std::to_string(a.level);
+  auto append = [](std::string& list, const std::string& record, const char* separator) {
+    list += (list.empty() ? "" : separator) + record;
+  };
+  for (const BagItem& i : tables.Items())
+    append(i.equipment ? state.equipList : state.itemList, i.Record(), "|");
+  for (const RecipeState& r : tables.Recipes()) append(state.recipeList, r.Record(), "|");
+  for (const auto& [pos, id] : tables.QuickBar())
+    append(state.quickBarList, std::to_string(pos) + "," + std::to_string(id), ";");
   return state;
 }
 
@@ -247,14 +230,23 @@ bool Database::SetField(std::int64_t userId, std::string_view field, std::int64_
   if (!i || PlayerState::kUserFields[*i].text) return false;
   std::lock_guard lock(mutex_);
   // The column name is the fixed field name found above, never the caller's text.
-  Statement s(db_, "UPDATE players SET " + std::string(PlayerState::kUserFields[*i].name) +
-                       " = ?1 WHERE user_id = ?2;");
+  SqlStatement s(db_, "UPDATE players SET " + std::string(PlayerState::kUserFields[*i].name) +
+                          " = ?1 WHERE user_id = ?2;");
   return s.Bind(1, value).Bind(2, userId).Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool Database::Write(std::int64_t userId, const std::function<bool(PlayerTables&)>& body) {
+  std::lock_guard lock(mutex_);
+  if (!Exec("BEGIN IMMEDIATE;")) return false;
+  PlayerTables tables(db_, userId);
+  if (body(tables) && Exec("COMMIT;")) return true;
+  Exec("ROLLBACK;");
+  return false;
 }
 
 std::string Database::IntegrityCheck() {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "PRAGMA integrity_check;");
+  SqlStatement s(db_, "PRAGMA integrity_check;");
   return s.Step() == SQLITE_ROW ? s.Text(0) : "failed";
 }
 

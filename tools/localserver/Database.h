@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "tools/localserver/PlayerState.h"
+#include "tools/localserver/PlayerTables.h"
 
 struct sqlite3;
 
@@ -43,6 +45,10 @@ class Database {
   std::int64_t CreateUser(std::int64_t accountId, const PlayerState& sample);
   std::optional<PlayerState> LoadPlayer(std::int64_t userId);
   bool SetField(std::int64_t userId, std::string_view field, std::int64_t value);
+
+  // Runs `body` over the user's tables in one transaction: committed when it answers true,
+  // rolled back when it answers false or the commit fails. False unless committed.
+  bool Write(std::int64_t userId, const std::function<bool(PlayerTables&)>& body);
 
   // A consistency check of the file (tests): "ok" when sound.
   std::string IntegrityCheck();

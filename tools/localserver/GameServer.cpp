@@ -5,6 +5,7 @@
 
 #include "platform/io/TcpListener.h"
 #include "platform/io/TcpSocket.h"
+#include "tools/localserver/DropSwitch.h"
 #include "tools/localserver/RequestLog.h"
 
 namespace varnos::localserver {
@@ -52,7 +53,13 @@ void GameServer::AcceptLoop() {
   while (!stopping_) {
     std::unique_ptr<engine::TcpSocket> socket = listener_->Accept(std::chrono::milliseconds(100));
     Reap();
+    if (context_.drop && context_.drop->TakeDropAll()) DropAll();
     if (!socket) continue;
+    if (context_.drop && context_.drop->RefuseNext()) {
+      RequestLog::Line("game", "#" + std::to_string(accepted_++) + " refused on purpose");
+      socket->Close();
+      continue;
+    }
     std::lock_guard lock(mutex_);
     Connection& c = connections_.emplace_back();
     c.socket = std::move(socket);
@@ -78,6 +85,16 @@ bool GameServer::Serve(Connection& c) {
   }
   RequestLog::Line("game", name + " connected");
   return true;
+}
+
+void GameServer::DropAll() {
+  std::lock_guard lock(mutex_);
+  for (Connection& c : connections_) {
+    if (c.ended) continue;
+    RequestLog::Line("game", "#" + std::to_string(c.index) + " dropped on purpose");
+    // Closing wakes the session's read; it ends as any closed connection does.
+    c.socket->Close();
+  }
 }
 
 void GameServer::Reap() {

@@ -59,6 +59,8 @@ class GameServer {
   void AcceptLoop();
   // Starts the connection's session; false (connection closed, logged) when it cannot.
   bool Serve(Connection& c);
+  // Closes every connection (the drop switch asked for it).
+  void DropAll();
   // Joins the threads of connections that have ended and closes the idle ones.
   void Reap();
 

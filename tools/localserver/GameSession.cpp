@@ -9,6 +9,7 @@
 #include "net/transport/StrRevise.h"
 #include "platform/io/TcpSocket.h"
 #include "tools/localserver/Database.h"
+#include "tools/localserver/DropSwitch.h"
 #include "tools/localserver/RequestLog.h"
 #include "tools/localserver/ServerFrames.h"
 
@@ -86,6 +87,11 @@ void GameSession::Run(engine::TcpSocket& socket, const std::function<void()>& he
     if (answer.empty()) continue;
     for (const auto& frame : ServerFrames::Build(answer))
       if (!socket.Write(frame)) return;
+    if (context_.drop && context_.drop->DropAfter(answered_)) {
+      RequestLog::Line(kName,
+                       "#" + std::to_string(index_) + " dropped on purpose after " + answered_);
+      return;
+    }
   }
   RequestLog::Line(kName, "#" + std::to_string(index_) + " connection ended");
 }
@@ -111,7 +117,8 @@ std::vector<std::string> GameSession::Receive(std::string_view line) {
   }
   std::string note;
   std::vector<std::string> answer = Answer(tag, {all.begin() + 1, all.end()}, note);
-  Log(line, note.empty() ? Tags(answer) : note);
+  Log(line, note.empty() ? Tags(answer) : answer.empty() ? note : note + "; " + Tags(answer));
+  if (!answer.empty()) answered_ = tag;
   return answer;
 }
 
@@ -121,7 +128,8 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
   Database& db = *context_.db;
   static constexpr std::string_view kKnown[] = {
       "cHeart", "cLogin", "cCreateUser", "cLoadUser", "cLocalSave", "cTeamOver", "cComment"};
-  if (std::find(std::begin(kKnown), std::end(kKnown), tag) == std::end(kKnown)) {
+  if (std::find(std::begin(kKnown), std::end(kKnown), tag) == std::end(kKnown) &&
+      !PlayRequests::Knows(tag)) {
     note = "unknown request, unanswered";
     return {};
   }
@@ -138,6 +146,7 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
     accountId_ = 0;
     userId_ = 0;
     loaded_ = false;
+    play_.reset();
     auto account =
         fields.size() == 2 && ParseNumber(fields[0], id) ? db.FindAccountById(id) : std::nullopt;
     if (!account || account->name != fields[1]) return {"sAccountFail"};
@@ -174,6 +183,7 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
       return {};
     }
     loaded_ = true;
+    play_.emplace(PlayRequests::Context{context_.db, context_.content}, userId_);
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
@@ -192,6 +202,11 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
     return {};
   }
   if (tag == "cTeamOver") return {"sTeamOver"};
+  if (PlayRequests::Knows(tag)) {
+    if (context_.content) return play_->Answer(tag, fields, note);
+    note = "no game content, unanswered";
+    return {};
+  }
   // cComment has no answer.
   int type = -1;
   note = fields.size() == 1 && ParseNumber(fields[0], type) && type >= 0 && type < kCommentTypes

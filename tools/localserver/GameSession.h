@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/localserver/PlayRequests.h"
 #include "tools/localserver/PlayerState.h"
 
 namespace engine {
@@ -16,10 +18,13 @@ class TcpSocket;
 namespace varnos::localserver {
 
 class Database;
+class DropSwitch;
+class GameContent;
 
 // One client connection of the game server: it reads the client's frames, checks every
 // request's check value against its own count of the connection's requests (reset by "cLogin")
-// and the shared constant, and answers the login messages. Requests it does not know, requests
+// and the shared constant, and answers the login messages; once the user is loaded, the play
+// requests go to PlayRequests. Requests it does not know, requests
 // with a wrong check value and requests out of turn (a user request before the login) are logged
 // and left unanswered. A frame longer than kMaxRequest ends the connection.
 class GameSession {
@@ -28,6 +33,9 @@ class GameSession {
     Database* db = nullptr;
     const PlayerState* sample = nullptr;
     std::int32_t checkKey = 0;
+    const GameContent* content = nullptr;
+    // Drops this connection on purpose when it says so; may be null.
+    DropSwitch* drop = nullptr;
   };
   // Client frames carry one request line; none of the game's comes near this.
   static constexpr std::size_t kMaxRequest = 4096;
@@ -52,6 +60,9 @@ class GameSession {
 
   int index_;
   Context context_;
+  // The tag of the last request answered.
+  std::string answered_;
+  std::optional<PlayRequests> play_;
   std::int32_t count_ = 0;
   std::int64_t accountId_ = 0;
   std::string accountName_;

@@ -39,7 +39,8 @@ bool MakePrivateFolder(const fs::path& folder) {
 
 }  // namespace
 
-LocalServer::LocalServer(ServerOptions options) : options_(std::move(options)) {}
+LocalServer::LocalServer(ServerOptions options)
+    : options_(std::move(options)), drop_(options_.dropOn, options_.refuseAfterDrop) {}
 
 LocalServer::~LocalServer() { Stop(); }
 
@@ -80,6 +81,7 @@ bool LocalServer::Start(std::string* error) {
     return false;
   }
   sample_ = SampleTeam::Build(assetsDir());
+  content_ = GameContent::Build(assetsDir());
 
   assets_ = std::make_unique<AssetServer>();
   if (!assets_->Load(assetsDir())) {
@@ -97,8 +99,9 @@ bool LocalServer::Start(std::string* error) {
   web_ = std::make_unique<AccountWebServer>(*db_, std::move(settings));
   GameServer::Settings gameSettings;
   gameSettings.idleLimit = options_.sessionIdleLimit;
-  game_ = std::make_unique<GameServer>(GameSession::Context{db_.get(), &sample_, options_.checkKey},
-                                       std::move(gameSettings));
+  game_ = std::make_unique<GameServer>(
+      GameSession::Context{db_.get(), &sample_, options_.checkKey, &content_, &drop_},
+      std::move(gameSettings));
 
   const int base = options_.portBase;
   if (!web_->Start(base, error) || !assets_->Start(base ? base + 1 : 0, error) ||

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "tools/localserver/DropSwitch.h"
+#include "tools/localserver/GameContent.h"
 #include "tools/localserver/PlayerState.h"
 #include "tools/localserver/ServerOptions.h"
 
@@ -35,6 +37,8 @@ class LocalServer {
   // "http://127.0.0.1:<web port>/".
   std::string webUrl() const;
   Database& database() { return *db_; }
+  // Drops every game connection now (the program does it on SIGUSR1).
+  void DropGameConnections() { drop_.RequestDropAll(); }
 
   // The folders the options name, or their defaults.
   std::string dataDir() const;
@@ -45,6 +49,8 @@ class LocalServer {
 
   ServerOptions options_;
   PlayerState sample_;
+  GameContent content_;
+  DropSwitch drop_;
   std::unique_ptr<Database> db_;
   std::unique_ptr<AssetServer> assets_;
   std::unique_ptr<AccountWebServer> web_;

@@ -20,7 +20,7 @@ std::string OrZero(const std::string& text) { return text.empty() ? "0" : text; 
 std::string PartnerState::Record() const {
   return std::to_string(id) + "&" + std::to_string(configID) + "&" + std::to_string(level) + "&" +
          std::to_string(exp) + "&" + std::to_string(awakeCount) + "&" + std::to_string(mp) + "&" +
-         std::to_string(formation) + "&" + std::to_string(dying) + "&0&0";
+         std::to_string(formation) + "&" + std::to_string(dying) + "&" + OrZero(abilities) + "&0";
 }
 
 std::optional<std::size_t> PlayerState::IndexOf(std::string_view field) {
@@ -82,10 +82,10 @@ std::vector<std::string> PlayerState::LoadLines(std::int64_t serverTimeMs) const
   return {
       UserLine(),
       "sLoadPartner " + OrZero(partnerList),
-      "sLoadItem 0",
-      "sLoadEquip 0",
-      "sLoadCombin 0",
-      "sLoadQuickBar 0",
+      "sLoadItem " + OrZero(itemList),
+      "sLoadEquip " + OrZero(equipList),
+      "sLoadCombin " + OrZero(recipeList),
+      "sLoadQuickBar " + OrZero(quickBarList),
       "sLoadGameEvent 0",
       "sLoadChallenge 0",
       "sLoadAchievement 0 0",

@@ -19,9 +19,13 @@ struct PartnerState {
   std::int32_t mp = 0;
   std::int32_t formation = 0;
   std::int32_t dying = 0;
+  // A new partner's ability rows (each at level 1); a loaded one's abilities as they travel
+  // ("id,row,level" joined by ";", empty for none).
+  std::vector<std::int32_t> startAbilities;
+  std::string abilities;
 
   // The partner's record of the partner list acknowledgements ("&" between the parts; no
-  // abilities and no property books yet, both "0").
+  // property books yet: "0").
   std::string Record() const;
 };
 
@@ -79,6 +83,18 @@ class PlayerState {
   std::int32_t curMapID = 0;
   std::int32_t gameClient = 0;
   std::vector<PartnerState> partners;
+  // What a new player starts with beyond the record: bag items (on a quick-bar slot counted
+  // from 1, or 0 for none) and known recipes.
+  struct StartItem {
+    std::int32_t configID = 0;
+    std::int32_t count = 0;
+    std::int32_t quickSlot = 0;
+  };
+  std::vector<StartItem> startItems;
+  std::vector<std::int32_t> startRecipes;
+  // The load lists as they travel, empty for none: bag items and equipment ("|" between
+  // records), recipes ("|") and the quick bar ("pos,id" entries joined by ";").
+  std::string itemList, equipList, recipeList, quickBarList;
 
   // Integer fields hold 0, text fields the empty text until set.
   PlayerState();

@@ -1,9 +1,11 @@
 #include "tools/localserver/SampleTeam.h"
 
+#include "core/text/SharesUtil.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/CharacterRows.h"
 #include "data/tables/CommerceRows.h"
 #include "data/tables/GameParamData.h"
+#include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
 #include "platform/base/Log.h"
 #include "platform/io/Bundle.h"
@@ -12,6 +14,19 @@ namespace varnos::localserver {
 namespace {
 
 constexpr std::int32_t kTownMapType = 1;
+// A new player starts with a few of each of the first combat items, each on a quick-bar slot,
+// and knows the first recipe.
+constexpr std::int32_t kStartCombatKinds = 2;
+constexpr std::int32_t kStartCombatCount = 3;
+constexpr std::int32_t kFirstCombatItemType = 101;
+
+// A new player's partner of that row: level 1, in the formation.
+PartnerState FirstPartner(std::int32_t configID) {
+  PartnerState p;
+  p.configID = configID;
+  p.formation = 1;
+  return p;
+}
 
 }  // namespace
 
@@ -26,7 +41,7 @@ PlayerState SampleTeam::Build(const std::filesystem::path& assetsDir) {
   if (!bundle) {
     engine::Log::Warning("localserver: no configuration bundle in " + assetsDir.string() +
                          "; new players start from the built-in team");
-    s.partners.push_back(PartnerState{0, 1, 1, 0, 0, 0, 1, 0});
+    s.partners.push_back(FirstPartner(1));
     s.SetInt("partnerID", 1);
     return s;
   }
@@ -37,12 +52,17 @@ PlayerState SampleTeam::Build(const std::filesystem::path& assetsDir) {
     s.SetInt("max_release_task_count", p.dailyTaskMax);
     s.SetInt("max_accept_task_count", p.dailyTaskMax);
   }
-  std::int32_t lead = 1;
+  PartnerState first = FirstPartner(1);
   if (auto partners = LoaderManager::ReadTable<PartnerTable>(*bundle, &PartnerData::id);
-      partners && !partners->itemList.empty())
-    lead = partners->itemList.front().id;
+      partners && !partners->itemList.empty()) {
+    const PartnerData& row = partners->itemList.front();
+    first.configID = row.id;
+    for (std::int32_t ability : SharesUtil::GetIntListByComma(row.abilitys))
+      first.startAbilities.push_back(ability);
+  }
+  const std::int32_t lead = first.configID;
   s.SetInt("partnerID", lead);
-  s.partners.push_back(PartnerState{0, lead, 1, 0, 0, 0, 1, 0});
+  s.partners.push_back(first);
   if (auto icons = LoaderManager::ReadTable<HeadIconTable>(*bundle, &HeadIconData::id)) {
     for (const HeadIconData& icon : icons->itemList) {
       if (icon.partnerid == lead) {
@@ -51,6 +71,17 @@ PlayerState SampleTeam::Build(const std::filesystem::path& assetsDir) {
       }
     }
   }
+  if (auto items = LoaderManager::ReadTable<BagItemTable>(*bundle, &BagItemData::id)) {
+    for (const BagItemData& item : items->itemList) {
+      if (item.itemType < kFirstCombatItemType) continue;
+      const auto slot = static_cast<std::int32_t>(s.startItems.size()) + 1;
+      s.startItems.push_back({item.id, kStartCombatCount, slot});
+      if (slot == kStartCombatKinds) break;
+    }
+  }
+  if (auto recipes = LoaderManager::ReadTable<CombinTable>(*bundle, &CombinData::id);
+      recipes && !recipes->itemList.empty())
+    s.startRecipes.push_back(recipes->itemList.front().id);
   if (auto maps = LoaderManager::ReadTable<MapTable>(*bundle, &MapData::id);
       maps && !maps->itemList.empty()) {
     const MapData* town = &maps->itemList.front();

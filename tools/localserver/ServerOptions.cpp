@@ -22,6 +22,7 @@ const char* ServerOptions::Usage() {
   return "usage: varnoskelmar-localserver [--port-base N] [--ready-file FILE] [--data-dir DIR]\n"
          "                                [--assets DIR] [--check-key N]\n"
          "                                [--password-iterations N]\n"
+         "                                [--drop-on TAG] [--refuse-after-drop N]\n"
          "  --port-base N    account web server on N, asset server on N+1, game server on N+2\n"
          "                   (default: free ports, see --ready-file)\n"
          "  --ready-file F   once listening, write web_port=, asset_port= and game_port= lines\n"
@@ -31,7 +32,12 @@ const char* ServerOptions::Usage() {
          "  --check-key N    check constant shared with the client (default: the client's)\n"
          "  --password-iterations N\n"
          "                   PBKDF2 iterations of new password hashes (default: the hash's\n"
-         "                   own count); lowered only to measure the client\n";
+         "                   own count); lowered only to measure the client\n"
+         "  --drop-on TAG    close the game connection that sends the first request TAG\n"
+         "                   (for example cAttackHurt), after its answer; SIGUSR1 drops\n"
+         "                   every game connection at any time\n"
+         "  --refuse-after-drop N\n"
+         "                   after a drop, close the next N game connections at once\n";
 }
 
 int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& out) {
@@ -59,6 +65,11 @@ int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& ou
       out.assetsDir = value;
     } else if (arg == "--check-key") {
       ok = ParseNumber(value, out.checkKey);
+    } else if (arg == "--drop-on") {
+      out.dropOn = value;
+      ok = value.size() > 1 && value[0] == 'c';
+    } else if (arg == "--refuse-after-drop") {
+      ok = ParseNumber(value, out.refuseAfterDrop) && out.refuseAfterDrop >= 0;
     } else if (arg == "--password-iterations") {
       ok = ParseNumber(value, out.passwordIterations) && out.passwordIterations > 0;
     } else {

@@ -19,6 +19,11 @@ struct ServerOptions {
   // PBKDF2 iterations of new password hashes; 0: the hash's default. Benchmarks lower it, so
   // that the stand-in's deliberate hashing cost does not stand in the client's figures.
   unsigned passwordIterations = 0;
+  // The drop switch: the game connection that sends the first request of this tag is closed
+  // after its answer (empty: none); after any drop the next refuseAfterDrop connections are
+  // closed as soon as they are accepted.
+  std::string dropOn;
+  int refuseAfterDrop = 0;
   // A game session that sends nothing for this long is closed (a setting, not an option).
   std::chrono::milliseconds sessionIdleLimit{std::chrono::seconds(60)};
 

@@ -2,18 +2,157 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "LocalServerTestSupport.h"
 #include "platform/base/File.h"
 #include "platform/io/TcpSocket.h"
 #include "tests/support/base/StorageFixtures.h"
+#include "tools/localserver/Database.h"
+#include "tools/localserver/SampleTeam.h"
 
 extern char** environ;
 
 namespace varnos::testing {
 namespace {
+
+// The server program on a data folder, started and waited for until it listens.
+class ServerProcess {
+ public:
+  ServerProcess(const std::filesystem::path& folder, std::vector<std::string> extra = {}) {
+    ready_ = (folder / "ready").string();
+    std::filesystem::remove(ready_);
+    std::vector<std::string> args{
+        VARNOS_LOCALSERVER,         "--ready-file", ready_,           "--data-dir",
+        (folder / "data").string(), "--assets",     VARNOS_ASSETS_DIR};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid = 0;
+    std::optional<std::string> ports;
+    for (int i = 0; i < 2000 && pid && !(ports = engine::File::ReadAll(ready_)); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ports && ports->find("game_port=") != std::string::npos)
+      gamePort = std::stoi(ports->substr(ports->find("game_port=") + 10));
+  }
+  ~ServerProcess() {
+    if (pid > 0) Stop(SIGKILL);
+  }
+  // The wait status.
+  int Stop(int signal) {
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = 0;
+    return status;
+  }
+
+  pid_t pid = 0;
+  int gamePort = 0;
+
+ private:
+  std::string ready_;
+};
+
+// A player made straight in the database of the folder, before the server runs: its account id.
+std::int64_t MakePlayer(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder / "data");
+  auto db = localserver::Database::Open(folder / "data" / "localserver.sqlite3", nullptr);
+  auto account = db ? db->CreateAccount("player-1", "hash") : std::nullopt;
+  if (!account) return 0;
+  db->CreateUser(*account, localserver::SampleTeam::Build(VARNOS_ASSETS_DIR));
+  return *account;
+}
+
+// Logs the player in on a raw connection and enters the town; the requests sent.
+std::int32_t EnterTown(RawClient& c, std::int64_t account) {
+  c.SendLine("cLogin " + std::to_string(account) + " player-1", 0);
+  auto suc = c.ReadFrame();
+  const std::string user = suc && !suc->first.empty() ? suc->first[0].substr(12) : "0";
+  c.SendLine("cLoadUser " + user, 1);
+  c.ReadFrame();
+  c.SendLine("cEnterMap Scene1 0 0 1 0 0 1", 2);
+  c.ReadFrame();
+  return 3;
+}
+
+// Killed during a burst of writes, the server loses at most the request under way: the file is
+// sound and holds every answered request.
+TEST(LocalServerExecutableTest, AKillDuringABurstLosesNoAnsweredRequest) {
+  engine::testing::TempFolder folder;
+  const std::int64_t account = MakePlayer(folder.path());
+  ASSERT_NE(account, 0);
+  ServerProcess server(folder.path());
+  ASSERT_GT(server.gamePort, 0);
+  RawClient c(server.gamePort);
+  ASSERT_TRUE(c.socket);
+  std::int32_t count = EnterTown(c, account);
+  // Each request raises the recipe's level by one; its answer names the new level.
+  constexpr int kBurst = 5000;
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    for (int i = 0; i < kBurst && !stop; ++i)
+      if (!c.SendLine("cCombinLevel 1", count++)) break;
+  });
+  int answered = 0;
+  int lastLevel = 0;
+  while (answered < 300) {
+    auto frame = c.ReadFrame();
+    if (!frame) break;
+    for (const std::string& line : frame->first) {
+      ASSERT_TRUE(line.starts_with("sCombinLevel 1 ")) << line;
+      lastLevel = std::stoi(line.substr(15));
+      ++answered;
+    }
+  }
+  const int status = server.Stop(SIGKILL);
+  stop = true;
+  c.socket->Close();
+  writer.join();
+  EXPECT_TRUE(WIFSIGNALED(status));
+  ASSERT_GE(answered, 300);
+
+  // The server starts again on the file, and the file is sound.
+  {
+    ServerProcess again(folder.path());
+    EXPECT_GT(again.gamePort, 0);
+    EXPECT_EQ(again.Stop(SIGTERM), 0);
+  }
+  auto db = localserver::Database::Open(folder.path() / "data" / "localserver.sqlite3", nullptr);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->IntegrityCheck(), "ok");
+  int stored = 0;
+  ASSERT_TRUE(db->Write(db->UserOf(account), [&](localserver::PlayerTables& t) {
+    auto recipe = t.Recipe(1);
+    stored = recipe ? recipe->level : 0;
+    return true;
+  }));
+  // Every answered level is in; later requests may have been stored unanswered.
+  EXPECT_GE(stored, lastLevel);
+  EXPECT_LE(stored, kBurst + 1);
+}
+
+// SIGUSR1 drops the game connections; the server goes on serving.
+TEST(LocalServerExecutableTest, UserSignalDropsTheGameConnections) {
+  engine::testing::TempFolder folder;
+  const std::int64_t account = MakePlayer(folder.path());
+  ServerProcess server(folder.path(), {"--refuse-after-drop", "1"});
+  ASSERT_GT(server.gamePort, 0);
+  RawClient c(server.gamePort);
+  EnterTown(c, account);
+  ASSERT_EQ(kill(server.pid, SIGUSR1), 0);
+  EXPECT_TRUE(c.ClosedByServer());
+  RawClient refused(server.gamePort);
+  EXPECT_TRUE(refused.ClosedByServer());
+  RawClient next(server.gamePort);
+  ASSERT_TRUE(next.SendLine("cHeart 1", 0));
+  EXPECT_TRUE(next.ReadFrame());
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
 
 // The program itself: it writes its ports once it listens and stops cleanly on either signal.
 TEST(LocalServerExecutableTest, ReadyFileThenCleanStopOnSignal) {

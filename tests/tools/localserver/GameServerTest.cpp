@@ -181,8 +181,10 @@ TEST_F(GameServerTest, NewPlayerLogsInCreatesAndLoadsTheSampleTeam) {
   EXPECT_EQ(field("vp"), "50");  // the global parameters' full vitality
   EXPECT_EQ(field("lastTownSceneID"), "1");
   EXPECT_EQ(field("guides"), "0");
+  // The lead partner has its row's abilities at level 1, numbered after its id.
   ASSERT_EQ(byTag["sLoadPartner"].size(), 1u);
-  EXPECT_TRUE(byTag["sLoadPartner"][0].ends_with("&1&1&0&0&0&1&0&0&0")) << byTag["sLoadPartner"][0];
+  EXPECT_TRUE(byTag["sLoadPartner"][0].ends_with("&1&1&0&0&0&1&0&101,1,1;102,2,1&0"))
+      << byTag["sLoadPartner"][0];
   EXPECT_EQ(byTag["sLoadAchievement"], (std::vector<std::string>{"0", "0"}));
   // Every request was accepted and logged, the login's account name masked.
   EXPECT_FALSE(log.Contains("wrong check value"));
@@ -326,6 +328,46 @@ TEST_F(GameServerTest, TheUserLoadIsOneCompressedFrame) {
   ASSERT_EQ(load->first.size(), 12u);
   EXPECT_TRUE(load->first.front().starts_with("sUser "));
   EXPECT_TRUE(load->first.back().starts_with("sLoadUserEnd "));
+}
+
+TEST(GameServerDropTest, DropsOnTheTagThenRefusesAsToldAndOnDemand) {
+  LogCapture log;
+  engine::testing::TempFolder data;
+  localserver::ServerOptions options = ServerWorld::Options(data);
+  options.dropOn = "cHeart";
+  options.refuseAfterDrop = 1;
+  localserver::LocalServer server(options);
+  std::string error;
+  ASSERT_TRUE(server.Start(&error)) << error;
+  const int port = server.gamePort();
+  {
+    RawClient first(port);
+    ASSERT_TRUE(first.SendLine("cHeart 1", 0));
+    auto heart = first.ReadFrame();  // answered, then dropped
+    ASSERT_TRUE(heart);
+    EXPECT_EQ(heart->first, std::vector<std::string>{"sHeart 1"});
+    EXPECT_TRUE(first.ClosedByServer());
+  }
+  RawClient refused(port);
+  EXPECT_TRUE(refused.ClosedByServer());
+  // Only the first request of the tag drops; the next connection is served.
+  RawClient served(port);
+  ASSERT_TRUE(served.SendLine("cHeart 2", 0));
+  auto heart = served.ReadFrame();
+  ASSERT_TRUE(heart);
+  EXPECT_EQ(heart->first, std::vector<std::string>{"sHeart 2"});
+  ASSERT_TRUE(served.SendLine("cHeart 3", 1));
+  ASSERT_TRUE(served.ReadFrame());
+  // On demand: every connection goes, and the refusals start again.
+  server.DropGameConnections();
+  EXPECT_TRUE(served.ClosedByServer());
+  RawClient refusedAgain(port);
+  EXPECT_TRUE(refusedAgain.ClosedByServer());
+  RawClient last(port);
+  ASSERT_TRUE(last.SendLine("cHeart 4", 0));
+  EXPECT_TRUE(last.ReadFrame());
+  EXPECT_TRUE(log.Contains("dropped on purpose after cHeart"));
+  EXPECT_TRUE(log.Contains("refused on purpose"));
 }
 
 }  // namespace

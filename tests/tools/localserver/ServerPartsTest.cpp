@@ -123,26 +123,28 @@ TEST(PlayerStateTest, FieldsKeepTheirKindsAndTheLineItsOrder) {
   EXPECT_EQ(s.Get("name"), "");
   s.Set("name", "Hero");
   s.SetInt("partnerID", 2);
-  s.partners.push_back(PartnerState{5, 2, 3, 4, 0, 6, 1, 0});
+  s.partners.push_back(PartnerState{5, 2, 3, 4, 0, 6, 1, 0, {}, "501,7,2;502,8,1"});
   std::vector<std::string> lines = s.LoadLines(1700000000000);
   EXPECT_NE(lines.front().find(" -3 2 Hero "), std::string::npos) << lines.front();
-  EXPECT_EQ(lines[1], "sLoadPartner 5&2&3&4&0&6&1&0&0&0");
+  EXPECT_EQ(lines[1], "sLoadPartner 5&2&3&4&0&6&1&0&501,7,2;502,8,1&0");
   EXPECT_EQ(lines.back(), "sLoadUserEnd 1700000000000 0 0");
 }
 
 TEST(ServerOptionsTest, ParsesAndRefuses) {
   ServerOptions o;
-  ASSERT_EQ(
-      ServerOptions::Parse({"--port-base", "41000", "--ready-file", "r", "--data-dir", "d",
-                            "--assets", "a", "--check-key", "-5", "--password-iterations", "1000"},
-                           o),
-      0);
+  ASSERT_EQ(ServerOptions::Parse({"--port-base", "41000", "--ready-file", "r", "--data-dir", "d",
+                                  "--assets", "a", "--check-key", "-5", "--password-iterations",
+                                  "1000", "--drop-on", "cAttackHurt", "--refuse-after-drop", "3"},
+                                 o),
+            0);
   EXPECT_EQ(o.portBase, 41000);
   EXPECT_EQ(o.readyFile, "r");
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.assetsDir, "a");
   EXPECT_EQ(o.checkKey, -5);
   EXPECT_EQ(o.passwordIterations, 1000u);
+  EXPECT_EQ(o.dropOn, "cAttackHurt");
+  EXPECT_EQ(o.refuseAfterDrop, 3);
   for (std::vector<std::string> bad : {std::vector<std::string>{"--port-base"},
                                        {"--port-base", "0"},
                                        {"--port-base", "65534"},
@@ -150,6 +152,8 @@ TEST(ServerOptionsTest, ParsesAndRefuses) {
                                        {"--check-key", "99999999999"},
                                        {"--data-dir", ""},
                                        {"--password-iterations", "0"},
+                                       {"--drop-on", "sHeart"},
+                                       {"--refuse-after-drop", "-1"},
                                        {"--what", "1"}}) {
     ServerOptions b;
     testing::internal::CaptureStderr();

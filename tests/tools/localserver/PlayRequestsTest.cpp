@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/transport/NetworkManager.h"
+#include "tests/net/transport/TransportTestSupport.h"
+#include "tests/support/base/StorageFixtures.h"
+#include "tools/localserver/Database.h"
+#include "tools/localserver/GameContent.h"
+#include "tools/localserver/GameSession.h"
+#include "tools/localserver/PlayerTables.h"
+#include "tools/localserver/SampleTeam.h"
+
+namespace varnos::localserver {
+namespace {
+
+using varnos::testing::LogCapture;
+
+std::vector<std::string> Split(const std::string& text, char separator = ' ') {
+  std::vector<std::string> out;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = std::min(text.find(separator, start), text.size());
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// The sample content, a fresh database with one account and a game session of it, spoken to
+// line by line with the client's check values.
+class PlayWorld {
+ public:
+  PlayWorld()
+      : content(GameContent::Build(VARNOS_ASSETS_DIR)),
+        sample(SampleTeam::Build(VARNOS_ASSETS_DIR)) {
+    db = Database::Open(folder.path() / "db.sqlite3", nullptr);
+    accountId = *db->CreateAccount("player-1", "hash");
+  }
+
+  std::unique_ptr<GameSession> Connect() {
+    auto s = std::make_unique<GameSession>(
+        0, GameSession::Context{db.get(), &sample, NetworkManager::kDefaultCheckKey, &content});
+    count_ = 0;
+    return s;
+  }
+  std::vector<std::string> Ask(GameSession& s, const std::string& text) {
+    if (text.starts_with("cLogin ")) count_ = 0;
+    const auto check = NetworkManager::CheckValue(text, count_++, NetworkManager::kDefaultCheckKey);
+    return s.Receive(text + " " + std::to_string(check));
+  }
+  // Logs in, makes the user when there is none and loads it; the load's lines.
+  std::vector<std::string> LogIn(GameSession& s) {
+    auto suc = Ask(s, "cLogin " + std::to_string(accountId) + " player-1");
+    std::string user = suc.empty() ? "0" : suc[0].substr(12);
+    if (user == "0") user = Ask(s, "cCreateUser player-1 1").at(0).substr(12);
+    return Ask(s, "cLoadUser " + user);
+  }
+  // The one line of the answer with that tag, split at blanks (empty when there is none).
+  static std::vector<std::string> Line(const std::vector<std::string>& answer,
+                                       const std::string& tag) {
+    for (const std::string& l : answer)
+      if (l.starts_with(tag + " ") || l == tag) return Split(l);
+    return {};
+  }
+
+  engine::testing::TempFolder folder;
+  GameContent content;
+  PlayerState sample;
+  std::unique_ptr<Database> db;
+  std::int64_t accountId = 0;
+
+ private:
+  std::int32_t count_ = 0;
+};
+
+class PlayRequestsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session = w.Connect();
+    load = w.LogIn(*session);
+    ASSERT_FALSE(load.empty());
+  }
+  // Enters the scene at the cell as the client's start does; the "sEnterMap" fields.
+  std::vector<std::string> Enter(const std::string& scene, int x = 0, int y = 0) {
+    return PlayWorld::Line(w.Ask(*session, "cEnterMap " + scene + " " + std::to_string(x) + " " +
+                                               std::to_string(y) + " 1 0 0 7"),
+                           "sEnterMap");
+  }
+  // The map instance of an "sEnterMap".
+  static std::string Instance(const std::vector<std::string>& enter) { return enter.at(11); }
+  std::vector<std::string> Ask(const std::string& text) { return w.Ask(*session, text); }
+  // The start bag's item of that row: its id.
+  std::string ItemId(std::int32_t configId) {
+    for (const std::string& r : Split(PlayWorld::Line(load, "sLoadItem").at(1), '|'))
+      if (Split(r, ',').at(1) == std::to_string(configId)) return Split(r, ',')[0];
+    return "0";
+  }
+  // Puts items straight into the player's bag; the new item's id.
+  std::int64_t Put(std::int32_t configId, std::int32_t count, bool equipment = false) {
+    std::int64_t id = 0;
+    EXPECT_TRUE(w.db->Write(w.db->UserOf(w.accountId), [&](PlayerTables& t) {
+      auto item = t.AddItem(configId, count, equipment);
+      id = item ? item->id : 0;
+      return item.has_value();
+    }));
+    return id;
+  }
+  std::string Portal(int id, const std::string& instance) {
+    return "cPortal " + std::to_string(id) + " " + instance + " 3 2 10 5 100 0 0 0 0 0 0 0 0";
+  }
+  // Walks from the town through its portal; the dungeon's instance.
+  std::string ToDungeon() {
+    auto enter = PlayWorld::Line(Ask(Portal(1, Instance(Enter("Scene1")))), "sEnterMap");
+    EXPECT_EQ(enter.at(1), "2");
+    return enter.size() == 12 ? Instance(enter) : "";
+  }
+  // The sample dungeon's objects: tile keys and rows.
+  static constexpr const char* kMob3 = "805339153";   // mob row 3, drops item 3003
+  static constexpr const char* kWall1 = "805306378";  // wall of resource 1
+  static constexpr const char* kOre4 = "805404686";   // wall of resource 4, gathered for 3001
+
+  PlayWorld w;
+  std::unique_ptr<GameSession> session;
+  std::vector<std::string> load;
+};
+
+TEST_F(PlayRequestsTest, ANewPlayerEntersTheTownWithEmptySetsAndStartingBag) {
+  // The bag holds the first combat items on the quick bar, and the first recipe is known.
+  auto items = PlayWorld::Line(load, "sLoadItem");
+  ASSERT_EQ(items.size(), 2u);
+  auto records = Split(items[1], '|');
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Split(records[0], ',').size(), 6u);
+  auto quick = PlayWorld::Line(load, "sLoadQuickBar");
+  ASSERT_EQ(quick.size(), 2u);
+  EXPECT_EQ(quick[1], "1," + Split(records[0], ',')[0] + ";2," + Split(records[1], ',')[0]);
+  EXPECT_EQ(PlayWorld::Line(load, "sLoadCombin").at(1), "1,1,1,1,0,1,0");
+
+  auto enter = Enter("Scene1");
+  ASSERT_EQ(enter.size(), 12u);
+  EXPECT_EQ(
+      std::vector<std::string>(enter.begin(), enter.begin() + 11),
+      (std::vector<std::string>{"sEnterMap", "1", "0", "0", "1", "0", "0", "0", "-1", "0", "0"}));
+  // Each entry is a new instance; the map and the device are kept as the player's.
+  auto again = Enter("Scene1", 3, 4);
+  EXPECT_EQ(again.at(2), "3");
+  EXPECT_EQ(again.at(3), "4");
+  EXPECT_GT(std::stoll(Instance(again)), std::stoll(Instance(enter)));
+  auto player = w.db->LoadPlayer(w.db->UserOf(w.accountId));
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->curMapID, 1);
+  EXPECT_EQ(player->gameClient, 7);
+}
+
+TEST_F(PlayRequestsTest, MapEntriesTheServerDoesNotHoldGoBackToThePlayersMap) {
+  LogCapture log;
+  struct Case {
+    const char* what;
+    std::string scene;
+    int x, y;
+    std::vector<std::string> head;  // map, x, y
+  };
+  const Case cases[] = {
+      {"a dungeon the player is not on", "Dungeon1", 4, 5, {"1", "0", "0"}},
+      {"an unknown scene", "Nowhere", 1, 1, {"1", "0", "0"}},
+      {"a cell off the player's map", "Scene1", 5000, 2, {"1", "0", "0"}},
+      {"a negative cell", "Scene1", -1, 2, {"1", "0", "0"}},
+      {"a challenge, from its entry", "Challenge1", 3, 3, {"3", "0", "0"}},
+  };
+  for (const Case& c : cases) {
+    auto enter = Enter(c.scene, c.x, c.y);
+    ASSERT_EQ(enter.size(), 12u) << c.what;
+    EXPECT_EQ(std::vector<std::string>(enter.begin() + 1, enter.begin() + 4), c.head) << c.what;
+    Enter("Scene1");
+  }
+  EXPECT_TRUE(log.Contains("refused Dungeon1: not the player's map"));
+  // A malformed entry is not answered.
+  EXPECT_TRUE(w.Ask(*session, "cEnterMap Scene1 0 0").empty());
+  EXPECT_TRUE(w.Ask(*session, "cEnterMap Scene1 a 0 1 0 0 1").empty());
+}
+
+TEST_F(PlayRequestsTest, WhatHappensInTheDungeonIsKeptAndHandedBackOnTheNextEntry) {
+  ToDungeon();
+  const std::string potion = ItemId(2002);
+  struct Step {
+    std::string request;
+    std::vector<std::string> answer;  // "*" stands for a new item's id
+  };
+  const Step steps[] = {
+      {"cKillMob 3 " + std::string(kMob3) + " " + kMob3,
+       {"sKillMob 3 " + std::string(kMob3), "sItem *,3003,1,0,0,0"}},
+      {"cTileArea 1 2 17", {"sTileArea 1 2 17"}},
+      {"cMapTileArea 1", {"sMapTileArea 1"}},
+      {"cMapTileArea 1", {"sMapTileArea 1"}},  // a repeat still ends the client's wait
+      {"cResourcesKill 1 " + std::string(kWall1), {}},
+      {"cLiveSkill 4 " + std::string(kOre4) + " 0",
+       {"sLiveSkill 4 " + std::string(kOre4) + " 0 1", "sItem *,3001,1,0,0,0"}},
+      {"cUseCombatItem " + potion + " 4 13",
+       {"sUseCombatItem 2002 4 13 1", "sItemAttr " + potion + " num 2"}},
+      {"cAttackHurt 1 80", {}},
+      {"cAttackHurt 0 55", {}},
+  };
+  for (const Step& st : steps) {
+    auto answer = Ask(st.request);
+    ASSERT_EQ(answer.size(), st.answer.size()) << st.request;
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+      const std::size_t star = st.answer[i].find('*');
+      if (star == std::string::npos) {
+        EXPECT_EQ(answer[i], st.answer[i]) << st.request;
+      } else {
+        EXPECT_TRUE(answer[i].starts_with(st.answer[i].substr(0, star))) << answer[i];
+        EXPECT_TRUE(answer[i].ends_with(st.answer[i].substr(star + 1))) << answer[i];
+      }
+    }
+  }
+  // A new connection: the bag and the dungeon as they were left, at the cell the client kept.
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_EQ(PlayWorld::Line(load, "sLoadUserEnd").at(2), "2");
+  const std::string items = PlayWorld::Line(load, "sLoadItem").at(1);
+  EXPECT_NE(items.find("," + std::string("3003,1,0,0,0")), std::string::npos) << items;
+  EXPECT_NE(items.find(potion + ",2002,2,0,0,0"), std::string::npos) << items;
+  auto enter = Enter("Dungeon1", 5, 13);
+  ASSERT_EQ(enter.size(), 12u);
+  const std::vector<std::string> expected{
+      "sEnterMap", "2",   "5", "13", "1",     std::string(kWall1) + "0001," + kOre4 + "0004",
+      "0",         kMob3, "1", "1",  "2002,1"};
+  EXPECT_EQ(std::vector<std::string>(enter.begin(), enter.begin() + 11), expected);
+  // The kill and the gathering happen once.
+  EXPECT_TRUE(Ask("cKillMob 3 1 " + std::string(kMob3)).empty());
+  EXPECT_EQ(Ask("cLiveSkill 4 " + std::string(kOre4) + " 0"),
+            std::vector<std::string>{"sLiveSkill 4 " + std::string(kOre4) + " 0 0"});
+  // The town keeps nothing of the dungeon.
+  auto town = Enter("Scene1");
+  EXPECT_EQ(std::vector<std::string>(town.begin() + 5, town.begin() + 11),
+            (std::vector<std::string>{"0", "0", "0", "-1", "0", "0"}));
+}
+
+TEST_F(PlayRequestsTest, ClaimsThatDoNotHoldAreRefusedAndLogged) {
+  LogCapture log;
+  EXPECT_TRUE(Ask("cKillMob 3 1 " + std::string(kMob3)).empty());  // no map entered yet
+  const std::string instance = ToDungeon();
+  const std::string potion = ItemId(2002);
+  struct Case {
+    std::string request;
+    std::vector<std::string> answer;
+  };
+  const Case cases[] = {
+      {"cKillMob 2 1 " + std::string(kMob3), {}},  // another mob's row
+      {"cKillMob 3 1 12345", {}},                  // nothing at that key
+      {"cKillMob 3 x " + std::string(kMob3), {}},
+      {"cKillMob 3 1", {}},
+      {"cKillNpc 1 1 805339149", {}},  // an NPC of the town
+      {"cResourcesKill 4 " + std::string(kWall1), {}},
+      {Portal(1, instance), {}},                                  // the town's portal
+      {Portal(2, std::to_string(std::stoll(instance) - 1)), {}},  // an old instance
+      {"cTileArea 9 1 1", {}},
+      {"cTileArea 1 1 900", {}},
+      {"cMapTileArea 7", {}},
+      {"cLiveSkill 1 " + std::string(kWall1) + " 0",
+       {"sLiveSkill 1 " + std::string(kWall1) + " 0 0"}},
+      {"cUseCombatItem 999999 1 1", {}},
+      {"cUseCombatItem " + potion + " 5000 1", {"sUseCombatItem 2002 5000 1 0"}},
+      {"cItemDrop " + potion + " 4", {}},
+      {"cItemDrop " + potion + " 0", {}},
+      {"cUseItem 0," + potion + ",9", {}},
+      {"cUseItem 77," + potion + ",1", {}},  // no such target
+      {"cQuickBar 10 " + potion, {}},
+      {"cQuickBar 1 999999", {}},
+      {"cCombin 1 0", {}},
+      {"cCombin 1 31", {}},
+      {"cCombin 1 1", {}},  // the materials are missing
+      {"cCombin 2 1", {}},  // an unknown recipe
+      {"cCombinLevel 2", {}},
+      {"cAbilityUp 999", {}},
+      {"cAbilityUp 101", {}},  // the materials are missing
+      {"cEquipUse " + potion + " 1 1", {}},
+      {"cAttackHurt 2 5", {}},
+      {"cAttackHurt 1 -1", {}},
+      {"cParterDie 999", {}},
+      {"cAbilityHurtMp 999 5", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
+  EXPECT_TRUE(log.Contains("no map entered yet, refused"));
+  EXPECT_TRUE(log.Contains("refused: no such mob on this map"));
+  EXPECT_TRUE(log.Contains("refused: not the map instance handed out"));
+  EXPECT_TRUE(log.Contains("refused: the materials are not in the bag"));
+  // Nothing of it was kept: the bag is as it started, the dungeon untouched.
+  auto enter = Enter("Dungeon1");
+  EXPECT_EQ(std::vector<std::string>(enter.begin() + 5, enter.begin() + 11),
+            (std::vector<std::string>{"0", "0", "0", "-1", "0", "0"}));
+  session = w.Connect();
+  EXPECT_EQ(PlayWorld::Line(w.LogIn(*session), "sLoadItem"), PlayWorld::Line(load, "sLoadItem"));
+}
+
+TEST_F(PlayRequestsTest, AnItemOverItsMapLimitFails) {
+  ToDungeon();
+  const std::string potion = ItemId(2002);  // five uses a map
+  ASSERT_TRUE(w.db->Write(w.db->UserOf(w.accountId), [](PlayerTables& t) {
+    for (int i = 0; i < 4; ++i) t.AddItemUse(2, 2002);
+    return true;
+  }));
+  EXPECT_EQ(PlayWorld::Line(Ask("cUseCombatItem " + potion + " 4 13"), "sUseCombatItem"),
+            (std::vector<std::string>{"sUseCombatItem", "2002", "4", "13", "1"}));
+  EXPECT_EQ(Ask("cUseCombatItem " + potion + " 4 13"),
+            std::vector<std::string>{"sUseCombatItem 2002 4 13 0"});
+  EXPECT_EQ(Enter("Dungeon1").at(10), "2002,5");
+}
+
+TEST_F(PlayRequestsTest, CraftingAbilitiesEquipmentAndTheQuickBarChangeTheBag) {
+  Enter("Scene1");
+  const std::int64_t ore = Put(3001, 4);
+  const std::int64_t gem = Put(3003, 1);
+  const std::int64_t sword = Put(1001, 1, true);
+  // Recipe 1 makes a 4001 of two 3001 and one 3003.
+  auto made = Ask("cCombin 1 1");
+  ASSERT_EQ(made.size(), 4u);
+  EXPECT_EQ(made[0], "sItemAttr " + std::to_string(ore) + " num 2");
+  EXPECT_EQ(made[1], "sItemAttr " + std::to_string(gem) + " num 0");
+  EXPECT_TRUE(made[2].starts_with("sItem ") && made[2].ends_with(",4001,1,0,0,0")) << made[2];
+  EXPECT_EQ(made[3], "sFormulaAttr 1 make_exp 10");
+  EXPECT_EQ(Ask("cCombinLevel 1"), std::vector<std::string>{"sCombinLevel 1 2"});
+  EXPECT_EQ(Ask("cCombinUp 1"), std::vector<std::string>{"sCombinUp 1 2"});
+  EXPECT_EQ(Ask("cCombinUp 1"), std::vector<std::string>{"sCombinUp 1 3"});
+  EXPECT_TRUE(Ask("cCombinUp 1").empty());  // three stages
+  // Ability 1 of the lead partner: level 2 costs two 3001; level 3 more than the bag holds.
+  EXPECT_EQ(Ask("cAbilityUp 101"),
+            (std::vector<std::string>{"sItemAttr " + std::to_string(ore) + " num 0",
+                                      "sAbilityAttr 101 level 2"}));
+  EXPECT_TRUE(Ask("cAbilityUp 101").empty());
+  const std::string id = std::to_string(sword);
+  EXPECT_EQ(Ask("cEquipUse " + id + " 1 1"),
+            std::vector<std::string>{"sEquipAttr " + id + " partner 1"});
+  EXPECT_TRUE(Ask("cEquipUse " + id + " 999 1").empty());
+  EXPECT_EQ(Ask("cEquipLock " + id), std::vector<std::string>{"sEquipAttr " + id + " suo 1"});
+  const std::string made4001 = Split(Split(made[2])[1], ',')[0];
+  EXPECT_EQ(Ask("cQuickBar 3 " + made4001), std::vector<std::string>{"sQuickBar 3 " + made4001});
+  EXPECT_EQ(Ask("cQuickBar 1 0"), std::vector<std::string>{"sQuickBar 1 0"});
+  EXPECT_EQ(Ask("cItemDrop " + made4001 + " 1"),
+            std::vector<std::string>{"sItemAttr " + made4001 + " num 0"});
+  // All of it comes back with the next load; the dropped item leaves its slot.
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_EQ(PlayWorld::Line(load, "sLoadQuickBar").at(1), "2," + ItemId(2002));
+  EXPECT_EQ(PlayWorld::Line(load, "sLoadEquip").at(1), id + "*1001*1*0*100*100*0*0*1*0*0*0");
+  EXPECT_EQ(PlayWorld::Line(load, "sLoadCombin").at(1), "1,2,3,1,10,1,0");
+  EXPECT_NE(PlayWorld::Line(load, "sLoadPartner").at(1).find("&101,1,2;102,2,1&"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace varnos::localserver

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace varnos::localserver {
+
+// Drops game connections on purpose, for the client's reconnection tests: after the first
+// answered request of a named tag, or on demand (SIGUSR1 to the server program). After a drop
+// the next `refuseAfterDrop` connections are closed as soon as they are accepted. Any thread.
+class DropSwitch {
+ public:
+  DropSwitch(std::string dropOnTag, int refuseAfterDrop)
+      : dropOnTag_(std::move(dropOnTag)), refuseAfterDrop_(refuseAfterDrop) {}
+
+  // A session asks after answering a request: true once, for the first request of the tag.
+  bool DropAfter(std::string_view tag);
+  // Asks for every connection to be dropped (safe from a signal-waiting thread).
+  void RequestDropAll() { dropAll_ = true; }
+  // The accept loop takes the request: true when every connection is to be dropped now.
+  bool TakeDropAll();
+  // Whether a connection just accepted is to be refused.
+  bool RefuseNext();
+
+ private:
+  const std::string dropOnTag_;
+  const int refuseAfterDrop_;
+  std::atomic<bool> dropAll_{false};
+  std::mutex mutex_;
+  bool droppedOnTag_ = false;
+  int refusing_ = 0;
+};
+
+}  // namespace varnos::localserver

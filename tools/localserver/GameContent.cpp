@@ -1,0 +1,158 @@
+#include "tools/localserver/GameContent.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/assets/LoaderManager.h"
+#include "data/tables/AbilityRows.h"
+#include "data/tables/CharacterRows.h"
+#include "data/tables/ItemRows.h"
+#include "data/tables/MapRows.h"
+#include "data/tables/RewardRows.h"
+#include "data/tables/TileMapTable.h"
+#include "platform/base/Log.h"
+#include "platform/io/Bundle.h"
+
+namespace varnos::localserver {
+namespace {
+
+std::vector<std::int32_t> IntsOf(std::string_view text, char separator) {
+  std::vector<std::int32_t> out;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) end = text.size();
+    std::int32_t v = 0;
+    const char* b = text.data() + start;
+    const char* e = text.data() + end;
+    if (auto [p, ec] = std::from_chars(b, e, v); b != e && ec == std::errc() && p == e)
+      out.push_back(v);
+    start = end + 1;
+  }
+  return out;
+}
+
+// "row,count;row,count" with positive counts; malformed entries are left out.
+GameContent::Materials MaterialsOf(std::string_view text) {
+  GameContent::Materials out;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = std::min(text.find(';', start), text.size());
+    auto pair = IntsOf(text.substr(start, end - start), ',');
+    if (pair.size() == 2 && pair[1] > 0) out.emplace_back(pair[0], pair[1]);
+    start = end + 1;
+  }
+  return out;
+}
+
+void ReadLayout(engine::Bundle& bundle, GameContent::Map& map) {
+  auto layout = bundle.LoadAsset<TileMapTable>(map.scene);
+  if (!layout) {
+    engine::Log::Warning("localserver: no layout of " + map.scene + "; its objects are unknown");
+    return;
+  }
+  map.width = layout->width;
+  map.height = layout->height;
+  for (const TileData& t : layout->tileDatas) {
+    // A resource's id is its sprite index plus 1.
+    const std::int32_t resource = t.spriteId < 0 ? 0 : (t.spriteId & 0xFFFFFF) + 1;
+    map.objects.emplace(t.id, GameContent::Placed{t.sceneObjType, t.relevanceID, resource});
+    if (t.sceneObjType == SceneObjType::Portal) map.portals.push_back(t.relevanceID);
+  }
+  for (const TileArea& a : layout->tileAreas) map.areas.push_back(a.id);
+}
+
+}  // namespace
+
+GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
+  GameContent c;
+  auto config = engine::Bundle::OpenFile(assetsDir / "config" / "configpackage.bundle");
+  if (!config) {
+    engine::Log::Warning("localserver: no configuration bundle in " + assetsDir.string() +
+                         "; every map and item claim will be refused");
+    return c;
+  }
+  auto tilemaps = engine::Bundle::OpenFile(
+      assetsDir / "tilemap" / (std::string(LoaderManager::kFirstTileMapGroup) + ".bundle"));
+  if (auto rows = LoaderManager::ReadTable<MapTable>(*config, &MapData::scene)) {
+    for (const MapData& m : rows->itemList) {
+      Map map{m.id, m.scene, m.mapType, 0, 0, IntsOf(m.tileAreas, ','), {}, {}, {}};
+      if (tilemaps) ReadLayout(*tilemaps, map);
+      c.maps.emplace(m.id, std::move(map));
+    }
+  }
+  if (auto rows = LoaderManager::ReadTable<PortalTable>(*config, &PortalData::id))
+    for (const PortalData& p : rows->itemList)
+      c.portals_.emplace(p.id, Portal{p.sceneName, p.xPos, p.yPos});
+  if (auto rows = LoaderManager::ReadTable<BagItemTable>(*config, &BagItemData::id))
+    for (const BagItemData& i : rows->itemList)
+      c.items_.emplace(i.id, Item{i.itemType, i.mapUseLimit});
+  if (auto rows = LoaderManager::ReadTable<ResourcesTable>(*config, &ResourcesData::id))
+    for (const ResourcesData& r : rows->itemList) {
+      c.resourceItems_.emplace(r.id, r.itemID);
+      if (r.liveSkill != 0) c.gathered_.insert(r.id);
+    }
+  if (auto rows = LoaderManager::ReadTable<MobTable>(*config, &MobData::id))
+    for (const MobData& m : rows->itemList)
+      c.mobDrops_.emplace(m.id, c.ResourceItem(m.resourcesID));
+  if (auto rows = LoaderManager::ReadTable<CombinTable>(*config, &CombinData::id))
+    for (const CombinData& r : rows->itemList)
+      c.recipes_.emplace(
+          r.id, Recipe{r.targetItem, MaterialsOf(r.needItem),
+                       static_cast<std::int32_t>(IntsOf(r.upIDs, ',').size()), r.makeAddExp});
+  auto ranks = LoaderManager::ReadTable<AbilityRankTable>(*config, &AbilityRankData::id);
+  if (auto rows = LoaderManager::ReadTable<AbilityTable>(*config, &AbilityData::id);
+      rows && ranks) {
+    std::unordered_map<std::int32_t, std::string_view> rankCost;
+    for (const AbilityRankData& r : ranks->itemList) rankCost.emplace(r.id, r.needItem);
+    for (const AbilityData& a : rows->itemList) {
+      std::vector<Materials>& costs = c.abilityCosts_[a.id];
+      // The first rank is where an ability starts; each later one is a level to buy.
+      const std::vector<std::int32_t> ids = IntsOf(a.abilityRankIDs, ',');
+      for (std::size_t i = 1; i < ids.size(); ++i) {
+        auto cost = rankCost.find(ids[i]);
+        costs.push_back(cost == rankCost.end() ? Materials{} : MaterialsOf(cost->second));
+      }
+    }
+  }
+  return c;
+}
+
+const GameContent::Map* GameContent::MapById(std::int32_t id) const {
+  auto it = maps.find(id);
+  return it == maps.end() ? nullptr : &it->second;
+}
+
+const GameContent::Map* GameContent::MapByScene(std::string_view scene) const {
+  for (const auto& [id, m] : maps)
+    if (m.scene == scene) return &m;
+  return nullptr;
+}
+
+template <class M>
+static const typename M::mapped_type* Find(const M& m, std::int32_t id) {
+  auto it = m.find(id);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+const GameContent::Portal* GameContent::PortalRow(std::int32_t id) const {
+  return Find(portals_, id);
+}
+const GameContent::Item* GameContent::ItemRow(std::int32_t id) const { return Find(items_, id); }
+const GameContent::Recipe* GameContent::RecipeRow(std::int32_t id) const {
+  return Find(recipes_, id);
+}
+
+const std::vector<GameContent::Materials>* GameContent::AbilityCosts(std::int32_t abilityId) const {
+  return Find(abilityCosts_, abilityId);
+}
+
+std::int32_t GameContent::MobDrop(std::int32_t mobId) const {
+  const std::int32_t* item = Find(mobDrops_, mobId);
+  return item ? *item : 0;
+}
+
+std::int32_t GameContent::ResourceItem(std::int32_t resourceId) const {
+  const std::int32_t* item = Find(resourceItems_, resourceId);
+  return item && ItemRow(*item) ? *item : 0;
+}
+
+}  // namespace varnos::localserver

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnos::localserver {
+
+class Database;
+class GameContent;
+class PlayerTables;
+struct BagItem;
+
+// The requests of a loaded player on a map: entering maps and portals, kills, areas and map
+// events, hits and hurts, life skills, combat items, the bag and equipment, the quick bar and
+// crafting, and ability levels. What the client claims is checked against the sample content and
+// the player's tables (the object is on the map and still there, the item is in the bag, the recipe
+// is known, counts are positive and bounded); a claim that fails is refused and logged. Each
+// request is one transaction; its answer is sent only once committed.
+class PlayRequests {
+ public:
+  struct Context {
+    Database* db = nullptr;
+    const GameContent* content = nullptr;
+  };
+  static constexpr std::int32_t kQuickSlots = 9;
+  // The crafting window's make-more button asks for 30 at once.
+  static constexpr std::int32_t kMaxMake = 30;
+  static constexpr std::int32_t kMaxHitPoints = 10'000'000;
+  static constexpr std::int32_t kMaxRounds = 1'000'000;
+
+  PlayRequests(Context context, std::int64_t userId);
+
+  static bool Knows(std::string_view tag);
+  // The answer lines (maybe none); `note` says why a request was refused or what was kept.
+  std::vector<std::string> Answer(const std::string& tag, const std::vector<std::string>& fields,
+                                  std::string& note);
+
+ private:
+  using Lines = std::vector<std::string>;
+  using Fields = std::vector<std::string>;
+
+  Lines EnterMap(const Fields& f, std::string& note);
+  Lines Portal(const Fields& f, std::string& note);
+  Lines KillMob(const Fields& f, std::string& note);
+  Lines KillNpc(const Fields& f, std::string& note);
+  Lines ResourcesKill(const Fields& f, std::string& note);
+  Lines LiveSkill(const Fields& f, std::string& note);
+  Lines TileArea(const Fields& f, std::string& note);
+  Lines MapTileArea(const Fields& f, std::string& note);
+  Lines AttackHurt(const Fields& f, std::string& note);
+  Lines ParterDie(const Fields& f, std::string& note);
+  Lines HurtMp(const Fields& f, std::string& note);
+  Lines UseCombatItem(const Fields& f, std::string& note);
+  Lines ItemDrop(const Fields& f, std::string& note);
+  Lines UseItem(const Fields& f, std::string& note);
+  Lines EquipUse(const Fields& f, std::string& note);
+  Lines EquipLock(const Fields& f, std::string& note);
+  Lines QuickBar(const Fields& f, std::string& note);
+  Lines Combin(const Fields& f, std::string& note);
+  Lines CombinLevel(const Fields& f, std::string& note);
+  Lines CombinUp(const Fields& f, std::string& note);
+  Lines AbilityUp(const Fields& f, std::string& note);
+
+  // "sEnterMap" for the map at the cell, with the player's kept sets of it; empty when the
+  // write failed.
+  Lines Enter(PlayerTables& t, std::int32_t mapId, std::int32_t x, std::int32_t y,
+              std::int32_t type);
+  // Adds `count` of the row to the bag and appends the lines that show it.
+  bool Give(PlayerTables& t, std::int32_t configId, std::int32_t count, Lines& out);
+  // Takes the materials from the bag and appends the lines that show it; false (with a note)
+  // when the bag lacks them.
+  static bool Pay(PlayerTables& t, const std::vector<std::pair<std::int32_t, std::int32_t>>& cost,
+                  std::int32_t times, Lines& out, std::string& note);
+  // The line that tells the client an item's new count.
+  static std::string CountLine(const BagItem& item);
+
+  Context context_;
+  std::int64_t userId_;
+  // The map the player is on and its instance, once a map was entered on this connection.
+  std::int32_t mapId_ = 0;
+  std::int64_t instance_ = 0;
+  std::int32_t device_ = 0;
+};
+
+}  // namespace varnos::localserver

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace varnos::localserver {
+
+// One item of a player's bag or one piece of equipment, as the server keeps it.
+struct BagItem {
+  std::int64_t id = 0;  // issued by the database, one sequence for items and equipment
+  std::int32_t configID = 0;
+  std::int32_t count = 0;
+  std::int32_t place = 0;
+  bool locked = false;
+  bool equipment = false;
+  std::int64_t partnerID = 0;  // the wearer, 0 for none
+  std::int32_t durable = 0;
+  std::int32_t maxDurable = 0;
+  std::int32_t quality = 0;
+
+  // The bag record ("," parts) or, for equipment, the equipment record ("*" parts).
+  std::string Record() const;
+};
+
+// One known recipe.
+struct RecipeState {
+  std::int32_t configID = 0;
+  std::int32_t level = 1;
+  std::int32_t up = 1;
+  std::int32_t makeLevel = 1;
+  std::int32_t makeExp = 0;
+  std::int32_t useLevel = 1;
+  std::int32_t useExp = 0;
+
+  std::string Record() const;
+};
+
+// One ability of a partner; its id is the partner's id times 100 plus its place from 1.
+struct AbilityState {
+  std::int64_t id = 0;
+  std::int32_t configID = 0;
+  std::int32_t level = 1;
+};
+
+// The server-kept facts of one map for one player.
+enum class MapMark : std::int32_t { Resource = 0, Npc = 1, Mob = 2, Area = 3, Event = 4 };
+
+// The tables of one player, read and written inside the transaction that Database::Write opens
+// (never on their own). Every value is bound as a parameter.
+class PlayerTables {
+ public:
+  PlayerTables(sqlite3* db, std::int64_t userId) : db_(db), userId_(userId) {}
+
+  std::int64_t userId() const { return userId_; }
+  static const char* Schema();
+
+  // Map state. Mark is true when the fact is new.
+  bool Mark(std::int32_t mapId, MapMark kind, std::int64_t value);
+  bool Marked(std::int32_t mapId, MapMark kind, std::int64_t value);
+  std::vector<std::int64_t> Marks(std::int32_t mapId, MapMark kind);
+  std::int32_t ItemUses(std::int32_t mapId, std::int32_t configId);
+  bool AddItemUse(std::int32_t mapId, std::int32_t configId);
+  std::vector<std::pair<std::int32_t, std::int32_t>> ItemUseCounts(std::int32_t mapId);
+  // Makes the map the player's current one and issues a new map instance; 0 on an error.
+  std::int64_t EnterMap(std::int32_t mapId, std::int32_t device);
+  // The player's current map and its newest instance (0, 0 when none).
+  std::pair<std::int32_t, std::int64_t> CurrentMap();
+
+  // Bag.
+  std::optional<BagItem> Item(std::int64_t id);
+  std::vector<BagItem> Items();
+  // Adds to the bag stack of that row (a new item when none), or makes a new piece of
+  // equipment; the item as it is afterwards.
+  std::optional<BagItem> AddItem(std::int32_t configId, std::int32_t count, bool equipment);
+  // A count below 1 removes the item (and its quick-bar slots).
+  bool SetCount(std::int64_t id, std::int32_t count);
+  bool SetLocked(std::int64_t id, bool locked);
+  bool SetWearer(std::int64_t id, std::int64_t partnerId);
+  // How many of that row the bag holds.
+  std::int32_t CountOf(std::int32_t configId);
+  // Takes that many of the row from the bag's stacks; the changed items (count 0: gone).
+  std::optional<std::vector<BagItem>> Take(std::int32_t configId, std::int32_t count);
+
+  bool SetQuickSlot(std::int32_t pos, std::int64_t itemId);
+  std::vector<std::pair<std::int32_t, std::int64_t>> QuickBar();
+
+  std::optional<RecipeState> Recipe(std::int32_t configId);
+  bool PutRecipe(const RecipeState& r);
+  std::vector<RecipeState> Recipes();
+
+  bool HasPartner(std::int64_t partnerId);
+  // "dying" or "mp" (fixed names of the caller, never input).
+  bool SetPartnerValue(std::int64_t partnerId, const char* column, std::int64_t value);
+  std::optional<std::int64_t> PartnerValue(std::int64_t partnerId, const char* column);
+
+  // Gives the partner the ability rows at level 1.
+  bool AddAbilities(std::int64_t partnerId, const std::vector<std::int32_t>& rows);
+  std::vector<AbilityState> Abilities(std::int64_t partnerId);
+  // An ability of one of the player's partners.
+  std::optional<AbilityState> Ability(std::int64_t id);
+  bool SetAbilityLevel(std::int64_t id, std::int32_t level);
+
+  // Counts the hero's hits (type 1) and hurts (type 0) and keeps the last hit points.
+  bool AddHit(std::int32_t type, std::int32_t hp);
+
+ private:
+  sqlite3* db_;
+  std::int64_t userId_;
+};
+
+}  // namespace varnos::localserver
