@@ -18,10 +18,11 @@ namespace varnos {
 //   <when> type <Window/child/path> <text>   selects the input and types the rest of the line
 //
 // where <when> is "@N" (once frame N has run), "open:WindowName" (once that window is open) or
-// "closed:WindowName" (once it is not open). Events run in file order, each once its condition
-// holds and the object it names exists (a list fills when its reply comes); several may run in
-// one frame.
-// Blank lines and lines starting with "#" are skipped.
+// "closed:WindowName" (once it is not open) or "ready:WindowName" (once that window is open and
+// the hero may act on the map: its turn, no round playing, no operation awaiting the server).
+// Events run in file order, each once its condition holds and the object it names exists (a list
+// fills when its reply comes); several may run in one frame. Blank lines and lines starting with
+// "#" are skipped.
 class InputScript {
  public:
   enum class Kind { Tap, TapAt, Type };
@@ -29,6 +30,7 @@ class InputScript {
     std::int64_t frame = -1;  // -1: waits for a window instead
     std::string window;
     bool closed = false;  // waits for the window to be closed (or never made)
+    bool ready = false;   // also waits for the hero's turn
     Kind kind = Kind::Tap;
     std::string path;
     engine::Vector2 point;
