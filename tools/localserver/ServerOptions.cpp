@@ -36,12 +36,13 @@ const char* ServerOptions::Usage() {
          "                   PBKDF2 iterations of new password hashes (default: the hash's\n"
          "                   own count); lowered only to measure the client\n"
          "  --drop-on TAG    close the game connection that sends the first request TAG\n"
-         "                   (for example cAttackHurt), after its answer; SIGUSR1 drops\n"
+         "                   (for example cAttackHurt), once it is handled; SIGUSR1 drops\n"
          "                   every game connection at any time\n"
          "  --refuse-after-drop N\n"
          "                   after a drop, close the next N game connections at once\n"
          "  --player-name NAME\n"
-         "                   the team name of new players (default none: the client asks)\n";
+         "                   the team name of new players (default Hero; 0 for none, so\n"
+         "                   that the client asks for one)\n";
 }
 
 int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& out) {
