@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
+#include "core/Stage.h"
 #include "data/team/TeamManager.h"
 #include "features/items/IItemUse.h"
 #include "platform/base/Log.h"
@@ -15,6 +17,9 @@
 #include "platform/ui/TextInput.h"
 #include "ui/list/BetterScrollView.h"
 #include "ui/window/UIManager.h"
+#include "world/objects/ISceneObjMap.h"
+#include "world/tilemap/SpriteTileMap.h"
+#include "world/views/FollowCamera.h"
 
 namespace varnos {
 
@@ -101,7 +106,33 @@ std::optional<engine::Vector2> ScreenPoint(engine::Transform* target) {
   return engine::Vector2(p.x, p.y);
 }
 
+// The screen point of a map cell, through the map's follow camera.
+std::optional<engine::Vector2> CellPoint(const engine::Vector2& cell) {
+  ISceneObjMap* map = ISceneObjMap::Current();
+  SpriteTileMap* tileMap = map ? map->tileMap() : nullptr;
+  FollowCamera* follow = FollowCamera::Instance();
+  engine::Camera* camera = follow ? follow->followCamera() : nullptr;
+  if (!tileMap || !camera) return std::nullopt;
+  engine::Vector3 p = camera->WorldToScreenPoint(
+      tileMap->CoordinateToPostion(static_cast<int>(cell.x), static_cast<int>(cell.y)));
+  return engine::Vector2(p.x, p.y);
+}
+
 }  // namespace
+
+struct InputScript::LogWatch {
+  std::mutex mutex;
+  std::vector<std::string> texts;
+  std::vector<bool> seen;
+  engine::Log::Token token = 0;
+  ~LogWatch() {
+    if (token) engine::Log::RemoveCallback(token);
+  }
+  bool Seen(int index) {
+    std::lock_guard lock(mutex);
+    return seen[static_cast<std::size_t>(index)];
+  }
+};
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
   InputScript script;
@@ -132,9 +163,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     } else if (when.starts_with("closed:") && when.size() > 7) {
       event.window = std::string(when.substr(7));
       event.closed = true;
+    } else if (when.starts_with("stage:") && when.size() > 6) {
+      event.stage = std::string(when.substr(6));
+    } else if (when.starts_with("log:") && when.size() > 4) {
+      if (!script.logWatch_) script.logWatch_ = std::make_shared<LogWatch>();
+      event.logText = static_cast<int>(script.logWatch_->texts.size());
+      script.logWatch_->texts.emplace_back(when.substr(4));
+      script.logWatch_->seen.push_back(false);
     } else {
       return fail("'" + std::string(when) +
-                  "' is neither @frame, open:Window, ready:Window nor closed:Window");
+                  "' is neither @frame, open:Window, ready:Window nor closed:Window (nor "
+                  "stage:Stage, log:TEXT)");
     }
     std::string_view verb = Word(rest);
     if (verb == "tap") {
@@ -146,6 +185,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       float x = 0, y = 0;
       if (!Number(Word(rest), x) || !Number(Word(rest), y)) return fail("tapat needs x and y");
       event.point = engine::Vector2(x, y);
+    } else if (verb == "tapcell") {
+      event.kind = Kind::TapCell;
+      int x = 0, y = 0;
+      if (!Number(Word(rest), x) || !Number(Word(rest), y)) return fail("tapcell needs x and y");
+      event.point = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+    } else if (verb == "wait") {
+      event.kind = Kind::Wait;
     } else if (verb == "type") {
       event.kind = Kind::Type;
       event.path = std::string(Word(rest));
@@ -156,6 +202,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     }
     if (!Word(rest).empty() && event.kind != Kind::Type) return fail("too many words");
     script.events_.push_back(std::move(event));
+  }
+  if (script.logWatch_) {
+    std::weak_ptr<LogWatch> watch = script.logWatch_;
+    script.logWatch_->token = engine::Log::AddCallback(
+        [watch](const std::string& message, const std::string&, engine::LogType) {
+          std::shared_ptr<LogWatch> w = watch.lock();
+          if (!w) return;
+          std::lock_guard lock(w->mutex);
+          for (std::size_t i = 0; i < w->texts.size(); ++i)
+            if (!w->seen[i] && message.find(w->texts[i]) != std::string::npos) w->seen[i] = true;
+        });
   }
   return script;
 }
@@ -184,7 +241,12 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
 
 bool InputScript::Ready(const Event& event, std::int64_t frame) const {
   if (event.frame >= 0 && frame < event.frame) return false;
-  if (event.frame < 0) {
+  if (!event.stage.empty()) {
+    Stage* stage = Stage::curstage();
+    if (!stage || stage->TypeName() != event.stage) return false;
+  } else if (event.logText >= 0) {
+    if (!logWatch_->Seen(event.logText)) return false;
+  } else if (event.frame < 0) {
     UIManager* ui = UIManager::TryGetInstance();
     MyWindow* window = ui ? ui->FindWindow(event.window) : nullptr;
     // Open and done animating, so that its widgets stand where they are tapped.
@@ -192,14 +254,25 @@ bool InputScript::Ready(const Event& event, std::int64_t frame) const {
     if (open == event.closed) return false;
     if (event.ready && !HeroMayAct()) return false;
   }
-  // A tap or typing waits for its object (a list fills when its reply comes).
-  return event.kind == Kind::TapAt || FindPath(event.path) != nullptr;
+  // A tap or typing waits for its object (a list fills when its reply comes), a cell's tap for
+  // the map.
+  if (event.kind == Kind::TapCell) return CellPoint(event.point).has_value();
+  return event.kind == Kind::TapAt || event.kind == Kind::Wait || FindPath(event.path) != nullptr;
 }
 
 void InputScript::Run(const Event& event) {
   const std::string where = "input line " + std::to_string(event.line);
+  if (event.kind == Kind::Wait) return;
   if (event.kind == Kind::TapAt) {
     TapAt(event.point);
+    return;
+  }
+  if (event.kind == Kind::TapCell) {
+    if (std::optional<engine::Vector2> point = CellPoint(event.point)) {
+      engine::Log::Info(where + ": tap cell " + std::to_string(static_cast<int>(event.point.x)) +
+                        "," + std::to_string(static_cast<int>(event.point.y)));
+      TapAt(*point);
+    }
     return;
   }
   engine::Transform* target = FindPath(event.path);

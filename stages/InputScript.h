@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,21 +17,26 @@ namespace varnos {
 //   <when> tap <Window/child/path>       a tap on the middle of the widget at that path
 //   <when> tapat <x> <y>                 a tap at a screen point (pixels)
 //   <when> type <Window/child/path> <text>   selects the input and types the rest of the line
+//   <when> tapcell <x> <y>               a tap on the map cell (x, y) of the loaded map
+//   <when> wait                          nothing: holds the later events until <when>
 //
-// where <when> is "@N" (once frame N has run), "open:WindowName" (once that window is open) or
-// "closed:WindowName" (once it is not open) or "ready:WindowName" (once that window is open and
-// the hero may act on the map: its turn, no round playing, no operation awaiting the server).
-// Events run in file order, each once its condition holds and the object it names exists (a list
-// fills when its reply comes); several may run in one frame. Blank lines and lines starting with
-// "#" are skipped.
+// where <when> is "@N" (once frame N has run), "open:WindowName" (once that window is open),
+// "closed:WindowName" (once it is not open), "ready:WindowName" (once that window is open and the
+// hero may act on the map: its turn, no round playing, no operation awaiting the server),
+// "stage:StageName" (once that stage runs) or "log:TEXT" (once a log line holding TEXT, one word,
+// was written since the start). Events run in file order, each once its condition holds and the
+// object it names exists (a list fills when its reply comes); several may run in one frame.
+// Blank lines and lines starting with "#" are skipped.
 class InputScript {
  public:
-  enum class Kind { Tap, TapAt, Type };
+  enum class Kind { Tap, TapAt, Type, TapCell, Wait };
   struct Event {
     std::int64_t frame = -1;  // -1: waits for a window instead
     std::string window;
     bool closed = false;  // waits for the window to be closed (or never made)
     bool ready = false;   // also waits for the hero's turn
+    std::string stage;    // waits for that stage instead
+    int logText = -1;     // waits for the log text of that index instead
     Kind kind = Kind::Tap;
     std::string path;
     engine::Vector2 point;
@@ -48,10 +54,14 @@ class InputScript {
   const std::vector<Event>& events() const { return events_; }
 
  private:
+  // The log texts awaited and whether each was seen (written by the log's thread).
+  struct LogWatch;
+
   bool Ready(const Event& event, std::int64_t frame) const;
   static void Run(const Event& event);
 
   std::vector<Event> events_;
+  std::shared_ptr<LogWatch> logWatch_;
   std::size_t next_ = 0;
   // The frame after which the next event's window was first found open; -1: not yet.
   std::int64_t windowSeen_ = -1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/File.h"
+#include "platform/base/Log.h"
 #include "tests/support/base/StorageFixtures.h"
 
 namespace varnos::testing {
@@ -76,6 +77,11 @@ TEST(InputScriptTest, AMistakeNamesItsLineAndStopsTheScript) {
       {"@1", "line 1: unknown event ''"},
       {"\n\n@1 tap A B", "line 3: too many words"},
       {"@1 tapat 1 2 3", "line 1: too many words"},
+      {"stage: wait", "line 1: 'stage:' is neither"},
+      {"log: wait", "line 1: 'log:' is neither"},
+      {"@1 tapcell 5", "line 1: tapcell needs x and y"},
+      {"@1 tapcell 5 1.5", "line 1: tapcell needs x and y"},
+      {"@1 wait now", "line 1: too many words"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -83,6 +89,41 @@ TEST(InputScriptTest, AMistakeNamesItsLineAndStopsTheScript) {
     EXPECT_FALSE(InputScript::Parse(c.text, error));
     EXPECT_TRUE(error.starts_with(c.error)) << error;
   }
+}
+
+TEST(InputScriptTest, MapEventsAndTheirWaits) {
+  std::string error;
+  std::optional<InputScript> script = InputScript::Parse(
+      "stage:TownStage tapcell 3 -2\nlog:sEnterMap wait\nlog:sKillMob wait\n", error);
+  ASSERT_TRUE(script) << error;
+  const auto& events = script->events();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].stage, "TownStage");
+  EXPECT_EQ(events[0].kind, Kind::TapCell);
+  EXPECT_FLOAT_EQ(events[0].point.x, 3);
+  EXPECT_FLOAT_EQ(events[0].point.y, -2);
+  EXPECT_EQ(events[1].kind, Kind::Wait);
+
+  // A log wait holds until its text is written, then runs a frame later; the next one waits
+  // for its own text.
+  script = InputScript::Parse("log:sEnterMap wait\nlog:sKillMob wait\n", error);
+  ASSERT_TRUE(script) << error;
+  script->Step(1);
+  engine::Log::Info("recv sEnterMap 1 0 0");
+  script->Step(2);
+  script->Step(3);
+  script->Step(4);
+  EXPECT_FALSE(script->done());
+  engine::Log::Info("sKillMob 3 1");
+  script->Step(5);
+  script->Step(6);
+  EXPECT_TRUE(script->done());
+  // Without a stage a stage wait holds.
+  script = InputScript::Parse("stage:TownStage wait\n", error);
+  ASSERT_TRUE(script) << error;
+  script->Step(1);
+  script->Step(2);
+  EXPECT_FALSE(script->done());
 }
 
 TEST(InputScriptTest, LoadNamesTheFileOfAMistake) {

@@ -8,14 +8,15 @@
 namespace varnos::localserver {
 
 // Drops game connections on purpose, for the client's reconnection tests: after the first
-// answered request of a named tag, or on demand (SIGUSR1 to the server program). After a drop
-// the next `refuseAfterDrop` connections are closed as soon as they are accepted. Any thread.
+// request of a named tag (and its answer, if any), or on demand (SIGUSR1 to the server program).
+// After a drop the next `refuseAfterDrop` connections are closed as soon as they are accepted. Any
+// thread.
 class DropSwitch {
  public:
   DropSwitch(std::string dropOnTag, int refuseAfterDrop)
       : dropOnTag_(std::move(dropOnTag)), refuseAfterDrop_(refuseAfterDrop) {}
 
-  // A session asks after answering a request: true once, for the first request of the tag.
+  // A session asks after handling a request: true once, for the first request of the tag.
   bool DropAfter(std::string_view tag);
   // Asks for every connection to be dropped (safe from a signal-waiting thread).
   void RequestDropAll() { dropAll_ = true; }

@@ -83,13 +83,13 @@ void GameSession::Run(engine::TcpSocket& socket, const std::function<void()>& he
       RequestLog::Warning(kName, "#" + std::to_string(index_) + " bad frame: " + e.what());
       continue;
     }
+    received_.clear();
     std::vector<std::string> answer = Receive(line);
-    if (answer.empty()) continue;
     for (const auto& frame : ServerFrames::Build(answer))
       if (!socket.Write(frame)) return;
-    if (context_.drop && context_.drop->DropAfter(answered_)) {
+    if (context_.drop && !received_.empty() && context_.drop->DropAfter(received_)) {
       RequestLog::Line(kName,
-                       "#" + std::to_string(index_) + " dropped on purpose after " + answered_);
+                       "#" + std::to_string(index_) + " dropped on purpose after " + received_);
       return;
     }
   }
@@ -115,10 +115,10 @@ std::vector<std::string> GameSession::Receive(std::string_view line) {
     Log(line, "wrong check value, dropped");
     return {};
   }
+  received_ = tag;
   std::string note;
   std::vector<std::string> answer = Answer(tag, {all.begin() + 1, all.end()}, note);
   Log(line, note.empty() ? Tags(answer) : answer.empty() ? note : note + "; " + Tags(answer));
-  if (!answer.empty()) answered_ = tag;
   return answer;
 }
 

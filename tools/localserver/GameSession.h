@@ -60,8 +60,8 @@ class GameSession {
 
   int index_;
   Context context_;
-  // The tag of the last request answered.
-  std::string answered_;
+  // The tag of the request just handled (its check value held), empty for none.
+  std::string received_;
   std::optional<PlayRequests> play_;
   std::int32_t count_ = 0;
   std::int64_t accountId_ = 0;

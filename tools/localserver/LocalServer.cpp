@@ -81,6 +81,7 @@ bool LocalServer::Start(std::string* error) {
     return false;
   }
   sample_ = SampleTeam::Build(assetsDir());
+  sample_.Set("name", options_.playerName);
   content_ = GameContent::Build(assetsDir());
 
   assets_ = std::make_unique<AssetServer>();

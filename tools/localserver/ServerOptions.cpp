@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "net/transport/NetworkManager.h"
+#include "tools/localserver/PlayerState.h"
 
 namespace varnos::localserver {
 namespace {
@@ -23,6 +24,7 @@ const char* ServerOptions::Usage() {
          "                                [--assets DIR] [--check-key N]\n"
          "                                [--password-iterations N]\n"
          "                                [--drop-on TAG] [--refuse-after-drop N]\n"
+         "                                [--player-name NAME]\n"
          "  --port-base N    account web server on N, asset server on N+1, game server on N+2\n"
          "                   (default: free ports, see --ready-file)\n"
          "  --ready-file F   once listening, write web_port=, asset_port= and game_port= lines\n"
@@ -34,10 +36,13 @@ const char* ServerOptions::Usage() {
          "                   PBKDF2 iterations of new password hashes (default: the hash's\n"
          "                   own count); lowered only to measure the client\n"
          "  --drop-on TAG    close the game connection that sends the first request TAG\n"
-         "                   (for example cAttackHurt), after its answer; SIGUSR1 drops\n"
+         "                   (for example cAttackHurt), once it is handled; SIGUSR1 drops\n"
          "                   every game connection at any time\n"
          "  --refuse-after-drop N\n"
-         "                   after a drop, close the next N game connections at once\n";
+         "                   after a drop, close the next N game connections at once\n"
+         "  --player-name NAME\n"
+         "                   the team name of new players (default Hero; 0 for none, so\n"
+         "                   that the client asks for one)\n";
 }
 
 int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& out) {
@@ -68,6 +73,9 @@ int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& ou
     } else if (arg == "--drop-on") {
       out.dropOn = value;
       ok = value.size() > 1 && value[0] == 'c';
+    } else if (arg == "--player-name") {
+      out.playerName = value;
+      ok = PlayerState::IsFieldText(value);
     } else if (arg == "--refuse-after-drop") {
       ok = ParseNumber(value, out.refuseAfterDrop) && out.refuseAfterDrop >= 0;
     } else if (arg == "--password-iterations") {

@@ -23,6 +23,9 @@ struct ServerOptions {
   // after its answer (empty: none); after any drop the next refuseAfterDrop connections are
   // closed as soon as they are accepted.
   std::string dropOn;
+  // The team name of new players; "0" (the wire's empty text): none, the client asks the
+  // player for one.
+  std::string playerName = "Hero";
   int refuseAfterDrop = 0;
   // A game session that sends nothing for this long is closed (a setting, not an option).
   std::chrono::milliseconds sessionIdleLimit{std::chrono::seconds(60)};

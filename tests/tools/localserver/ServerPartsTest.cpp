@@ -132,10 +132,11 @@ TEST(PlayerStateTest, FieldsKeepTheirKindsAndTheLineItsOrder) {
 
 TEST(ServerOptionsTest, ParsesAndRefuses) {
   ServerOptions o;
-  ASSERT_EQ(ServerOptions::Parse({"--port-base", "41000", "--ready-file", "r", "--data-dir", "d",
-                                  "--assets", "a", "--check-key", "-5", "--password-iterations",
-                                  "1000", "--drop-on", "cAttackHurt", "--refuse-after-drop", "3"},
-                                 o),
+  ASSERT_EQ(ServerOptions::Parse(
+                {"--port-base", "41000", "--ready-file", "r", "--data-dir", "d", "--assets", "a",
+                 "--check-key", "-5", "--password-iterations", "1000", "--drop-on", "cAttackHurt",
+                 "--refuse-after-drop", "3", "--player-name", "Hero"},
+                o),
             0);
   EXPECT_EQ(o.portBase, 41000);
   EXPECT_EQ(o.readyFile, "r");
@@ -145,6 +146,7 @@ TEST(ServerOptionsTest, ParsesAndRefuses) {
   EXPECT_EQ(o.passwordIterations, 1000u);
   EXPECT_EQ(o.dropOn, "cAttackHurt");
   EXPECT_EQ(o.refuseAfterDrop, 3);
+  EXPECT_EQ(o.playerName, "Hero");
   for (std::vector<std::string> bad : {std::vector<std::string>{"--port-base"},
                                        {"--port-base", "0"},
                                        {"--port-base", "65534"},
@@ -154,6 +156,7 @@ TEST(ServerOptionsTest, ParsesAndRefuses) {
                                        {"--password-iterations", "0"},
                                        {"--drop-on", "sHeart"},
                                        {"--refuse-after-drop", "-1"},
+                                       {"--player-name", "two words"},
                                        {"--what", "1"}}) {
     ServerOptions b;
     testing::internal::CaptureStderr();
