@@ -192,13 +192,15 @@ TEST_F(MapStageTest, ALostConnectionOffersNoticeNineAndTheThirdFailureGoesBackTo
 TEST_F(MapStageTest, ConfirmingStartsAReconnectionAndCancellingClearsTheManagersForTheLogin) {
   Enter(1, 0, 0, true);
   ASSERT_TRUE(InMap("Scene1"));
+  team->set_gold(77);
   services.connected = false;
   world.Steps(2);
   ASSERT_EQ(Confirms(), 1);
   services.lastConfirm();
   EXPECT_EQ(services.Count("reconnect"), 1);
-  // The confirmation cleared the player's managers.
-  EXPECT_TRUE(GameDataManager::Instance()->gameData().empty());
+  // The confirmation dropped the player's state: the reconnection logs in to fresh managers.
+  ASSERT_NE(TeamManager::Instance(), nullptr);
+  EXPECT_EQ(TeamManager::Instance()->gold(), 0);
 
   Reconnected(false);
   ASSERT_EQ(Confirms(), 2);
