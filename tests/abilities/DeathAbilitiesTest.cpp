@@ -7,14 +7,14 @@
 
 #include "abilities/CreateSceneObjNode.h"
 #include "abilities/SpuriousDeathNode.h"
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/CombatKindsFixture.h"
 
 namespace varnos::testing {
 namespace {
 
 using T = AbilityType;
 
-class DeathAbilitiesTest : public AbilityKindsTest {
+class DeathAbilitiesTest : public CombatKindsTest {
  protected:
   // Damage enough to kill, without an attacker.
   static PerformNodePtr Kill(Actor* actor) {

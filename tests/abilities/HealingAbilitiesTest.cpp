@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/CombatKindsFixture.h"
 
 namespace varnos::testing {
 namespace {
@@ -12,7 +12,7 @@ using T = AbilityType;
 
 // The owner, a mob of 1000 hit points at (5, 9), beside another mob at (5, 10); the hero stands
 // at (4, 8).
-class HealingAbilitiesTest : public AbilityKindsTest {
+class HealingAbilitiesTest : public CombatKindsTest {
  protected:
   HealingAbilitiesTest() {
     owner = Enemy(5, 9);

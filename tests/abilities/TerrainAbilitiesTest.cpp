@@ -8,20 +8,20 @@
 #include "abilities/ChangeMobXingTaiNode.h"
 #include "abilities/CreateSceneObjNode.h"
 #include "abilities/ZhongTreeImpact.h"
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/CombatKindsFixture.h"
 
 namespace varnos::testing {
 namespace {
 
 using T = AbilityType;
 
-using TerrainAbilitiesTest = AbilityKindsTest;
+using TerrainAbilitiesTest = CombatKindsTest;
 
 // The planter stands at (0, 1) in the map's corner, striking a mob at (0, 2); of the floors
 // around it, (0, 0) and (1, 2) are free, (1, 1) holds a rock.
-class TreeTest : public AbilityKindsTest {
+class TreePlantingTest : public CombatKindsTest {
  protected:
-  TreeTest() {
+  TreePlantingTest() {
     owner = Enemy(0, 1);
     target = Enemy(0, 2);
     Rock(1, 1);
@@ -35,7 +35,7 @@ class TreeTest : public AbilityKindsTest {
   ZhongTreeImpact* tree = nullptr;
 };
 
-TEST_F(TreeTest, ATreeMarksItsCellAtOnceAndEveryMarkIsReleasedAtTheRoundEnd) {
+TEST_F(TreePlantingTest, ATreeMarksItsCellAtOnceAndEveryMarkIsReleasedAtTheRoundEnd) {
   ASSERT_NE(tree, nullptr);
   // A cell in column 0 and row 0, then a second tree in the same round.
   PerformNodePtr first = Plant(0);
@@ -62,7 +62,7 @@ TEST_F(TreeTest, ATreeMarksItsCellAtOnceAndEveryMarkIsReleasedAtTheRoundEnd) {
   EXPECT_TRUE(tree->planted().empty());
 }
 
-TEST_F(TreeTest, NoFreeFloorNoTreeAndADroppedAbilityReleasesItsMarks) {
+TEST_F(TreePlantingTest, NoFreeFloorNoTreeAndADroppedAbilityReleasesItsMarks) {
   ASSERT_NE(tree, nullptr);
   Plant(0);
   ASSERT_TRUE(manager->IsObstacle(0, 0));

@@ -11,14 +11,14 @@
 #include "abilities/MobBulletNode.h"
 #include "abilities/perform/SequenceNode.h"
 #include "core/pools/NodePool.h"
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/CombatKindsFixture.h"
 
 namespace varnos::testing {
 namespace {
 
 using T = AbilityType;
 
-class TurnAbilitiesTest : public AbilityKindsTest {
+class TurnAbilitiesTest : public CombatKindsTest {
  protected:
   // The abilities' turn decision; whether one took the turn, and what they gave.
   bool Decide(Actor* actor, PerformNodePtr* nodes = nullptr) {

@@ -25,7 +25,7 @@ namespace varnos::testing {
 // with the sample ability, rank and buff rows of the ability kinds (ids 9400 and on: ability
 // 9400 + its type, one rank of the same id), scripted rolls, rocks whose resource row gives
 // the wall type a test sets, and two more mob rows (3 and 4, like the fixture's mob).
-class AbilityKindsTest : public CombatTest {
+class CombatKindsTest : public CombatTest {
  protected:
   static constexpr std::int32_t kFirst = 9400;
   static constexpr std::int32_t kLast = 9699;
@@ -37,7 +37,7 @@ class AbilityKindsTest : public CombatTest {
   static constexpr std::int32_t kRockResource = kRock + 1;
   static constexpr std::int32_t kFloorResource = kFloor + 1;
 
-  AbilityKindsTest() {
+  CombatKindsTest() {
     ranks = SampleRows<AbilityRankTable>();
     Load<AbilityTable>(SampleRows<AbilityTable>());
     Load<AbilityRankTable>(ranks);
