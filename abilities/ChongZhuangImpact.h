@@ -20,7 +20,6 @@ class ChongZhuangImpact : public AbilityImpact {
   PerformNodePtr OnBehaviorAI(bool& turnTaken) override;
   void OnAbilityActive() override;
 
-
  private:
   std::vector<std::int32_t> mListWall;
 };
