@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "abilities/AreaImpact.h"
+#include "abilities/AttackAreaAddBuffImpact.h"
+#include "abilities/FloorBuffImpact.h"
+#include "abilities/GuangHuanDirImpact.h"
+#include "abilities/GuangHuanImpact.h"
+#include "abilities/NvLiZhuTwoImpact.h"
+#include "abilities/WallBuffImpact.h"
+#include "data/tables/RewardRows.h"
+#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/actors/ActorFixture.h"
+
+namespace varnos {
+namespace {
+
+using testing::Give;
+using testing::GiveAs;
+using testing::kAuraBuff;
+using testing::kFails;
+using testing::kMarkBuff;
+using testing::Play;
+using Camp = AttackTargetCamp;
+using P = PropertyType;
+
+// Sample abilities that look at the map.
+enum : std::int32_t {
+  kArea = 9106,               // +30 PhysicalAttack while 1 to 1 actors of its camp share its cell
+  kGuangHuan = 9107,          // the aura buff on its camp within 2 cells
+  kGuangHuanDir = 9108,       // the aura buff on other camps 1 and 2 cells ahead
+  kAttackAreaAddBuff = 9111,  // 50 %: the mark on other camps within 1 cell
+  kFloorBuff = 9125,          // +30 PhysicalAttack standing on a floor of type 3
+  kWallBuff = 9126,           // +30 PhysicalAttack per wall of type 2 or 3 within 1 cell
+  kNvLiZhuTwo = 9138,         // 25 fire attack per actor of its camp within 2 cells
+};
+
+// The actor fixture's map manager (its floor at x <= y < x + 10) with the kinds' sample rows.
+class MapKindTest : public testing::ActorTest {
+ protected:
+  MapKindTest()
+      : variants([this](const std::vector<AbilityData>& a, const std::vector<AbilityRankData>& r) {
+          FileAbilities(a, r);
+        }) {
+    Load<BuffTable>(testing::KindRows<BuffTable>());
+    auto properties = testing::KindRows<PropertyTable>();
+    properties.push_back(
+        Property(testing::kMobProperty, {{P::MaxHp, 1000}, {P::PhysicalAttack, 100}}));
+    Load<PropertyTable>(properties);
+    FileAbilities({}, {});
+  }
+  void FileAbilities(std::vector<AbilityData> a, std::vector<AbilityRankData> r) {
+    auto abilities = testing::KindRows<AbilityTable>();
+    abilities.insert(abilities.end(), a.begin(), a.end());
+    Load<AbilityTable>(abilities);
+    auto ranks = testing::KindRows<AbilityRankTable>();
+    ranks.insert(ranks.end(), r.begin(), r.end());
+    Load<AbilityRankTable>(ranks);
+  }
+  Mob* At(int x, int y, Camp camp) {
+    Mob* mob = NewMob(x, y);
+    EXPECT_TRUE(mob);
+    if (mob) mob->targetCamp = camp;
+    return mob;
+  }
+  // A planned move that has been played: ledger, occupancy and shown cell.
+  void Walk(Actor* a, int x, int y) {
+    a->tallyBook.set_curXpos(x);
+    a->tallyBook.set_curYpos(y);
+    manager->UpdateRealSceneObj(a);
+    a->SetPosition(map->CoordinateToPostion(x, y));
+  }
+  static std::int32_t Attack(const AbilityImpact* impact) {
+    return impact->GetProperty(P::PhysicalAttack);
+  }
+
+  testing::ScriptedRolls rolls;
+  testing::KindVariants variants;
+};
+
+TEST_F(MapKindTest, AnAreaBonusFollowsTheCountOfItsCampAround) {
+  Mob* owner = At(4, 6, Camp::partner);
+  AbilityImpact* alone = GiveAs<AreaImpact>(owner, kArea);
+  std::int32_t pairId = variants.Make(kArea, [](auto&, auto& r) {
+    r.intParam = 1;
+    r.maxIntParam = 2;
+  });
+  AbilityImpact* pair = Give(owner, pairId);
+  EXPECT_EQ(Attack(alone), 0) << "no count before the first round start or move";
+  ImpactHooks::EnterRound(*owner);
+  EXPECT_EQ(Attack(alone), 30);
+  EXPECT_EQ(Attack(pair), 30);
+
+  Mob* ally = At(4, 9, Camp::partner);
+  Mob* second = At(5, 9, Camp::partner);
+  At(5, 6, Camp::enemy);  // next to it, of another camp
+  struct Step {
+    Actor* who;
+    int x, y;
+    std::int32_t alone, pair;
+  };
+  const Step steps[] = {
+      {ally, 4, 7, 30, 30},   // two within 1 cell
+      {second, 5, 7, 30, 0},  // three
+      {second, 5, 9, 30, 30},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
+    Walk(s.who, s.x, s.y);
+    EXPECT_EQ(Attack(alone), s.alone);
+    EXPECT_EQ(Attack(pair), s.pair);
+  }
+  // Removed, it follows the moves no more.
+  owner->RemoveImpact(pair->abilityInfo.get());
+  Walk(ally, 4, 8);
+  EXPECT_EQ(Attack(alone), 30);
+}
+
+TEST_F(MapKindTest, AnAuraFollowsEveryMoveOfEveryActor) {
+  Mob* owner = At(4, 6, Camp::partner);
+  Mob* ally = At(4, 8, Camp::partner);
+  Mob* far = At(4, 9, Camp::partner);
+  Mob* foe = At(5, 6, Camp::enemy);
+  auto* aura = GiveAs<GuangHuanImpact>(owner, kGuangHuan);
+  ASSERT_TRUE(aura);
+  EXPECT_EQ(aura->holders(), (std::vector<Actor*>{owner, ally}));
+  EXPECT_TRUE(owner->HasBuff(kAuraBuff));
+  EXPECT_TRUE(ally->HasBuff(kAuraBuff));
+  EXPECT_FALSE(far->HasBuff(kAuraBuff));
+  EXPECT_FALSE(foe->HasBuff(kAuraBuff));
+  EXPECT_EQ(testing::EffectRequests("Prefabs/Effect/guanHuan1"), 1);
+
+  // Leaving the range takes the buff at that very move; coming in gives it.
+  Walk(ally, 3, 9);
+  EXPECT_FALSE(ally->HasBuff(kAuraBuff));
+  Walk(far, 4, 7);
+  EXPECT_TRUE(far->HasBuff(kAuraBuff));
+  EXPECT_EQ(aura->holders(), (std::vector<Actor*>{owner, far}));
+  // A holder taken off the map is forgotten.
+  ASSERT_TRUE(manager->RemoveSceneObjByData(far, true, false));
+  Walk(ally, 3, 8);
+  EXPECT_TRUE(ally->HasBuff(kAuraBuff));
+  EXPECT_EQ(aura->holders(), (std::vector<Actor*>{owner, ally}));
+  EXPECT_EQ(ally->FindBuffImpact(kAuraBuff)->releaseActor.get(), owner);
+
+  // Disabled, it takes every buff back.
+  owner->RemoveImpact(aura->abilityInfo.get());
+  EXPECT_FALSE(owner->HasBuff(kAuraBuff));
+  EXPECT_FALSE(ally->HasBuff(kAuraBuff));
+  Walk(ally, 4, 8);
+  EXPECT_FALSE(ally->HasBuff(kAuraBuff));
+}
+
+TEST_F(MapKindTest, AFacingAuraReachesTheLineAhead) {
+  Mob* owner = At(4, 6, Camp::partner);
+  owner->SetMoveDir(MoveDirection::Forward);  // +y
+  Mob* ahead = At(4, 7, Camp::enemy);
+  Mob* allyAhead = At(4, 8, Camp::partner);
+  Mob* right1 = At(5, 6, Camp::enemy);
+  Mob* right2 = At(6, 6, Camp::enemy);
+  auto* aura = GiveAs<GuangHuanDirImpact>(owner, kGuangHuanDir);
+  ASSERT_TRUE(aura);
+  EXPECT_EQ(aura->holders(), (std::vector<Actor*>{ahead}));
+  EXPECT_FALSE(allyAhead->HasBuff(kAuraBuff));
+  // Turned, it looks again at its next round start.
+  owner->SetMoveDir(MoveDirection::Right);  // +x
+  EXPECT_EQ(aura->holders(), (std::vector<Actor*>{ahead}));
+  ImpactHooks::EnterRound(*owner);
+  EXPECT_EQ(aura->holders(), (std::vector<Actor*>{right1, right2}));
+  EXPECT_FALSE(ahead->HasBuff(kAuraBuff));
+  EXPECT_TRUE(right2->HasBuff(kAuraBuff));
+}
+
+TEST_F(MapKindTest, AnElementalAttackForEveryActorOfItsCampAround) {
+  Mob* owner = At(4, 6, Camp::partner);
+  AbilityImpact* impact = GiveAs<NvLiZhuTwoImpact>(owner, kNvLiZhuTwo);
+  impact->propertySet.SetAttributeValue(P::PhysicalAttack, 7);
+  ImpactHooks::EnterRound(*owner);
+  EXPECT_EQ(impact->GetProperty(P::FireAttack), 25) << "alone, it counts itself";
+  At(4, 8, Camp::partner);
+  At(5, 7, Camp::partner);
+  At(4, 9, Camp::partner);  // 3 cells away
+  At(5, 6, Camp::enemy);
+  ImpactHooks::EnterRound(*owner);
+  EXPECT_EQ(impact->GetProperty(P::FireAttack), 75);
+  EXPECT_EQ(impact->GetProperty(P::PhysicalAttack), 7) << "the other entries stay";
+}
+
+TEST_F(MapKindTest, AStrikeMarksTheOtherCampAroundTheStriker) {
+  Mob* owner = At(4, 6, Camp::partner);
+  Mob* struck = At(4, 7, Camp::enemy);
+  Mob* beside = At(5, 6, Camp::enemy);
+  Mob* far = At(4, 8, Camp::enemy);
+  Mob* ally = At(3, 6, Camp::partner);
+  AbilityImpact* impact = GiveAs<AttackAreaAddBuffImpact>(owner, kAttackAreaAddBuff);
+  rolls.Add({kFails, kFails, 50});
+  Play(ImpactHooks::Strike(*owner, *struck, PropertyAtkType::Physical, 100, 0));
+  EXPECT_FALSE(struck->HasBuff(kMarkBuff));
+  rolls.Add({kFails, kFails, 49});
+  PerformNodePtr strike = ImpactHooks::Strike(*owner, *struck, PropertyAtkType::Physical, 100, 0);
+  EXPECT_EQ(testing::CountNodes(strike.get(), "AddBuffNode"), 2);
+  Play(strike);
+  EXPECT_TRUE(struck->HasBuff(kMarkBuff));
+  EXPECT_TRUE(beside->HasBuff(kMarkBuff));
+  EXPECT_FALSE(far->HasBuff(kMarkBuff));
+  EXPECT_FALSE(ally->HasBuff(kMarkBuff));
+  EXPECT_EQ(beside->FindBuffImpact(kMarkBuff)->releaseActor.get(), owner);
+  // Nobody around: nothing.
+  Walk(owner, 9, 18);
+  rolls.Add({0});
+  EXPECT_EQ(impact->OnEndHitTarget(struck, {}), nullptr);
+  EXPECT_TRUE(rolls.rolls.empty());
+}
+
+// Floors and walls of the kinds' test rows around actors of the small scene map.
+class TerrainKindTest : public testing::KindTest {
+ protected:
+  enum Sprite : std::int32_t { kWater = 9100, kSand, kStone, kIron, kWood };
+
+  TerrainKindTest() {
+    auto row = [](std::int32_t id, std::int32_t floor, std::int32_t wall) {
+      ResourcesData r;
+      r.id = id + 1;
+      r.floorType = floor;
+      r.wallType = wall;
+      return r;
+    };
+    map.rows->LoadSample<ResourcesTable>(&ResourcesData::id,
+                                         {row(kWater, 3, 0), row(kSand, 4, 0), row(kStone, 0, 2),
+                                          row(kIron, 0, 3), row(kWood, 0, 5)});
+  }
+  void Lay(SceneObjType type, int x, int y, int layer, std::int32_t sprite) {
+    ASSERT_TRUE(map.Place(type, x, y, layer, sprite));
+  }
+  std::int32_t Attack(const AbilityImpact* impact) const {
+    return impact->GetProperty(P::PhysicalAttack);
+  }
+};
+
+TEST_F(TerrainKindTest, FloorsUnderAndAroundTheOwner) {
+  Lay(SceneObjType::Floor, 5, 5, 1, kWater);
+  Lay(SceneObjType::Floor, 8, 8, 1, kSand);
+  struct Case {
+    std::int32_t mode;
+    int x, y;
+    std::int32_t want;
+  };
+  const Case cases[] = {
+      {0, 5, 5, 30},                 // on a listed floor
+      {0, 8, 8, 0},                  // on another floor
+      {0, 12, 12, 0},                // on no floor
+      {1, 6, 6, 30},                 // a listed floor within 1 cell
+      {1, 7, 7, 0},                  // 2 cells away
+      {2, 7, 7, 30},                 // none within 1 cell
+      {2, 6, 6, 0},   {3, 5, 5, 0},  // a mode of its own never holds
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+    std::int32_t id = variants.Make(kFloorBuff, [&](auto&, auto& r) { r.intParam = c.mode; });
+    Actor* owner = Fighter(c.x, c.y, {{P::MaxHp, 100}});
+    // Active, it looks at once.
+    AbilityImpact* impact = GiveAs<FloorBuffImpact>(owner, id);
+    EXPECT_EQ(Attack(impact), c.want);
+    ImpactHooks::EnterRound(*owner);
+    EXPECT_EQ(Attack(impact), c.want);
+    map.RemoveSceneObjByData(owner, true, false);
+  }
+  // Each move of the owner looks again.
+  Actor* walker = Fighter(8, 8, {{P::MaxHp, 100}});
+  AbilityImpact* impact = Give(walker, kFloorBuff);
+  EXPECT_EQ(Attack(impact), 0);
+  walker->tallyBook.set_curXpos(5);
+  walker->tallyBook.set_curYpos(5);
+  ImpactHooks::Move(*walker);
+  EXPECT_EQ(Attack(impact), 30);
+}
+
+TEST_F(TerrainKindTest, WallsOfTheListedTypesAround) {
+  Lay(SceneObjType::Wall, 9, 9, 3, kStone);
+  Lay(SceneObjType::Wall, 9, 10, 3, kIron);
+  Lay(SceneObjType::Wall, 11, 11, 3, kStone);
+  Lay(SceneObjType::Wall, 10, 11, 3, kWood);  // not listed
+  Lay(SceneObjType::Wall, 12, 12, 3, kIron);  // 2 cells from (10, 10)
+  Lay(SceneObjType::Wall, 3, 4, 3, kWood);
+  std::int32_t none = variants.Make(kWallBuff, [](auto&, auto& r) { r.intParam = 2; });
+  struct Case {
+    std::int32_t ability;
+    int x, y;
+    std::int32_t want;
+  };
+  const Case cases[] = {
+      {kWallBuff, 10, 10, 90},                     // three listed walls: three times the row
+      {kWallBuff, 3, 3, 0},                        // only an unlisted one
+      {none, 10, 10, 0},       {none, 13, 13, 0},  // one listed wall
+      {none, 3, 3, 30},                            // none listed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ability) + " at " + std::to_string(c.x) + "," +
+                 std::to_string(c.y));
+    Actor* owner = Fighter(c.x, c.y, {{P::MaxHp, 100}});
+    AbilityImpact* impact = GiveAs<WallBuffImpact>(owner, c.ability);
+    EXPECT_EQ(Attack(impact), 0) << "only a round start looks";
+    ImpactHooks::EnterRound(*owner);
+    EXPECT_EQ(Attack(impact), c.want);
+    ImpactHooks::Move(*owner);
+    EXPECT_EQ(Attack(impact), c.want);
+    map.RemoveSceneObjByData(owner, true, false);
+  }
+}
+
+}  // namespace
+}  // namespace varnos
