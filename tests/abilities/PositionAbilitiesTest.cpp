@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "abilities/ActorMoveWatch.h"
 #include "abilities/AreaImpact.h"
 #include "abilities/AttackAreaAddBuffImpact.h"
 #include "abilities/FloorBuffImpact.h"
@@ -115,6 +116,26 @@ TEST_F(MapKindTest, AnAreaBonusFollowsTheCountOfItsCampAround) {
   owner->RemoveImpact(pair->abilityInfo.get());
   Walk(ally, 4, 8);
   EXPECT_EQ(Attack(alone), 30);
+}
+
+TEST_F(MapKindTest, AWatchLetsGoOfAMapThatWentFirst) {
+  int moves = 0;
+  ActorMoveWatch watch;
+  {
+    auto other = std::make_unique<TileMapManager>();
+    TileMapManager::SetCurrent(other.get());
+    watch.Start([&] { ++moves; });
+    TileMapManager::SetCurrent(manager.get());
+    EXPECT_TRUE(watch.watching());
+    other->actionActorCoordinateChange(nullptr, 0, 0);
+    EXPECT_EQ(moves, 1);
+  }
+  EXPECT_FALSE(watch.watching());
+  watch.Stop();
+  // Started again, it watches the current map only.
+  watch.Start([&] { ++moves; });
+  manager->actionActorCoordinateChange(nullptr, 0, 0);
+  EXPECT_EQ(moves, 2);
 }
 
 TEST_F(MapKindTest, AnAuraFollowsEveryMoveOfEveryActor) {
