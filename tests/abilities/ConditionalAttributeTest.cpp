@@ -6,7 +6,7 @@
 #include "abilities/BuffTuLongThreeImpact.h"
 #include "abilities/KuangNuTwoImpact.h"
 #include "abilities/WangZiFourAImpact.h"
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/AbilityKindCases.h"
 
 namespace varnos {
 namespace {

@@ -8,7 +8,7 @@
 #include "abilities/TuLongDefenseImpact.h"
 #include "abilities/TuLongDefenseTwoImpact.h"
 #include "abilities/TuLongImpact.h"
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/AbilityKindCases.h"
 
 namespace varnos {
 namespace {

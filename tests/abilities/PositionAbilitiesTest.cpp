@@ -11,7 +11,7 @@
 #include "abilities/NvLiZhuTwoImpact.h"
 #include "abilities/WallBuffImpact.h"
 #include "data/tables/RewardRows.h"
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/AbilityKindCases.h"
 #include "tests/actors/ActorFixture.h"
 
 namespace varnos {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "abilities/WangZiFourBImpact.h"
 #include "abilities/ZhongShangImpact.h"
 #include "data/tables/ItemRows.h"
-#include "tests/abilities/AbilityKindsFixture.h"
+#include "tests/abilities/AbilityKindCases.h"
 #include "tests/abilities/RecordingImpacts.h"
 
 namespace varnos {
@@ -21,8 +22,8 @@ namespace {
 using testing::CountNodes;
 using testing::Give;
 using testing::GiveAs;
-using testing::kAuraBuff;
 using testing::kFails;
+using testing::kHoldBuff;
 using testing::kMarkBuff;
 using testing::kSucceeds;
 using testing::kWoundBuff;
@@ -30,7 +31,7 @@ using testing::Play;
 
 // Sample abilities of the triggered buffs.
 enum : std::int32_t {
-  kWangZiFourB = 9105,    // at or below 50 %: buff 9101 and 150 % size at each round end
+  kWangZiFourB = 9105,    // at or below 50 %: buff 9104 and 150 % size at each round end
   kAttackAddBuff = 9110,  // 30 %: the mark on the struck actor
   kHurtAddBuff = 9112,    // 50 %: the mark on the attacker
   kAddBuff = 9139,        // fire hurt, 50 %: the mark on the attacker
@@ -298,18 +299,22 @@ TEST_F(TriggeredBuffTest, ARoundEndGivesOrTakesTheBuffByTheShownHitPoints) {
   EXPECT_EQ(CountNodes(first.get(), "ScaleChangeNode"), 1);
   Play(first);
   map.Step(30);
-  EXPECT_TRUE(owner->HasBuff(kAuraBuff));
+  EXPECT_TRUE(owner->HasBuff(kHoldBuff));
   EXPECT_FLOAT_EQ(model->scale(), 1.5f);
   // The ledger does not count: only the shown hit points.
   owner->tallyBook.set_curHp(1000);
   PerformNodePtr again = ImpactHooks::ExitRound(*owner);
   EXPECT_EQ(CountNodes(again.get(), "AddBuffNode"), 1) << "given again while it holds";
+  Play(again);
+  EXPECT_EQ(std::count_if(owner->buffImpacts.begin(), owner->buffImpacts.end(),
+                          [](const auto& b) { return b->buffID() == kHoldBuff; }),
+            1);
   owner->set_hp(501);
   PerformNodePtr back = ImpactHooks::ExitRound(*owner);
   EXPECT_EQ(CountNodes(back.get(), "RemoveBuffNode"), 1);
   Play(back);
   map.Step(30);
-  EXPECT_FALSE(owner->HasBuff(kAuraBuff));
+  EXPECT_FALSE(owner->HasBuff(kHoldBuff));
   EXPECT_FLOAT_EQ(model->scale(), 1.0f);
 
   // At or above, without a change of size.

@@ -28,6 +28,7 @@ enum KindRow : std::int32_t {
   kAuraBuff = 9101,    // no round limit, PhysicalAttack +30, buff type 9101
   kMarkBuff = 9102,    // 2 rounds, PhysicalAttack -50, buff type 9102
   kWoundBuff = 9103,   // a wound: 50 % of the critical damage on each move, 3 moves
+  kHoldBuff = 9104,    // as kAuraBuff, stacking to 1: given again, it stays one buff
   kBonusRow = 9101,    // PhysicalAttack +30
   kNegatedRow = 9102,  // PhysicalAttack -50
   kGuardRow = 9103,    // PhysicalDefense +40
