@@ -8,11 +8,13 @@
 #include "abilities/FloorBuffImpact.h"
 #include "abilities/GuangHuanDirImpact.h"
 #include "abilities/GuangHuanImpact.h"
+#include "abilities/LianJiImpact.h"
 #include "abilities/NvLiZhuTwoImpact.h"
+#include "abilities/SheShouTwoAImpact.h"
 #include "abilities/WallBuffImpact.h"
 #include "data/tables/RewardRows.h"
 #include "tests/abilities/AbilityKindCases.h"
-#include "tests/actors/ActorFixture.h"
+#include "tests/combat/CombatFixture.h"
 
 namespace varnos {
 namespace {
@@ -32,35 +34,40 @@ enum : std::int32_t {
   kGuangHuan = 9107,          // the aura buff on its camp within 2 cells
   kGuangHuanDir = 9108,       // the aura buff on other camps 1 and 2 cells ahead
   kAttackAreaAddBuff = 9111,  // 50 %: the mark on other camps within 1 cell
+  kSheShouTwoA = 9124,        // 30 % less per target struck this round
   kFloorBuff = 9125,          // +30 PhysicalAttack standing on a floor of type 3
   kWallBuff = 9126,           // +30 PhysicalAttack per wall of type 2 or 3 within 1 cell
+  kLianJi = 9131,             // below 50 %, 50 %: 2 extra turns; later turns 60 %
   kNvLiZhuTwo = 9138,         // 25 fire attack per actor of its camp within 2 cells
 };
 
-// The actor fixture's map manager (its floor at x <= y < x + 10) with the kinds' sample rows.
-class MapKindTest : public testing::ActorTest {
+// A fixture on a map manager (the actor fixture's floor at x <= y < x + 10) with the kinds'
+// sample rows beside its own.
+template <class Base>
+class KindRowsOn : public Base {
  protected:
-  MapKindTest()
+  KindRowsOn()
       : variants([this](const std::vector<AbilityData>& a, const std::vector<AbilityRankData>& r) {
           FileAbilities(a, r);
         }) {
-    Load<BuffTable>(testing::KindRows<BuffTable>());
+    this->template Load<BuffTable>(testing::KindRows<BuffTable>());
     auto properties = testing::KindRows<PropertyTable>();
     properties.push_back(
-        Property(testing::kMobProperty, {{P::MaxHp, 1000}, {P::PhysicalAttack, 100}}));
-    Load<PropertyTable>(properties);
+        Base::Property(testing::kMobProperty, {{P::MaxHp, 1000}, {P::PhysicalAttack, 100}}));
+    properties.push_back(Base::Property(testing::kSmallProperty, {{P::MaxHp, 100}}));
+    this->template Load<PropertyTable>(properties);
     FileAbilities({}, {});
   }
   void FileAbilities(std::vector<AbilityData> a, std::vector<AbilityRankData> r) {
     auto abilities = testing::KindRows<AbilityTable>();
     abilities.insert(abilities.end(), a.begin(), a.end());
-    Load<AbilityTable>(abilities);
+    this->template Load<AbilityTable>(abilities);
     auto ranks = testing::KindRows<AbilityRankTable>();
     ranks.insert(ranks.end(), r.begin(), r.end());
-    Load<AbilityRankTable>(ranks);
+    this->template Load<AbilityRankTable>(ranks);
   }
-  Mob* At(int x, int y, Camp camp) {
-    Mob* mob = NewMob(x, y);
+  Mob* At(int x, int y, Camp camp, std::int32_t mobId = testing::kMob) {
+    Mob* mob = this->NewMob(x, y, mobId);
     EXPECT_TRUE(mob);
     if (mob) mob->targetCamp = camp;
     return mob;
@@ -69,8 +76,8 @@ class MapKindTest : public testing::ActorTest {
   void Walk(Actor* a, int x, int y) {
     a->tallyBook.set_curXpos(x);
     a->tallyBook.set_curYpos(y);
-    manager->UpdateRealSceneObj(a);
-    a->SetPosition(map->CoordinateToPostion(x, y));
+    this->manager->UpdateRealSceneObj(a);
+    a->SetPosition(this->map->CoordinateToPostion(x, y));
   }
   static std::int32_t Attack(const AbilityImpact* impact) {
     return impact->GetProperty(P::PhysicalAttack);
@@ -79,6 +86,8 @@ class MapKindTest : public testing::ActorTest {
   testing::ScriptedRolls rolls;
   testing::KindVariants variants;
 };
+
+using MapKindTest = KindRowsOn<testing::ActorTest>;
 
 TEST_F(MapKindTest, AnAreaBonusFollowsTheCountOfItsCampAround) {
   Mob* owner = At(4, 6, Camp::partner);
@@ -232,6 +241,50 @@ TEST_F(MapKindTest, AStrikeMarksTheOtherCampAroundTheStriker) {
   rolls.Add({0});
   EXPECT_EQ(impact->OnEndHitTarget(struck, {}), nullptr);
   EXPECT_TRUE(rolls.rolls.empty());
+}
+
+// The combat fixture (a hero at (4, 8)) with the kinds' rows and a mob that shoots 3 cells.
+class KindRoundTest : public KindRowsOn<testing::CombatTest> {
+ protected:
+  // Plans the actor's round on its own: every turn of its passes.
+  static void PlanTurns(Actor* actor) {
+    actor->OnEnterRound(nullptr);
+    while (actor->nowTurnCount < actor->maxTurnCount) {
+      ++actor->nowTurnCount;
+      actor->ExecuteTurn();
+    }
+    actor->OnExitRound();
+  }
+};
+
+TEST_F(KindRoundTest, ExtraTurnsOfARoundStrikeWeakerAfterTheFirst) {
+  Mob* fighter = At(5, 10, Camp::partner);
+  Mob* foe = At(5, 11, Camp::enemy);
+  GiveAs<LianJiImpact>(fighter, kLianJi);
+  fighter->set_hp(400);
+  fighter->ResetTallyBook();
+  rolls.Add({49});  // the extra turns' roll at the round start
+  PlanTurns(fighter);
+  EXPECT_EQ(fighter->maxTurnCount, 3);
+  EXPECT_EQ(foe->tallyBook.curHp(), 1000 - 100 - 60 - 60);
+}
+
+TEST_F(KindRoundTest, APiercingShotWeakensWithEveryActorOnItsLine) {
+  Mob* shooter = At(5, 10, Camp::partner, testing::kBulletMob);
+  GiveAs<SheShouTwoAImpact>(shooter, kSheShouTwoA);
+  ASSERT_TRUE(shooter->canBulletThrough);
+  Mob* first = At(5, 11, Camp::enemy);
+  Mob* second = At(5, 12, Camp::enemy);
+  Mob* third = At(5, 13, Camp::enemy);
+  Mob* beyond = At(5, 14, Camp::enemy);
+  PlanTurns(shooter);
+  EXPECT_EQ(first->tallyBook.curHp(), 900);
+  EXPECT_EQ(second->tallyBook.curHp(), 930);
+  EXPECT_EQ(third->tallyBook.curHp(), 960);
+  EXPECT_EQ(beyond->tallyBook.curHp(), 1000);
+  // The next round counts from the first again.
+  PlanTurns(shooter);
+  EXPECT_EQ(first->tallyBook.curHp(), 800);
 }
 
 // Floors and walls of the kinds' test rows around actors of the small scene map.
