@@ -24,6 +24,7 @@ void AbilityUtils::ForEachInSquare(int x, int y, int layer, int range,
                                    const std::function<void(SceneObj*)>& visit) {
   ISceneObjMap* map = ISceneObjMap::Current();
   if (!map || range < 0) return;
+  range = std::min(range, kMaxRange);
   for (std::int64_t i = std::int64_t{x} - range; i <= std::int64_t{x} + range; ++i)
     for (std::int64_t j = std::int64_t{y} - range; j <= std::int64_t{y} + range; ++j)
       if (SceneObj* obj = map->GetRealSceneObj(layer, static_cast<int>(i), static_cast<int>(j)))

@@ -21,6 +21,9 @@ class AbilityUtils {
   static void TakeRow(AttributeProtectSet& set, std::int32_t propertyID, std::int32_t k = 1);
   // The target as an actor, or nullptr for walls, bombs and nothing.
   static Actor* AsActor(LifeTarget* target);
+  // A range from the tables beyond any map is read as this.
+  static constexpr int kMaxRange = 256;
+
   // Every occupant of the layer on the cells x - range .. x + range by y - range .. y + range of
   // the current scene map, x outer and y inner, both ascending; empty cells are skipped.
   static void ForEachInSquare(int x, int y, int layer, int range,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "abilities/ActorMoveWatch.h"
@@ -358,16 +359,21 @@ TEST_F(TerrainKindTest, WallsOfTheListedTypesAround) {
   Lay(SceneObjType::Wall, 12, 12, 3, kIron);  // 2 cells from (10, 10)
   Lay(SceneObjType::Wall, 3, 4, 3, kWood);
   std::int32_t none = variants.Make(kWallBuff, [](auto&, auto& r) { r.intParam = 2; });
+  // A reach beyond any map from a bad row is cut to the map's size, not walked for ever.
+  std::int32_t everywhere = variants.Make(
+      kWallBuff, [](auto&, auto& r) { r.countParam = std::numeric_limits<std::int32_t>::max(); });
   struct Case {
     std::int32_t ability;
     int x, y;
     std::int32_t want;
   };
   const Case cases[] = {
-      {kWallBuff, 10, 10, 90},                     // three listed walls: three times the row
-      {kWallBuff, 3, 3, 0},                        // only an unlisted one
-      {none, 10, 10, 0},       {none, 13, 13, 0},  // one listed wall
-      {none, 3, 3, 30},                            // none listed
+      {kWallBuff, 10, 10, 90},    // three listed walls: three times the row
+      {kWallBuff, 3, 3, 0},       // only an unlisted one
+      {everywhere, 10, 10, 120},  // all four listed walls
+      {none, 10, 10, 0},          // three listed walls
+      {none, 13, 13, 0},          // one listed wall
+      {none, 3, 3, 30},           // none listed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.ability) + " at " + std::to_string(c.x) + "," +
