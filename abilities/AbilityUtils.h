@@ -1,19 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace varnos {
 
 class Actor;
 class AttributeProtectSet;
 class LifeTarget;
-class SceneObj;
 
-// Small pieces that many ability effects share: the attribute row an effect takes, the scene
-// objects around its owner and the game's 32-bit integer arithmetic.
+// Small pieces that many ability effects share: the attribute row an effect takes, the actor
+// behind a target and the game's 32-bit integer arithmetic.
 class AbilityUtils {
  public:
   // The set cleared and filled with the values of the attribute row, each times k; a missing
@@ -21,17 +17,6 @@ class AbilityUtils {
   static void TakeRow(AttributeProtectSet& set, std::int32_t propertyID, std::int32_t k = 1);
   // The target as an actor, or nullptr for walls, bombs and nothing.
   static Actor* AsActor(LifeTarget* target);
-  // A range from the tables beyond any map is read as this.
-  static constexpr int kMaxRange = 256;
-
-  // Every occupant of the layer on the cells x - range .. x + range by y - range .. y + range of
-  // the current scene map, x outer and y inner, both ascending; empty cells are skipped.
-  static void ForEachInSquare(int x, int y, int layer, int range,
-                              const std::function<void(SceneObj*)>& visit);
-  // Whether the object's resource row has one of the types (the wall type when `wall`, else the
-  // floor type).
-  static bool HasResourceType(const SceneObj* obj, const std::vector<std::int32_t>& types,
-                              bool wall);
   // A 64-bit intermediate brought back to 32 bits the way the game's integers wrap.
   static std::int32_t Wrap(std::int64_t v) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));

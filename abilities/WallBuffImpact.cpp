@@ -1,6 +1,9 @@
 #include "abilities/WallBuffImpact.h"
 
+#include <algorithm>
+
 #include "abilities/AbilityUtils.h"
+#include "abilities/SceneSquare.h"
 #include "actors/Actor.h"
 #include "core/text/SharesUtil.h"
 
@@ -12,10 +15,12 @@ PerformNodePtr WallBuffImpact::OnEnterRound() {
   Actor* owner = actor();
   if (!owner) return nullptr;
   std::int32_t count = 0;
-  AbilityUtils::ForEachInSquare(owner->tallyBook.curXpos(), owner->tallyBook.curYpos(), 3,
-                                countParam(), [&](SceneObj* obj) {
-                                  if (AbilityUtils::HasResourceType(obj, mListWall, true)) ++count;
-                                });
+  SceneSquare::Occupants(owner->tallyBook.curXpos(), owner->tallyBook.curYpos(), 3, countParam(),
+                         [&](SceneObj* obj) {
+                           std::optional<std::int32_t> type = SceneSquare::WallType(obj);
+                           if (type && std::ranges::find(mListWall, *type) != mListWall.end())
+                             ++count;
+                         });
   const std::int32_t mode = intParam();
   if (mode == 1 && count > 0)
     AbilityUtils::TakeRow(propertySet, propertyID(), count);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "abilities/ActorMoveWatch.h"
@@ -288,76 +289,78 @@ TEST_F(KindRoundTest, APiercingShotWeakensWithEveryActorOnItsLine) {
   EXPECT_EQ(first->tallyBook.curHp(), 800);
 }
 
-// Floors and walls of the kinds' test rows around actors of the small scene map.
-class TerrainKindTest : public testing::KindTest {
+// Floors and walls around actors on the actor fixture's map: its floors (type 4), water (as a
+// floor of type 3, as a wall of type 3), rocks (walls of type 2) and fixed blocks (type 5).
+class TerrainKindTest : public MapKindTest {
  protected:
-  enum Sprite : std::int32_t { kWater = 9100, kSand, kStone, kIron, kWood };
-
   TerrainKindTest() {
-    auto row = [](std::int32_t id, std::int32_t floor, std::int32_t wall) {
+    auto row = [](std::int32_t sprite, std::int32_t floor, std::int32_t wall) {
       ResourcesData r;
-      r.id = id + 1;
+      r.id = sprite + 1;
       r.floorType = floor;
       r.wallType = wall;
       return r;
     };
-    map.rows->LoadSample<ResourcesTable>(&ResourcesData::id,
-                                         {row(kWater, 3, 0), row(kSand, 4, 0), row(kStone, 0, 2),
-                                          row(kIron, 0, 3), row(kWood, 0, 5)});
+    Load<ResourcesTable>({row(testing::kFloor, 4, 0), row(testing::kWater, 3, 3),
+                          row(testing::kRock, 0, 2), row(testing::kFixedZ, 0, 5)});
   }
-  void Lay(SceneObjType type, int x, int y, int layer, std::int32_t sprite) {
-    ASSERT_TRUE(map.Place(type, x, y, layer, sprite));
+  // The cell's floor replaced by another (or by none).
+  void Refloor(int x, int y, std::optional<std::int32_t> sprite) {
+    manager->RemoveSceneObj(x, y, 1);
+    if (sprite) {
+      ASSERT_TRUE(Floor(x, y, *sprite));
+    }
   }
-  std::int32_t Attack(const AbilityImpact* impact) const {
-    return impact->GetProperty(P::PhysicalAttack);
+  void Block(int x, int y, std::int32_t sprite) {
+    ASSERT_TRUE(Put(SceneObjType::Wall, x, y, 3, sprite));
   }
 };
 
 TEST_F(TerrainKindTest, FloorsUnderAndAroundTheOwner) {
-  Lay(SceneObjType::Floor, 5, 5, 1, kWater);
-  Lay(SceneObjType::Floor, 8, 8, 1, kSand);
+  Refloor(5, 7, testing::kWater);
+  Refloor(7, 12, std::nullopt);
   struct Case {
     std::int32_t mode;
     int x, y;
     std::int32_t want;
   };
   const Case cases[] = {
-      {0, 5, 5, 30},                 // on a listed floor
-      {0, 8, 8, 0},                  // on another floor
-      {0, 12, 12, 0},                // on no floor
-      {1, 6, 6, 30},                 // a listed floor within 1 cell
-      {1, 7, 7, 0},                  // 2 cells away
-      {2, 7, 7, 30},                 // none within 1 cell
-      {2, 6, 6, 0},   {3, 5, 5, 0},  // a mode of its own never holds
+      {0, 5, 7, 30},                // on a listed floor
+      {0, 5, 9, 0},                 // on another floor
+      {0, 7, 12, 0},                // on no floor
+      {1, 6, 8, 30},                // a listed floor within 1 cell
+      {1, 7, 9, 0},                 // 2 cells away
+      {2, 7, 9, 30},                // none within 1 cell
+      {2, 6, 8, 0},  {3, 5, 7, 0},  // a mode of its own never holds
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
     std::int32_t id = variants.Make(kFloorBuff, [&](auto&, auto& r) { r.intParam = c.mode; });
-    Actor* owner = Fighter(c.x, c.y, {{P::MaxHp, 100}});
+    Mob* owner = At(c.x, c.y, Camp::partner);
     // Active, it looks at once.
     AbilityImpact* impact = GiveAs<FloorBuffImpact>(owner, id);
     EXPECT_EQ(Attack(impact), c.want);
     ImpactHooks::EnterRound(*owner);
     EXPECT_EQ(Attack(impact), c.want);
-    map.RemoveSceneObjByData(owner, true, false);
+    manager->RemoveSceneObjByData(owner, true, false);
   }
   // Each move of the owner looks again.
-  Actor* walker = Fighter(8, 8, {{P::MaxHp, 100}});
+  Mob* walker = At(5, 9, Camp::partner);
   AbilityImpact* impact = Give(walker, kFloorBuff);
   EXPECT_EQ(Attack(impact), 0);
   walker->tallyBook.set_curXpos(5);
-  walker->tallyBook.set_curYpos(5);
+  walker->tallyBook.set_curYpos(7);
   ImpactHooks::Move(*walker);
   EXPECT_EQ(Attack(impact), 30);
 }
 
 TEST_F(TerrainKindTest, WallsOfTheListedTypesAround) {
-  Lay(SceneObjType::Wall, 9, 9, 3, kStone);
-  Lay(SceneObjType::Wall, 9, 10, 3, kIron);
-  Lay(SceneObjType::Wall, 11, 11, 3, kStone);
-  Lay(SceneObjType::Wall, 10, 11, 3, kWood);  // not listed
-  Lay(SceneObjType::Wall, 12, 12, 3, kIron);  // 2 cells from (10, 10)
-  Lay(SceneObjType::Wall, 3, 4, 3, kWood);
+  Block(6, 9, testing::kRock);
+  Block(6, 10, testing::kWater);
+  Block(8, 11, testing::kRock);
+  Block(7, 11, testing::kFixedZ);  // not listed
+  Block(9, 12, testing::kWater);   // 2 cells from (7, 10)
+  Block(3, 6, testing::kFixedZ);
   std::int32_t none = variants.Make(kWallBuff, [](auto&, auto& r) { r.intParam = 2; });
   // A reach beyond any map from a bad row is cut to the map's size, not walked for ever.
   std::int32_t everywhere = variants.Make(
@@ -368,24 +371,24 @@ TEST_F(TerrainKindTest, WallsOfTheListedTypesAround) {
     std::int32_t want;
   };
   const Case cases[] = {
-      {kWallBuff, 10, 10, 90},    // three listed walls: three times the row
-      {kWallBuff, 3, 3, 0},       // only an unlisted one
-      {everywhere, 10, 10, 120},  // all four listed walls
-      {none, 10, 10, 0},          // three listed walls
-      {none, 13, 13, 0},          // one listed wall
-      {none, 3, 3, 30},           // none listed
+      {kWallBuff, 7, 10, 90},    // three listed walls: three times the row
+      {kWallBuff, 3, 5, 0},      // only an unlisted one
+      {everywhere, 7, 10, 120},  // all four listed walls
+      {none, 7, 10, 0},          // three listed walls
+      {none, 10, 13, 0},         // one listed wall
+      {none, 3, 5, 30},          // none listed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.ability) + " at " + std::to_string(c.x) + "," +
                  std::to_string(c.y));
-    Actor* owner = Fighter(c.x, c.y, {{P::MaxHp, 100}});
+    Mob* owner = At(c.x, c.y, Camp::partner);
     AbilityImpact* impact = GiveAs<WallBuffImpact>(owner, c.ability);
     EXPECT_EQ(Attack(impact), 0) << "only a round start looks";
     ImpactHooks::EnterRound(*owner);
     EXPECT_EQ(Attack(impact), c.want);
     ImpactHooks::Move(*owner);
     EXPECT_EQ(Attack(impact), c.want);
-    map.RemoveSceneObjByData(owner, true, false);
+    manager->RemoveSceneObjByData(owner, true, false);
   }
 }
 
