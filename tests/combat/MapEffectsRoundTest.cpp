@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/events/EventGenerator.h"
+#include "data/tables/AbilityRows.h"
+#include "data/tables/ItemRows.h"
+#include "data/team/ItemSubType.h"
+#include "data/team/MsgCombin.h"
+#include "tests/combat/CombatFixture.h"
+#include "tests/support/base/StorageFixtures.h"
+#include "world/kinds/FireWall.h"
+#include "world/kinds/Flamethrower.h"
+
+namespace varnos::testing {
+namespace {
+
+constexpr std::int32_t kFlameKind = 9711;
+constexpr std::int32_t kOtherKind = 9712;
+constexpr std::int32_t kRecipe = 9711;
+constexpr std::int32_t kWallRow = 9711;
+
+// Flamethrowers of two kinds in cycles of 3 rounds (2 and 1 active a cycle), on cells off the
+// floor but within the hero's reach of the scene objects.
+class MapEffectsRoundTest : public CombatTest {
+ protected:
+  MapEffectsRoundTest() {
+    FlamethrowerData row;
+    row.id = kFlameKind;
+    row.count = 2;
+    row.round = 3;
+    row.highRound = 2;
+    row.normalResourcesID = kFloor + 1;
+    row.highResourcesID = kRock + 1;
+    FlamethrowerData other = row;
+    other.id = kOtherKind;
+    other.count = 1;
+    Load<FlamethrowerTable>({row, other});
+  }
+  Flamethrower* Flame(int x, int y, std::int32_t kind = kFlameKind) {
+    return dynamic_cast<Flamethrower*>(Put(SceneObjType::Flamethrower, x, y, 1, kFloor, kind));
+  }
+  // One round of the player's side without enemies, the scene objects' round in it.
+  void Round() {
+    EventGenerator::FireEvent(GeneratorType::Attack);
+    PlayOut();
+  }
+  static std::vector<bool> Active(const std::vector<Flamethrower*>& flames) {
+    std::vector<bool> out;
+    for (const Flamethrower* f : flames) out.push_back(f->hasActivate());
+    return out;
+  }
+};
+
+TEST_F(MapEffectsRoundTest, EachKindPicksItsActiveOnesAtACycleStartAndKeepsThemMidCycle) {
+  std::vector<Flamethrower*> kind;
+  for (int y = 10; y < 15; ++y) kind.push_back(Flame(0, y));
+  Flamethrower* lone = Flame(1, 11, kOtherKind);
+  Flamethrower* other = Flame(1, 12, kOtherKind);
+  Flamethrower* far = Flame(-7, 7);  // beyond 10 cells of the hero
+  for (Flamethrower* f : kind) ASSERT_NE(f, nullptr);
+  ASSERT_NE(far, nullptr);
+
+  ScriptedRolls rolls;
+  // One fresh value each, in the scan order: column by column, row by row.
+  rolls.Add({5, 1, 4, 2, 3, 7, 6});
+  Round();
+  EXPECT_TRUE(rolls.rolls.empty());
+  EXPECT_EQ(Active(kind), (std::vector<bool>{false, true, false, true, false}));
+  EXPECT_FALSE(lone->hasActivate());
+  EXPECT_TRUE(other->hasActivate());
+  EXPECT_FALSE(far->hasActivate());
+  EXPECT_EQ(kind[0]->curRound(), 1);
+  EXPECT_EQ(far->curRound(), 0);
+
+  // Mid-cycle the new values change nothing.
+  rolls.Add({1, 2, 3, 4, 5, 1, 2});
+  Round();
+  EXPECT_EQ(Active(kind), (std::vector<bool>{false, true, false, true, false}));
+  EXPECT_TRUE(other->hasActivate());
+  Round();  // the cycle ends: every counter back at 0
+
+  EXPECT_EQ(kind[0]->curRound(), 0);
+  rolls.Add({1, 2, 3, 4, 5, 1, 2});
+  Round();
+  EXPECT_EQ(Active(kind), (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_TRUE(lone->hasActivate());
+  EXPECT_FALSE(other->hasActivate());
+}
+
+TEST_F(MapEffectsRoundTest, AZeroDivisorOfAFireWallOrASummonGivesZeroWithALogLine) {
+  CombinData recipe;
+  recipe.id = kRecipe;
+  recipe.levelIDs = kRecipe;
+  Load<CombinTable>({recipe});
+  CombinLevelData level;
+  level.id = kRecipe * 1000 + 1;
+  level.intParam = kWallRow;
+  level.rateParam = 0;
+  Load<CombinLevelTable>({level});
+  FireWallData wall;
+  wall.id = kWallRow;
+  wall.damge = 60;
+  wall.round = 3;
+  wall.rate = 0;
+  Load<FireWallTable>({wall});
+  auto item = std::make_shared<BagItemData>();
+  item->id = 9711;
+  item->itemType = static_cast<int>(ItemSubType::FireWall);
+  item->matID = kRecipe;
+  item->Init();
+  team->OpenCombin(MsgCombin{kRecipe, 1, 1, 0, 0, 0, 0}, true);
+
+  engine::testing::LogCapture logs;
+  manager->CreateTileDataByItem(hero(), item, 5, 9);
+  auto* fire = dynamic_cast<FireWall*>(manager->GetRealSceneObj(2, 5, 9));
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fire->mCurAtk, hero()->tallyBook.GetAtk(PropertyAtkType::Physical));
+  Mob* mob = Enemy(5, 9);
+  ASSERT_NE(mob, nullptr);
+  const std::int32_t before = mob->tallyBook.curHp();
+  PerformNodePtr burn = fire->OnEnterRound();
+  ASSERT_NE(burn, nullptr);
+  // 60 and nothing for the attack, less the defence, plus the fixed damage.
+  const std::int32_t def = mob->tallyBook.GetDef(PropertyAtkType::Physical);
+  const std::int32_t fix = hero()->tallyBook.GetItemFixAtk(PropertyAtkType::Physical);
+  EXPECT_EQ(before - mob->tallyBook.curHp(), std::max(1, 60 - def + fix));
+  EXPECT_TRUE(logs.Mentions("a rate of 0 in the fire wall"));
+
+  // A summoning recipe with a rate of 0: the summoned mob's strength rate is 0, logged.
+  logs.Clear();
+  level.intParam = kMob3D;
+  Load<CombinLevelTable>({level});
+  item->itemType = static_cast<int>(ItemSubType::Summon);
+  manager->CreateTileDataByItem(hero(), item, 6, 10);
+  auto* summoned = dynamic_cast<Mob*>(manager->GetSceneActor(6, 10));
+  ASSERT_NE(summoned, nullptr);
+  EXPECT_EQ(summoned->mobInfo->createRate(), 0);
+  EXPECT_TRUE(logs.Mentions("has no rateParam"));
+}
+
+}  // namespace
+}  // namespace varnos::testing
