@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "abilities/ImpactHooks.h"
+#include "abilities/ZuZhouBuffImpact.h"
 #include "core/events/EventGenerator.h"
 #include "data/tables/AbilityRows.h"
 #include "data/tables/ItemRows.h"
@@ -138,6 +142,125 @@ TEST_F(MapEffectsRoundTest, AZeroDivisorOfAFireWallOrASummonGivesZeroWithALogLin
   ASSERT_NE(summoned, nullptr);
   EXPECT_EQ(summoned->mobInfo->createRate(), 0);
   EXPECT_TRUE(logs.Mentions("has no rateParam"));
+}
+
+// A curse of 5 rounds bursting at its first round start (40 and the item's numbers) and a mark
+// of 5 rounds bursting on its second physical hurt (20, raised by the applier's attack over
+// 100), both kept in their owner's save record.
+class SavedBuffsTest : public CombatTest {
+ protected:
+  static constexpr std::int32_t kCurse = 9711;
+  static constexpr std::int32_t kMark = 9712;
+
+  SavedBuffsTest() {
+    BuffData curse;
+    curse.id = kCurse;
+    curse.buffStatus = BuffStatus::ZuZhou;
+    curse.hpDamage = 40;
+    curse.roundCount = 5;
+    BuffData mark;
+    mark.id = kMark;
+    mark.buffStatus = BuffStatus::YinJi;
+    mark.intParam = 2;
+    mark.rateParam = 100;
+    mark.hpDamage = 20;
+    mark.roundCount = 5;
+    Load<BuffTable>({curse, mark});
+  }
+  // The mob's save record, the mob taken off the map and made again from the record (after
+  // `edit` changed it).
+  Mob* Reload(Mob* mob, const std::function<void(NFMsg::SceneObjDynamic&)>& edit = nullptr) {
+    const NFMsg::SceneObjData record = mob->GetSceneObjData();
+    NFMsg::SceneObjDynamic dynamic = *mob->GetSceneObjDynamic();
+    if (edit) edit(dynamic);
+    manager->RemoveSceneObjByData(mob, true, false);
+    Step();
+    return dynamic_cast<Mob*>(manager->CreateSceneObj(&record, &dynamic, std::nullopt));
+  }
+  std::int32_t Lost(Mob* mob, const std::function<void()>& hurt) {
+    const std::int32_t before = mob->tallyBook.curHp();
+    hurt();
+    return before - mob->tallyBook.curHp();
+  }
+};
+
+TEST_F(SavedBuffsTest, ACurseKeepsTheNumbersOfItsItemAndAnOlderRecordReadsThemAsZero) {
+  struct Case {
+    const char* name;
+    bool older;
+    std::int32_t burst;
+  };
+  // 40 + 40 * 100 / 50 + 10 + 5; an older record: 40 and the logged rate of 0.
+  for (const Case& c : {Case{"saved", false, 135}, Case{"older", true, 40}}) {
+    SCOPED_TRACE(c.name);
+    Mob* mob = Enemy(4, 10);
+    ASSERT_NE(mob, nullptr);
+    BuffParams item{{"damge", 100}, {"rate", 50}, {"fixdamge", 10}, {"curhpdamge", 5}};
+    ASSERT_NE(mob->AddBuff(nullptr, kCurse, nullptr, &item), nullptr);
+    Mob* back = Reload(mob, [&](NFMsg::SceneObjDynamic& d) {
+      ASSERT_EQ(d.buffs_size(), 1);
+      EXPECT_EQ(d.buffs(0).atkrate(), 50);
+      if (!c.older) return;
+      NFMsg::Buff& b = *d.mutable_buffs(0);
+      b.clear_atkdamge();
+      b.clear_atkrate();
+      b.clear_atkfixdamge();
+      b.clear_baozhadamge();
+      b.clear_curhpdamge();
+    });
+    ASSERT_NE(back, nullptr);
+    auto* curse = dynamic_cast<ZuZhouBuffImpact*>(back->FindBuffImpact(kCurse));
+    ASSERT_NE(curse, nullptr);
+    EXPECT_EQ(curse->mAtkRate, c.older ? 0 : 50);
+    engine::testing::LogCapture logs;
+    EXPECT_EQ(Lost(back, [&] { ImpactHooks::EnterRound(*back); }), c.burst);
+    EXPECT_EQ(logs.Mentions("rate"), c.older);
+    manager->RemoveSceneObjByData(back, true, false);
+    Step();
+  }
+}
+
+TEST_F(SavedBuffsTest, AMarkFindsItsApplierAgainByItsKindAndHomeCell) {
+  struct Case {
+    const char* name;
+    bool byHero;
+    bool older;
+    std::int32_t burst;
+  };
+  // 20 + 20 * 100 / 100 with the applier's physical attack of 100; 20 without an applier.
+  const Case cases[] = {{"the hero", true, false, 40},
+                        {"a mob", false, false, 40},
+                        {"an older record", false, true, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mob* applier = c.byHero ? nullptr : Enemy(6, 12);
+    Actor* maker = c.byHero ? static_cast<Actor*>(hero()) : applier;
+    ASSERT_NE(maker, nullptr);
+    Mob* mob = Enemy(4, 10);
+    ASSERT_NE(mob, nullptr);
+    ASSERT_NE(mob->AddBuff(maker, kMark, nullptr, nullptr), nullptr);
+    // The applier walks away from its home before the save: its home still names it.
+    if (applier) applier->SetPostion(7, 12);
+    Mob* back = Reload(mob, [&](NFMsg::SceneObjDynamic& d) {
+      ASSERT_EQ(d.buffs_size(), 1);
+      if (c.older) {
+        d.mutable_buffs(0)->clear_releasetype();
+        d.mutable_buffs(0)->clear_releaseid();
+      }
+    });
+    ASSERT_NE(back, nullptr);
+    // Saved again before it is needed, the mark keeps its applier.
+    NFMsg::Buff again = back->GetSceneObjDynamic()->buffs(0);
+    EXPECT_EQ(again.has_releasetype(), !c.older);
+    auto hurt = [&] {
+      ImpactHooks::Damage(*back, nullptr, PropertyAtkType::Physical, 10, 14, false);
+    };
+    EXPECT_EQ(Lost(back, hurt), 10);
+    EXPECT_EQ(Lost(back, hurt), 10 + c.burst);
+    manager->RemoveSceneObjByData(back, true, false);
+    if (applier) manager->RemoveSceneObjByData(applier, true, false);
+    Step();
+  }
 }
 
 }  // namespace
