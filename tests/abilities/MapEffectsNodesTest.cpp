@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "abilities/HeadTextNode.h"
-#include "abilities/LightningBoltPool.h"
 #include "abilities/MobBulletNode.h"
 #include "core/pools/NodePool.h"
 #include "core/pools/PoolCtrl.h"
 #include "platform/objects/Transform.h"
+#include "render/canvas/LightningBoltPool.h"
 #include "tests/abilities/ActorMapFixture.h"
 
 namespace varnos {

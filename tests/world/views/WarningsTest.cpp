@@ -6,13 +6,13 @@
 
 #include "core/GridMap.h"
 #include "platform/objects/Transform.h"
+#include "render/canvas/Indicator.h"
 #include "render/canvas/ParticleCtrl.h"
 #include "render/canvas/ParticlePool.h"
 #include "render/canvas/SpriteCanvasPool.h"
 #include "tests/world/kinds/KindsFixture.h"
 #include "ui/window/TweenSpriteAlpha.h"
 #include "world/views/EarlyWarning.h"
-#include "world/views/Indicator.h"
 #include "world/views/TownInputListener.h"
 
 namespace varnos {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "abilities/LightningBolt.h"
 #include "core/pools/ObjectPool.h"
+#include "render/canvas/LightningBolt.h"
 
 namespace varnos {
 

@@ -1,4 +1,4 @@
-#include "abilities/LightningBolt.h"
+#include "render/canvas/LightningBolt.h"
 
 #include "platform/objects/GameObject.h"
 

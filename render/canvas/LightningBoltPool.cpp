@@ -1,4 +1,4 @@
-#include "abilities/LightningBoltPool.h"
+#include "render/canvas/LightningBoltPool.h"
 
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"

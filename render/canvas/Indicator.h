@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/base/Ref.h"
 #include "platform/objects/Component.h"
 #include "render/canvas/ICanvasSceneObj.h"
@@ -7,12 +9,13 @@
 
 namespace varnos {
 
-class SceneObj;
-
 // On the tap marker: the marker ends once the hero has walked onto its cell.
 class Indicator : public engine::Component {
   ENGINE_COMPONENT(Indicator, engine::Component)
  public:
+  // The map's hero, or nullptr while there is none; registered by the hero's class.
+  static inline std::function<ICanvasSceneObj*()> heroSource;
+
   engine::Ref<ParticleCtrl> particleCtrl;
 
   void CoordinateChange(ICanvasSceneObj* obj, int lastX, int lastY);
@@ -23,8 +26,9 @@ class Indicator : public engine::Component {
   void OnDisable() override;
 
  private:
-  // The hero listened to, while there is one.
-  engine::Ref<SceneObj> mHero;
+  static ICanvasSceneObj* Hero() { return heroSource ? heroSource() : nullptr; }
+  // The hero listened to; only compared, never followed once the source no longer names it.
+  ICanvasSceneObj* mHero = nullptr;
 };
 
 }  // namespace varnos

@@ -1,6 +1,5 @@
-#include "world/views/Indicator.h"
+#include "render/canvas/Indicator.h"
 
-#include "actors/Player.h"
 #include "platform/objects/GameObject.h"
 
 namespace varnos {
@@ -8,18 +7,17 @@ namespace varnos {
 void Indicator::Awake() { particleCtrl = gameObject()->GetComponent<ParticleCtrl>(); }
 
 void Indicator::OnEnable() {
-  Player* hero = Player::Instance();
-  if (!hero) return;
-  hero->actionCoordinateChange() +=
-      ICanvasSceneObj::CoordinateChange::Handler(this, &Indicator::CoordinateChange);
-  mHero = engine::Ref<SceneObj>(hero);
+  mHero = Hero();
+  if (mHero)
+    mHero->actionCoordinateChange() +=
+        ICanvasSceneObj::CoordinateChange::Handler(this, &Indicator::CoordinateChange);
 }
 
 void Indicator::OnDisable() {
-  if (SceneObj* hero = mHero.get())
+  if (ICanvasSceneObj* hero = Hero(); hero && hero == mHero)
     hero->actionCoordinateChange() -=
         ICanvasSceneObj::CoordinateChange::Handler(this, &Indicator::CoordinateChange);
-  mHero.reset();
+  mHero = nullptr;
 }
 
 void Indicator::CoordinateChange(ICanvasSceneObj* obj, int /*lastX*/, int /*lastY*/) {
