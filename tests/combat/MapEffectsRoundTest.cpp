@@ -14,6 +14,7 @@
 #include "data/team/MsgCombin.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/support/base/StorageFixtures.h"
+#include "world/kinds/Bomb.h"
 #include "world/kinds/FireWall.h"
 #include "world/kinds/Flamethrower.h"
 
@@ -91,6 +92,46 @@ TEST_F(MapEffectsRoundTest, EachKindPicksItsActiveOnesAtACycleStartAndKeepsThemM
   EXPECT_EQ(Active(kind), (std::vector<bool>{true, true, false, false, false}));
   EXPECT_TRUE(lone->hasActivate());
   EXPECT_FALSE(other->hasActivate());
+}
+
+TEST_F(MapEffectsRoundTest, AThrownBombCountsTheSceneRoundsAndBlastsWhatStandsAroundIt) {
+  CombinData recipe;
+  recipe.id = kRecipe;
+  recipe.levelIDs = kRecipe;
+  Load<CombinTable>({recipe});
+  CombinLevelData level;
+  level.id = kRecipe * 1000 + 1;
+  level.countParam = 2;  // the fuse
+  level.intParam = 100;
+  level.rateParam = 100;
+  Load<CombinLevelTable>({level});
+  team->OpenCombin(MsgCombin{kRecipe, 1, 1, 0, 0, 0, 0}, true);
+  auto item = std::make_shared<BagItemData>();
+  item->id = 9712;
+  item->itemType = static_cast<int>(ItemSubType::Bomb);
+  item->matID = kRecipe;
+  item->Init();
+  Mob* mob = Enemy(5, 11);
+  ASSERT_NE(mob, nullptr);
+  mob->set_isSleep(true);
+  mob->tallyBook.set_isSleep(true);
+
+  const std::shared_ptr<const BagItemData> thrown = item;
+  EventGenerator::FireEvent(GeneratorType::UseItem, std::int32_t{4}, std::int32_t{10}, thrown,
+                            std::int32_t{0});
+  PlayOut();
+  auto* bomb = dynamic_cast<Bomb*>(manager->GetRealSceneObj(3, 4, 10));
+  ASSERT_NE(bomb, nullptr);
+  // Placed in the hero's turn, counted once in the scene objects' turn after it.
+  EXPECT_EQ(bomb->curRound, 1);
+  const std::int32_t attack = hero()->tallyBook.GetAtk(PropertyAtkType::Physical);
+  EXPECT_EQ(bomb->damageValue, attack);
+  EXPECT_EQ(mob->hp(), 1000);
+
+  Round();
+  EXPECT_EQ(manager->GetRealSceneObj(3, 4, 10), nullptr);
+  // 100 + 100 * attack / 100, without a defence.
+  EXPECT_EQ(mob->hp(), 1000 - (100 + attack));
 }
 
 TEST_F(MapEffectsRoundTest, AZeroDivisorOfAFireWallOrASummonGivesZeroWithALogLine) {
