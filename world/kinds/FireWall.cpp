@@ -63,7 +63,7 @@ void FireWall::OnCreateByItem(SceneObj* actor, std::shared_ptr<const BagItemData
     mCurAtk = user->tallyBook.GetAtk(itemData->propertyAtkType());
     mCurFixAtk = user->tallyBook.GetItemFixAtk(itemData->propertyAtkType());
   }
-  if (recipe->up > 2) addRound = recipe->GetUpParam(3, ParamType::intParam);
+  if (recipe && recipe->up > 2) addRound = recipe->GetUpParam(3, ParamType::intParam);
 }
 
 void FireWall::OnInit() {
