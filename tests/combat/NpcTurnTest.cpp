@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "actors/NPC.h"
 #include "abilities/perform/SequenceNode.h"
+#include "actors/NPC.h"
 #include "actors/NpcInfo.h"
 #include "data/tables/ItemRows.h"
 #include "tests/combat/CombatFixture.h"
