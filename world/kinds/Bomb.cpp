@@ -97,6 +97,11 @@ void Bomb::OnInit() {
 }
 
 PerformNodePtr Bomb::OnEnterRound() {
+  if (mBlastPlanned) {
+    // Its blast was booked but never shown: it goes without striking twice.
+    DestroyOneself();
+    return nullptr;
+  }
   --curRound;
   if (BombNotice* notice = mBombNotice.get()) notice->SetRound(curRound);
   if (curRound > 0) return nullptr;
@@ -104,6 +109,7 @@ PerformNodePtr Bomb::OnEnterRound() {
 }
 
 PerformNodePtr Bomb::PlanBlast() {
+  mBlastPlanned = true;
   auto parallel = NodePool::GetNode<ParallelNode>();
   auto blast = NodePool::GetNode<BombNode>();
   blast->bomb = this;
@@ -164,6 +170,7 @@ void Bomb::OnDestroy() {
   TileAssembly::OnDestroy();
   mItemData = nullptr;
   curRound = damageValue = fixdamageValue = 0;
+  mBlastPlanned = false;
   if (BombNotice* notice = mBombNotice.get()) PoolCtrl::Revert(notice);
   mBombNotice.reset();
   EarlyWarning::HideWarning(mWarningId);

@@ -51,6 +51,8 @@ class Bomb : public TileAssembly, public IBombExplod {
   PerformNodePtr PlanBlast();
 
   std::string mWarningId;
+  // The blast is booked: a tree cut off before its bomb node leaves the bomb on the map.
+  bool mBlastPlanned = false;
 };
 
 }  // namespace varnos

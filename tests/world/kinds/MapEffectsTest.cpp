@@ -277,6 +277,21 @@ TEST(BombTest, AtTheThirdStageTheHeroGainsTheRewardBuff) {
   EXPECT_EQ(buffs[0]->buffId(), kRewardBuff);
 }
 
+TEST(BombTest, ABlastThatIsNeverShownStrikesOnceAndTheBombGoes) {
+  EffectsFixture f;
+  Player* hero = f.Hero(1, 1);
+  Bomb* bomb = f.ByItem(hero, 4, 8);
+  bomb->curRound = 1;
+  Actor* mob = f.Target(4, 9, 20);
+  PerformNodePtr blast = bomb->OnEnterRound();
+  ASSERT_NE(blast, nullptr);
+  blast.reset();  // the round's tree cut off before the bomb node played
+  EXPECT_TRUE(f.Registered(bomb));
+  EXPECT_EQ(bomb->OnEnterRound(), nullptr);
+  EXPECT_FALSE(f.Registered(bomb));
+  EXPECT_EQ(EffectsFixture::Booked(mob), 137);
+}
+
 TEST(BombTest, ItsCountersGoToTheSaveAndComeBack) {
   EffectsFixture f;
   Player* hero = f.Hero(1, 1);
