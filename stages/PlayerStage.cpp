@@ -303,11 +303,12 @@ void PlayerStage::OfferReconnect(bool first) {
         PlayerStage* stage = ref.get();
         if (!stage) return;
         if (first) {
-          // The player's state is dropped; the reconnection logs in to fresh managers, as a
-          // login does, and the server's user load fills them again.
+          // The player's state is cleared but its managers stay, with everything that listens
+          // to them (the turn controller, the town, the play screen): the reconnection's user
+          // load fills them again.
           if (GameDataManager* data = GameDataManager::Instance()) {
-            data->ClearGameData();
-            data->InitGameData();
+            for (const auto& entry : data->gameData())
+              if (entry.second) entry.second->Clear();
           }
           if (UIManager* ui = UIManager::TryGetInstance()) ui->DestoryWnds();
         }

@@ -103,11 +103,11 @@ TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuit
   EXPECT_EQ(lines.find("cCreateUser"), std::string::npos) << lines;
 }
 
-TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheThirdFailureReturnsToTheLogin) {
+TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheTownPlaysOn) {
   // After a drop the server refuses one reconnection, then takes the next.
   LocalServers servers(dir / "servers", {"--refuse-after-drop", "1"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
-  std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect.txt");
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect-walk.txt");
   ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
   const std::size_t before = client->out().size();
   ASSERT_TRUE(servers.process().Signal(SIGUSR1));
@@ -124,6 +124,8 @@ TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheThirdFailureReturnsToTh
   EXPECT_EQ(offers, 2u) << after;
   EXPECT_NE(after.find("[state] open MainWindow"), std::string::npos) << after;
   EXPECT_EQ(after.find("[state] stage LoginStage"), std::string::npos) << after;
+  // The town plays on: the pad walks the hero again.
+  EXPECT_TRUE(WaitAfter(*client, before, "[state] cell 3 10\n")) << client->out().substr(before);
   client->Stop(SIGTERM, 30s);
 }
 

@@ -160,9 +160,9 @@ TEST_F(MapStageTest, ConfirmingStartsAReconnectionAndCancellingClearsTheManagers
   ASSERT_EQ(Confirms(), 1);
   services.lastConfirm();
   EXPECT_EQ(services.Count("reconnect"), 1);
-  // The confirmation dropped the player's state: the reconnection logs in to fresh managers.
-  ASSERT_NE(TeamManager::Instance(), nullptr);
-  EXPECT_EQ(TeamManager::Instance()->gold(), 0);
+  // The confirmation cleared the player's state in the managers it keeps for the reconnection.
+  EXPECT_EQ(TeamManager::Instance(), team);
+  EXPECT_EQ(team->gold(), 0);
 
   Reconnected(false);
   ASSERT_EQ(Confirms(), 2);
