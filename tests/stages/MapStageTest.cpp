@@ -16,12 +16,15 @@
 #include "data/GameDataManager.h"
 #include "data/assets/AssetLoader.h"
 #include "data/assets/LoaderManager.h"
+#include "data/team/EquipItemInfo.h"
 #include "data/team/GameUtils.h"
+#include "data/team/ItemSubType.h"
 #include "data/team/MsgPartner.h"
 #include "data/team/TeamManager.h"
 #include "features/items/IItemUse.h"
 #include "features/items/IMapScreen.h"
 #include "features/items/ItemsFeature.h"
+#include "features/items/QuickUseWindow.h"
 #include "net/messages/LiveSkillAck.h"
 #include "net/transport/MsgManager.h"
 #include "net/transport/MsgMgr.h"
@@ -271,6 +274,38 @@ TEST_F(MapStageTest, ALifeSkillAnswerEndsTheForcedOperationOnEveryPathAfterTheMa
     Stage::GetStage<TownStage>()->OnLiveSkillAck(ack);
     EXPECT_FALSE(team->isForceOperation());
   }
+}
+
+TEST_F(MapStageTest, NewEquipmentIsOfferedToTheLeadOnlyWhenItBeatsWhatTheLeadWears) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  auto* stage = Stage::GetStage<TownStage>();
+  std::shared_ptr<PartnerInfo> lead = team->nowPartner();
+  ASSERT_TRUE(lead);
+  auto sword = [](std::int32_t combatValue) {
+    auto item = std::dynamic_pointer_cast<EquipItemInfo>(ItemInfo::NewItemInfo(1001, 1));
+    if (item) item->combatValue = combatValue;
+    return item;
+  };
+  auto offers = [] {
+    auto* w = UIManager::Instance()->FindWindow<QuickUseWindow>();
+    return w && w->hasOpen() ? w->waiting().size() + static_cast<std::size_t>(w->showingCount())
+                             : 0u;
+  };
+  ASSERT_TRUE(sword(0));
+
+  // An empty slot: the lead is offered the sword.
+  stage->OnItemChange(sword(50), 1);
+  ASSERT_EQ(offers(), 1u);
+  EXPECT_EQ(UIManager::Instance()->FindWindow<QuickUseWindow>()->waiting().back().partner, lead);
+
+  // The lead wears as good a sword: nothing more is offered, whoever else there is.
+  lead->SetEquip(ItemSubType::Weapon, sword(50));
+  stage->OnItemChange(sword(50), 1);
+  stage->OnItemChange(sword(40), 1);
+  EXPECT_EQ(offers(), 1u);
+  stage->OnItemChange(sword(60), 1);
+  EXPECT_EQ(offers(), 2u);
 }
 
 }  // namespace
