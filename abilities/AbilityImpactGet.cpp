@@ -3,6 +3,30 @@
 #include <set>
 #include <string>
 
+#include "abilities/AttackAddHpImpact.h"
+#include "abilities/ChongZhuangImpact.h"
+#include "abilities/FuChouImpact.h"
+#include "abilities/HpNvLiZhuImpact.h"
+#include "abilities/HpTouQuImpact.h"
+#include "abilities/JiaSiImpact.h"
+#include "abilities/JiaoHuaTwoImpact.h"
+#include "abilities/KongZhiFourAImpact.h"
+#include "abilities/KongZhiTwoAImpact.h"
+#include "abilities/KongZhiTwoBImpact.h"
+#include "abilities/NvJianFourBImpact.h"
+#include "abilities/NvLiZhuImpact.h"
+#include "abilities/ShengMingTouQuTwoImpact.h"
+#include "abilities/SpGongjiImpact.h"
+#include "abilities/SuperBulletImpact.h"
+#include "abilities/WangZiTwoBImpact.h"
+#include "abilities/XingTaiImpact.h"
+#include "abilities/YuanQiImpact.h"
+#include "abilities/YuanQiTwoImpact.h"
+#include "abilities/ZhongTreeImpact.h"
+#include "abilities/ZiBaoImpact.h"
+#include "abilities/ZiBaoTwoImpact.h"
+#include "abilities/ZiRanShouHuImpact.h"
+#include "abilities/ZiRanZhiLiImpact.h"
 #include "core/base/Debuger.h"
 #include "platform/objects/PerRuntime.h"
 
@@ -30,6 +54,34 @@ constexpr Entry kTable[] = {
     {AbilityType::DaFaOne, &Make<AbilityImpact>},
     {AbilityType::HuoQiangOne, &Make<AbilityImpact>},
     {AbilityType::KongZhiOne, &Make<AbilityImpact>},
+    // Healing and mana.
+    {AbilityType::WangZiTwoB, &Make<WangZiTwoBImpact>},
+    {AbilityType::NvJianFourB, &Make<NvJianFourBImpact>},
+    {AbilityType::KongZhiTwoA, &Make<KongZhiTwoAImpact>},
+    {AbilityType::KongZhiTwoB, &Make<KongZhiTwoBImpact>},
+    {AbilityType::KongZhiFourA, &Make<KongZhiFourAImpact>},
+    {AbilityType::AttackAddHp, &Make<AttackAddHpImpact>},
+    {AbilityType::SpGongji, &Make<SpGongjiImpact>},
+    {AbilityType::HpTouQu, &Make<HpTouQuImpact>},
+    {AbilityType::ShengMingTouQuTwo, &Make<ShengMingTouQuTwoImpact>},
+    // Death.
+    {AbilityType::NvLiZhu, &Make<NvLiZhuImpact>},
+    {AbilityType::JiaSi, &Make<JiaSiImpact>},
+    {AbilityType::YuanQi, &Make<YuanQiImpact>},
+    {AbilityType::ZiBao, &Make<ZiBaoImpact>},
+    {AbilityType::ZiBaoTwo, &Make<ZiBaoTwoImpact>},
+    {AbilityType::FuChou, &Make<FuChouImpact>},
+    {AbilityType::HpNvlizhu, &Make<HpNvLiZhuImpact>},
+    {AbilityType::YuanQiTwo, &Make<YuanQiTwoImpact>},
+    // Turn-taking.
+    {AbilityType::JiaoHuaTwo, &Make<JiaoHuaTwoImpact>},
+    {AbilityType::SuperBullet, &Make<SuperBulletImpact>},
+    {AbilityType::ChongZhuang, &Make<ChongZhuangImpact>},
+    // Summoning and terrain.
+    {AbilityType::ZiRanZhiLi, &Make<ZiRanZhiLiImpact>},
+    {AbilityType::ZhongTree, &Make<ZhongTreeImpact>},
+    {AbilityType::ZiRanShouHu, &Make<ZiRanShouHuImpact>},
+    {AbilityType::XingTai, &Make<XingTaiImpact>},
 };
 
 // The unknown types already reported in this runtime.

@@ -13,6 +13,12 @@ class CreateSceneObjNode : public PerformNode {
  public:
   void SetInfo(std::int32_t xpos, std::int32_t ypos, std::int32_t layer, SceneObjType type,
                std::int32_t resouceID, std::int32_t relevanceID);
+  std::int32_t xPos() const { return mXPos; }
+  std::int32_t yPos() const { return mYPos; }
+  std::int32_t layer() const { return mLayer; }
+  SceneObjType type() const { return objType; }
+  std::int32_t resourceID() const { return resouceID; }
+  std::int32_t relevance() const { return relevanceID; }
 
  protected:
   void OnEnter() override;

@@ -202,7 +202,7 @@ class Actor : public ActorModel {
   virtual void ExecuteTurn();
   virtual void OnNormalMoveAI() {}
   // One attack turn on the target (which may be nothing) appended to the turn sequence.
-  void PerformAttackNode(LifeTarget* hurter);
+  virtual void PerformAttackNode(LifeTarget* hurter);
   PerformNodePtr OnStartAttack(LifeTarget* target);
   PerformNodePtr OnEndAttack(LifeTarget* target);
   // The strikes of an attack node: a plain hit, a projectile, a lightning bolt.

@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "abilities/AttackNode.h"
+#include "abilities/ImpactHooks.h"
+#include "abilities/UseItemNode.h"
+#include "abilities/perform/SequenceNode.h"
 #include "actors/HonorType.h"
 #include "actors/Player.h"
+#include "combat/CombatUtils.h"
 #include "core/GridMap.h"
 #include "core/SceneObjType.h"
 #include "core/Utils.h"
 #include "core/base/Debuger.h"
 #include "core/events/EventArgs.h"
 #include "core/events/GeneratorType.h"
+#include "core/pools/NodePool.h"
 #include "core/pools/PoolCtrl.h"
 #include "core/text/SharesUtil.h"
 #include "data/assets/LoaderManager.h"
@@ -26,6 +32,7 @@
 #include "render/canvas/SpriteCanvas.h"
 #include "render/canvas/SpriteCanvasPool.h"
 #include "ui/head/UIName.h"
+#include "world/grid/FindPath.h"
 #include "world/manager/SceneDataManager.h"
 #include "world/manager/TileMapManager.h"
 #include "world/objects/SceneObjPool.h"
@@ -294,6 +301,59 @@ void NPC::OnEventInfoFinish(GameEventInfo* event) {
 }
 
 void NPC::OnNormalMoveAI() { ReturnHomeMoveAI(kTrackRange, mIsMoveBack, false); }
+
+void NPC::ExecuteTurn() {
+  if (!npcInfo || !npcInfo->bServerCreate()) {
+    Actor::ExecuteTurn();
+    return;
+  }
+  if (!tallyBook.isChenmo()) {
+    if (!turnSequenceNode) turnSequenceNode = NodePool::GetNode<SequenceNode>();
+    if (ImpactHooks::BehaviorAI(*this, *turnSequenceNode)) {
+      maxTurnCount = 1;
+      return;
+    }
+    if (Actor* target = CombatUtils::GetAttackTarget(
+            this, AttackType::Bullet, kItemReach, tallyBook.curXpos(), tallyBook.curYpos(), true)) {
+      PerformAttackNode(target);
+      return;
+    }
+  }
+  maxTurnCount = 1;
+  if (!tallyBook.isMabi() && moveType() != MoveType::stand) OnNormalMoveAI();
+}
+
+void NPC::PerformAttackNode(LifeTarget* target) {
+  if (!npcInfo || !npcInfo->bServerCreate()) {
+    Actor::PerformAttackNode(target);
+    return;
+  }
+  AppendTurnNode(OnStartAttack(target));
+  if (tallyBook.isDeath() || tallyBook.isSpuriousDeath() || !target) return;
+  SetCurveDirection(Utils::GetOffMoveDirection(tallyBook.curXpos(), tallyBook.curYpos(),
+                                               target->tallyBook.curXpos(),
+                                               target->tallyBook.curYpos()));
+  TileMapManager* map = TileMapManager::current();
+  LoaderManager* loader = LoaderManager::Instance();
+  const std::int32_t skill = map ? map->RandomNpcSkill() : 0;
+  auto item = loader ? loader->GetConfigData<BagItemData>(skill) : nullptr;
+  if (!item) {
+    Debuger::LogError("npc skill item id = " + std::to_string(skill) + " not found");
+    return;
+  }
+  if (!CombatUtils::AppendItemEffect(*this, item, 1, false)) {
+    // Anything else is placed on the cell in front, thrown by a plain swing.
+    const int d = static_cast<int>(moveDir()) & 3;
+    auto use = NodePool::GetNode<UseItemNode>();
+    use->SetItem(this, item, tallyBook.curXpos() + FindPath::dX[static_cast<std::size_t>(d)],
+                 tallyBook.curYpos() + FindPath::dY[static_cast<std::size_t>(d)]);
+    auto attack = NodePool::GetNode<AttackNode>();
+    attack->SetAttacker(this, moveDir(), false, 1.0f);
+    attack->AddNode(std::move(use));
+    AppendTurnNode(std::move(attack));
+  }
+  AppendTurnNode(PerformUseItem(*item));
+}
 
 void NPC::OnDeath() {
   if (!DestroyOneself()) return;

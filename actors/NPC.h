@@ -24,6 +24,8 @@ class NPC : public Actor {
   // The hero further than this (Chebyshev) calms the NPC down.
   static constexpr int kCalmRange = 5;
   static constexpr std::int32_t kTrackRange = 10;
+  // How far a server-made NPC's combat items reach.
+  static constexpr std::int32_t kItemReach = 4;
 
   std::shared_ptr<NpcInfo> npcInfo;
   // Never set to another value: no sprite replaces the NPC's.
@@ -60,6 +62,10 @@ class NPC : public Actor {
   void OnDeath() override;
   PerformNodePtr PerformHurt(Actor* attacker, DamageValue& damage) override;
   void OnNormalMoveAI() override;
+  // A server-made NPC fights with combat items drawn from the map's list, at bullet reach 4;
+  // the others take the actor's turn.
+  void ExecuteTurn() override;
+  void PerformAttackNode(LifeTarget* target) override;
 
  protected:
   void OnCreateByRelevanceID(std::int32_t configID) override;

@@ -7,7 +7,6 @@
 #include "abilities/ActorSleepNode.h"
 #include "abilities/CurveCreateObjNode.h"
 #include "abilities/DialogToNPCNode.h"
-#include "abilities/HideWeaponNode.h"
 #include "abilities/LiveSkillNode.h"
 #include "abilities/OpenOrCloseAreaNode.h"
 #include "abilities/ShowNoticeNode.h"
@@ -80,10 +79,6 @@ int Manhattan(const SceneObj* a, const SceneObj* b) {
 }
 
 // Items whose use hides the weapon while it plays.
-bool HidesWeapon(std::int32_t type) {
-  return type == 102 || (type >= 111 && type <= 115) || (type >= 119 && type <= 126);
-}
-
 }  // namespace
 
 CombatRound::CombatRound(bool isGameSatrt) {
@@ -362,91 +357,9 @@ void CombatRound::OnActorRoundData(Actor& actor, const ActorRoundData& data) {
   }
   const std::shared_ptr<const BagItemData>& item = data.itemData;
   if (!item) return;
-  Actor* user = &actor;
-  const bool hide = HidesWeapon(item->itemType);
-  if (hide) {
-    auto node = NodePool::GetNode<HideWeaponNode>();
-    node->SetHideWeapon(user, true);
-    actor.AppendTurnNode(std::move(node));
-  }
-  switch (item->itemType) {
-    case 102: {
-      // The recipe decides how often the arrow is thrown: none without one.
-      auto recipe = actor.GetCombinInfo(item->matID);
-      std::int32_t throws = 0;
-      if (recipe) {
-        throws = 1;
-        if (recipe->up >= 2 &&
-            GameUtils::Random(0, 100) < recipe->GetUpParam(2, ParamType::probabilityParam))
-          throws = recipe->GetUpParam(2, ParamType::intParam) + 1;
-      }
-      for (std::int32_t i = 0; i < throws; ++i)
-        actor.AppendTurnNode(CombatUtils::PerformHanBingJianNode(user, item));
-      break;
-    }
-    case 106:
-      actor.AppendTurnNode(CombatUtils::PerformBloodNode(user, item));
-      break;
-    case 107:
-      actor.AppendTurnNode(CombatUtils::PerformBuffNode(user, item, data.result));
-      break;
-    case 110:
-      break;
-    case 111:
-      actor.AppendTurnNode(CombatUtils::PerformShanDianQiuNode(user, item));
-      break;
-    case 112:
-      actor.AppendTurnNode(CombatUtils::PerformDuqiPingNode(user, item));
-      break;
-    case 113:
-      actor.AppendTurnNode(CombatUtils::PerformLiziZhaDanNode(user, item));
-      break;
-    case 114:
-      actor.AppendTurnNode(CombatUtils::PerformLongJuanFenNode(user, item));
-      break;
-    case 115:
-      actor.AppendTurnNode(CombatUtils::PerformHuoQiuShuNode(user, item));
-      break;
-    case 116:
-      actor.AppendTurnNode(CombatUtils::PerformMagicMpNode(user, item));
-      break;
-    case 119:
-      actor.AppendTurnNode(CombatUtils::PerformYunShiNode(user, item));
-      break;
-    case 120:
-      actor.AppendTurnNode(CombatUtils::PerformBingQiangNode(user, item));
-      break;
-    case 121:
-      actor.AppendTurnNode(CombatUtils::PerformQiangShowYinjiNode(user, item));
-      break;
-    case 122:
-      actor.AppendTurnNode(CombatUtils::PerformDuBaoDanNode(user, item));
-      break;
-    case 123:
-      actor.AppendTurnNode(CombatUtils::PerformFireWallNode(user, item));
-      break;
-    case 124:
-      actor.AppendTurnNode(CombatUtils::PerformBiShouNode(user, item));
-      break;
-    case 125:
-      actor.AppendTurnNode(CombatUtils::PerformShanDianShuNode(user, item));
-      break;
-    case 126:
-      actor.AppendTurnNode(CombatUtils::PerformDuCiNode(user, item));
-      break;
-    case 127:
-      actor.AppendTurnNode(CombatUtils::PerformTiliNode(user, item));
-      break;
-    default: {
-      auto node = NodePool::GetNode<UseItemNode>();
-      node->SetItem(data);
-      actor.AppendTurnNode(std::move(node));
-      break;
-    }
-  }
-  if (hide) {
-    auto node = NodePool::GetNode<HideWeaponNode>();
-    node->SetHideWeapon(user, false);
+  if (!CombatUtils::AppendItemEffect(actor, item, data.result, true)) {
+    auto node = NodePool::GetNode<UseItemNode>();
+    node->SetItem(data);
     actor.AppendTurnNode(std::move(node));
   }
   actor.AppendTurnNode(actor.PerformUseItem(*item));

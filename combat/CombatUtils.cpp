@@ -9,6 +9,7 @@
 #include "abilities/AttackNode.h"
 #include "abilities/BuffImpact.h"
 #include "abilities/EffectNode.h"
+#include "abilities/HideWeaponNode.h"
 #include "abilities/MobBulletNode.h"
 #include "abilities/PathUtils.h"
 #include "abilities/RepelNode.h"
@@ -832,6 +833,72 @@ PerformNodePtr CombatUtils::PerformMagicMpNode(Actor* user,
 PerformNodePtr CombatUtils::PerformTiliNode(Actor* user,
                                             const std::shared_ptr<const BagItemData>& item) {
   return Potion(user, item);
+}
+
+namespace {
+
+using ItemPlanner = PerformNodePtr (*)(Actor*, const std::shared_ptr<const BagItemData>&);
+
+struct PlannerEntry {
+  std::int32_t type;
+  ItemPlanner plan;
+};
+
+// The combat item types planned by one call each.
+constexpr PlannerEntry kPlanners[] = {
+    {106, &CombatUtils::PerformBloodNode},       {111, &CombatUtils::PerformShanDianQiuNode},
+    {112, &CombatUtils::PerformDuqiPingNode},    {113, &CombatUtils::PerformLiziZhaDanNode},
+    {114, &CombatUtils::PerformLongJuanFenNode}, {115, &CombatUtils::PerformHuoQiuShuNode},
+    {116, &CombatUtils::PerformMagicMpNode},     {119, &CombatUtils::PerformYunShiNode},
+    {120, &CombatUtils::PerformBingQiangNode},   {121, &CombatUtils::PerformQiangShowYinjiNode},
+    {122, &CombatUtils::PerformDuBaoDanNode},    {123, &CombatUtils::PerformFireWallNode},
+    {124, &CombatUtils::PerformBiShouNode},      {125, &CombatUtils::PerformShanDianShuNode},
+    {126, &CombatUtils::PerformDuCiNode},
+};
+
+bool HidesWeapon(std::int32_t type) {
+  return type == 102 || (type >= 111 && type <= 115) || (type >= 119 && type <= 126);
+}
+
+void AppendHideWeapon(Actor& actor, bool hide) {
+  auto node = NodePool::GetNode<HideWeaponNode>();
+  node->SetHideWeapon(&actor, hide);
+  actor.AppendTurnNode(std::move(node));
+}
+
+}  // namespace
+
+bool CombatUtils::AppendItemEffect(Actor& actor, const std::shared_ptr<const BagItemData>& item,
+                                   std::int32_t buffResult, bool withTili) {
+  if (!item) return false;
+  const std::int32_t type = item->itemType;
+  ItemPlanner plan = nullptr;
+  for (const PlannerEntry& e : kPlanners)
+    if (e.type == type) plan = e.plan;
+  if (withTili && type == 127) plan = &CombatUtils::PerformTiliNode;
+  const bool known = plan || type == 102 || type == 107 || type == 110;
+  if (!known) return false;
+  const bool hide = HidesWeapon(type);
+  if (hide) AppendHideWeapon(actor, true);
+  if (plan) {
+    actor.AppendTurnNode(plan(&actor, item));
+  } else if (type == 102) {
+    // The recipe decides how often the arrow is thrown: none without one.
+    auto recipe = actor.GetCombinInfo(item->matID);
+    std::int32_t throws = 0;
+    if (recipe) {
+      throws = 1;
+      if (recipe->up >= 2 &&
+          GameUtils::Random(0, 100) < recipe->GetUpParam(2, ParamType::probabilityParam))
+        throws = recipe->GetUpParam(2, ParamType::intParam) + 1;
+    }
+    for (std::int32_t i = 0; i < throws; ++i)
+      actor.AppendTurnNode(PerformHanBingJianNode(&actor, item));
+  } else if (type == 107) {
+    actor.AppendTurnNode(PerformBuffNode(&actor, item, buffResult));
+  }
+  if (hide) AppendHideWeapon(actor, false);
+  return true;
 }
 
 }  // namespace varnos

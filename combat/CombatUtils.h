@@ -81,6 +81,12 @@ class CombatUtils {
                                            const std::shared_ptr<const BagItemData>& item);
   static PerformNodePtr PerformTiliNode(Actor* user,
                                         const std::shared_ptr<const BagItemData>& item);
+  // Appends the planned effect of a combat item of the actor's to its turn, with the weapon
+  // hidden around the throws that ask for it; false (nothing appended) for a type without a
+  // planner of its own, which the caller places. The vitality item has a planner only for the
+  // hero (withTili).
+  static bool AppendItemEffect(Actor& actor, const std::shared_ptr<const BagItemData>& item,
+                               std::int32_t buffResult, bool withTili);
 
   // The standard item damage max(1, I + I * A / R + F - def); a rate R of 0 adds nothing for
   // the attack (logged) instead of dividing by zero.

@@ -23,22 +23,6 @@ enum TurnRow : std::int32_t {
   kFreeze2 = 25,
 };
 
-// The names of a tree's nodes, depth first.
-void Collect(const PerformNode* node, std::vector<const PerformNode*>& out) {
-  if (!node) return;
-  out.push_back(node);
-  if (auto* composite = dynamic_cast<const CompositeNode*>(node))
-    for (const auto& child : composite->cmdList()) Collect(child.get(), out);
-  if (auto* attack = dynamic_cast<const AttackNode*>(node)) Collect(attack->paralleNode(), out);
-}
-int Count(const PerformNode* tree, std::string_view name) {
-  std::vector<const PerformNode*> all;
-  Collect(tree, all);
-  int n = 0;
-  for (const PerformNode* node : all) n += node->nodeName() == name;
-  return n;
-}
-
 // A property row with the combat attributes these tests set.
 PropertyData Row(std::int32_t id, const std::map<PropertyType, std::int32_t>& values) {
   PropertyData row;

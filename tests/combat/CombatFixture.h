@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "abilities/AttackNode.h"
+#include "abilities/perform/CompositeNode.h"
 #include "actors/Mob.h"
 #include "actors/Player.h"
 #include "combat/CombatRound.h"
@@ -85,6 +88,22 @@ class CombatTest : public ActorTest {
       ++frames;
     }
     return frames;
+  }
+
+  // Every node of a tree, depth first, into attack nodes' hit parts too.
+  static void Collect(const PerformNode* node, std::vector<const PerformNode*>& out) {
+    if (!node) return;
+    out.push_back(node);
+    if (auto* composite = dynamic_cast<const CompositeNode*>(node))
+      for (const auto& child : composite->cmdList()) Collect(child.get(), out);
+    if (auto* attack = dynamic_cast<const AttackNode*>(node)) Collect(attack->paralleNode(), out);
+  }
+  static int Count(const PerformNode* tree, std::string_view name) {
+    std::vector<const PerformNode*> all;
+    Collect(tree, all);
+    int n = 0;
+    for (const PerformNode* node : all) n += node->nodeName() == name;
+    return n;
   }
 
   std::optional<CombatRound> combat;

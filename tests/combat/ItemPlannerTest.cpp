@@ -81,22 +81,6 @@ class ItemPlannerTest : public CombatTest {
     row->Init();
     return row;
   }
-  // Every node of a tree, depth first, into attack nodes' hit parts too.
-  static void Collect(const PerformNode* node, std::vector<const PerformNode*>& out) {
-    if (!node) return;
-    out.push_back(node);
-    if (auto* composite = dynamic_cast<const CompositeNode*>(node))
-      for (const auto& child : composite->cmdList()) Collect(child.get(), out);
-    if (auto* attack = dynamic_cast<const AttackNode*>(node)) Collect(attack->paralleNode(), out);
-  }
-  static int Count(const PerformNode* tree, std::string_view name) {
-    std::vector<const PerformNode*> all;
-    Collect(tree, all);
-    int n = 0;
-    for (const PerformNode* node : all) n += node->nodeName() == name;
-    return n;
-  }
-
   CombinLevelData level;
   std::vector<CombinUpData> stages;
   ScriptedRolls rolls;

@@ -5,11 +5,17 @@
 #include <cmath>
 
 #include "combat/MainPartnerUI.h"
+#include "data/tables/MapRows.h"
+#include "data/tables/QuestRows.h"
+#include "data/team/MapType.h"
+#include "data/team/MsgTask.h"
+#include "data/team/TaskType.h"
 #include "platform/objects/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerInput.h"
 #include "tests/combat/CombatFixture.h"
 #include "ui/widgets/ButtonWidget.h"
+#include "ui/widgets/LabelWidget.h"
 #include "ui/widgets/SpriteWidget.h"
 #include "ui/window/UIManager.h"
 
@@ -167,6 +173,44 @@ TEST_F(MainWindowTest, APartnerSwitchIsRefusedForADownPartnerOrABuffedHeroElseRe
   window->OnClickPartner(second);
   EXPECT_TRUE(team->isForceOperation());
   EXPECT_EQ(Sent(1).back(), "cChangePartner 2");
+}
+
+TEST_F(MainWindowTest, TheTaskTrackerShowsTheFirstTaskByKindAndHidesOnADreamland) {
+  ASSERT_NE(window, nullptr);
+  TaskData daily, branch;
+  daily.id = 1;
+  daily.Type = static_cast<int>(TaskType::daily);
+  daily.nameLid = 811;
+  daily.simpleDesLid = 812;
+  daily.conditionCount = 3;
+  branch = daily;
+  branch.id = 2;
+  branch.Type = static_cast<int>(TaskType::branch);
+  branch.nameLid = 813;
+  Load<TaskTable>({daily, branch});
+  MapData dream;
+  dream.scene = "Dream1";
+  dream.mapType = static_cast<std::int32_t>(MapType::dreamland);
+  Load<MapTable>({dream});
+  texts.texts[811] = "Fetch water";
+  texts.texts[812] = "Fill the trough";
+  texts.texts[813] = "The lost ring";
+  engine::GameObject* tracker = window->mTrNewbieTask->gameObject();
+  // No task: hidden, labels empty.
+  team->UpdateTask(std::vector<MsgTask>{});
+  EXPECT_FALSE(tracker->activeSelf());
+  EXPECT_EQ(window->mLabTaskName->text(), "");
+  team->AddTask(MsgTask{100, 1, 0});
+  EXPECT_TRUE(tracker->activeSelf());
+  EXPECT_EQ(window->mLabTaskName->text(), "Fetch water");
+  EXPECT_EQ(window->mLabTaskCondition->text(), "Fill the trough");
+  // A branch task comes before a daily one.
+  team->AddTask(MsgTask{101, 2, 0});
+  EXPECT_EQ(window->mLabTaskName->text(), "The lost ring");
+  team->nowSceneName = "Dream1";
+  team->actionTaskRefresh();
+  EXPECT_FALSE(tracker->activeSelf());
+  EXPECT_EQ(window->mLabTaskCondition->text(), "");
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MainGame.h"
-#include "core/curves/Curve.h"
-#include "core/timers/TimerManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/ConfigTables.h"
 #include "data/tables/TownRows.h"
@@ -23,82 +20,14 @@
 #include "features/items/QuickBarWindow.h"
 #include "features/items/SelectEquipWindow.h"
 #include "features/items/SkillProcessWindow.h"
-#include "platform/objects/Time.h"
-#include "tests/features/items/ItemsTestSupport.h"
-#include "tests/platform/sdl/GoldenImage.h"
+#include "tests/features/items/ItemGoldenFixture.h"
 #include "ui/window/UIManager.h"
 
 namespace varnos::testing {
 namespace {
 
-// Stands in for the root object's loop: timers and tweens before every other object updates.
-class ItemGoldenFrameDriver : public engine::Component {
-  ENGINE_COMPONENT(ItemGoldenFrameDriver, engine::Component)
+class ItemGoldenTest : public ItemGoldenFixture {
  protected:
-  void Update() override {
-    MainGame::SetUpdateFrame((engine::Time::frameCount() & 3) == 3);
-    TimerManager::Tick();
-    Curve::Tick();
-  }
-};
-
-class ItemGoldenTest : public engine::testing::GoldenTest, public ItemIds {
- protected:
-  // Files rows as the loader does at start-up.
-  struct TableLoad {
-    LoaderManager* loader;
-    template <class Table>
-    void Load(std::vector<typename Table::RowType> rows) {
-      using Row = typename Table::RowType;
-      auto table = std::make_shared<Table>();
-      table->itemList = std::move(rows);
-      if constexpr (std::is_same_v<Row, PropertyNameData>)
-        loader->LoadStringConfig<Table>(table, &Row::property);
-      else if constexpr (RowWithInit<Row>)
-        loader->LoadIntConfig<Table>(table, &Row::id, LoaderManager::kInit);
-      else
-        loader->LoadIntConfig<Table>(table, &Row::id);
-    }
-  };
-
-  void SetUp() override {
-    GoldenTest::SetUp();
-    if (IsSkipped()) return;
-    engine::GameObject* loop = engine::GameObject::Create("Loop");
-    loop->AddComponent<ItemGoldenFrameDriver>();
-    loader = loop->AddComponent<LoaderManager>();
-    TableLoad load{loader};
-    world->runtime.SetRootObject(loop);
-    LanguageManager::Instance().SetSource(&texts);
-    LoadItemRows(load, texts.texts, itemRows);
-    GameUtils::Init();
-    ItemsFeature::Install();
-    MsgManager::Instance().InitMsg();
-    team = std::make_unique<TeamManager>();
-    team->Init();
-    MsgPartner ayla;
-    ayla.id = kAyla;
-    ayla.configID = 1;
-    ayla.formation = 1;
-    team->AddPartner(ayla);
-    bag = std::make_unique<BagManager>();
-    bag->Init();
-  }
-  void TearDown() override {
-    bag.reset();
-    team.reset();
-    GoldenTest::TearDown();
-  }
-
-  void Dispatch(const std::string& line) { Message::MsgMgr::Instance().ProcessMsg(line); }
-  // Lets the opening animations end, then draws a frame and compares it.
-  void Shows(const std::string& golden) {
-    world->Steps(60);
-    Capture();
-    EXPECT_GT(sdl->trianglesDrawn(), 0);
-    Compare(golden);
-  }
-
   // More item rows beside the fixture's (a row of an id already held replaces it).
   void AddItems(const std::vector<BagItemData>& rows) {
     for (const BagItemData& row : rows) {
@@ -145,12 +74,6 @@ class ItemGoldenTest : public engine::testing::GoldenTest, public ItemIds {
     line.pop_back();
     Dispatch(line);
   }
-
-  FakeTexts texts;
-  std::vector<BagItemData> itemRows;
-  LoaderManager* loader = nullptr;
-  std::unique_ptr<TeamManager> team;
-  std::unique_ptr<BagManager> bag;
 };
 
 TEST_F(ItemGoldenTest, ItemTipsComparingAPieceWithTheOneWorn) {
