@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include "core/Stage.h"
+#include "data/team/TeamManager.h"
+#include "features/items/IItemUse.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
@@ -85,6 +87,12 @@ engine::Transform* FindPath(std::string_view path) {
   return at && at->gameObject()->activeInHierarchy() ? at : nullptr;
 }
 
+bool HeroMayAct() {
+  const IItemUse* use = IItemUse::current();
+  const TeamManager* team = TeamManager::Instance();
+  return use && use->IsPlayerOperation() && team && !team->isForceOperation();
+}
+
 void TapAt(const engine::Vector2& screen) {
   engine::PointerInput::Press(0, screen);
   engine::PointerInput::Release(0, screen);
@@ -149,6 +157,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         return fail("'" + std::string(when) + "' is no frame number");
     } else if (when.starts_with("open:") && when.size() > 5) {
       event.window = std::string(when.substr(5));
+    } else if (when.starts_with("ready:") && when.size() > 6) {
+      event.window = std::string(when.substr(6));
+      event.ready = true;
     } else if (when.starts_with("closed:") && when.size() > 7) {
       event.window = std::string(when.substr(7));
       event.closed = true;
@@ -161,8 +172,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       script.logWatch_->seen.push_back(false);
     } else {
       return fail("'" + std::string(when) +
-                  "' is neither @frame, open:Window nor closed:Window (nor stage:Stage, "
-                  "log:TEXT)");
+                  "' is neither @frame, open:Window, ready:Window nor closed:Window (nor "
+                  "stage:Stage, log:TEXT)");
     }
     std::string_view verb = Word(rest);
     if (verb == "tap") {
@@ -241,6 +252,7 @@ bool InputScript::Ready(const Event& event, std::int64_t frame) const {
     // Open and done animating, so that its widgets stand where they are tapped.
     const bool open = window && window->hasOpen() && window->openState == GuiOpenState::Opened;
     if (open == event.closed) return false;
+    if (event.ready && !HeroMayAct()) return false;
   }
   // A tap or typing waits for its object (a list fills when its reply comes), a cell's tap for
   // the map.

@@ -21,10 +21,12 @@ namespace varnos {
 //   <when> wait                          nothing: holds the later events until <when>
 //
 // where <when> is "@N" (once frame N has run), "open:WindowName" (once that window is open),
-// "closed:WindowName" (once it is not open), "stage:StageName" (once that stage runs) or
-// "log:TEXT" (once a log line holding TEXT, one word, was written since the start). Events run in
-// file order, each once its condition holds and the object it names exists (a list fills when its
-// reply comes); several may run in one frame. Blank lines and lines starting with "#" are skipped.
+// "closed:WindowName" (once it is not open), "ready:WindowName" (once that window is open and the
+// hero may act on the map: its turn, no round playing, no operation awaiting the server),
+// "stage:StageName" (once that stage runs) or "log:TEXT" (once a log line holding TEXT, one word,
+// was written since the start). Events run in file order, each once its condition holds and the
+// object it names exists (a list fills when its reply comes); several may run in one frame.
+// Blank lines and lines starting with "#" are skipped.
 class InputScript {
  public:
   enum class Kind { Tap, TapAt, Type, TapCell, Wait };
@@ -32,6 +34,7 @@ class InputScript {
     std::int64_t frame = -1;  // -1: waits for a window instead
     std::string window;
     bool closed = false;  // waits for the window to be closed (or never made)
+    bool ready = false;   // also waits for the hero's turn
     std::string stage;    // waits for that stage instead
     int logText = -1;     // waits for the log text of that index instead
     Kind kind = Kind::Tap;

@@ -116,7 +116,13 @@ void PlayerStage::OnDestroy() {
   if (IItemUse::current() == this) IItemUse::SetCurrent(nullptr);
   if (IMapScreen::current() == this) IMapScreen::SetCurrent(nullptr);
   if (instance_.get() == this) instance_.reset();
-  // A stage ended without its change (the runtime shutting down) still lets go of its map.
+  // A stage ended without its change (the client quitting) saves its map and lets go of it.
+  if (mTileMap) {
+    if (GameDataManager* data = GameDataManager::Instance()) {
+      data->SaveData();
+      data->canSave = false;
+    }
+  }
   if (mCombatRound) mCombatRound->Destroy();
   mCombatRound.reset();
   if (mTileMap) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "actors/Player.h"
 #include "core/Stage.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/objects/Runtime.h"
 #include "ui/window/UIManager.h"
+#include "world/manager/TileMapManager.h"
 
 namespace varnos {
 
@@ -59,6 +61,24 @@ void StateRecorder::Poll() {
   for (const std::string& name : open)
     if (std::find(open_.begin(), open_.end(), name) == open_.end()) sink_("open " + name);
   open_ = std::move(open);
+
+  const TileMapManager* map = TileMapManager::current();
+  std::string mapName = map ? map->tileMapName() : std::string();
+  if (mapName != map_) {
+    map_ = std::move(mapName);
+    cell_.reset();
+    if (!map_.empty()) sink_("map " + map_);
+  }
+  const Player* hero = map ? Player::Instance() : nullptr;
+  if (!hero) {
+    cell_.reset();
+    return;
+  }
+  const std::pair<int, int> cell{hero->xPos(), hero->yPos()};
+  if (cell_ != cell) {
+    cell_ = cell;
+    sink_("cell " + std::to_string(cell.first) + " " + std::to_string(cell.second));
+  }
 }
 
 }  // namespace varnos

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/transport/MsgMgr.h"
@@ -13,10 +15,11 @@ namespace varnos {
 // closed ("open LoginWindow", "close RegisterWindow"), message sent ("send cLogin") and message
 // received, as the dispatcher took it: "recv sAccountSuc" when dispatched, else "refuse" with
 // the tag and why ("refuse sLoadItem (no handler)", "refuse sLoadUserEnd (malformed)",
-// "refuse (no tag)"). Messages give their tag only, so no field (no secret) is ever written,
-// and a received tag shows its unprintable bytes escaped, so that a line is always one line.
-// Stages and windows are compared once per frame (Poll); messages are written as they pass.
-// Main thread only.
+// "refuse (no tag)"), map built ("map Scene1") and hero's cell ("cell 12 7", when the hero
+// enters a map and each time it reaches another cell). Messages give their tag only, so no field
+// (no secret) is ever written, and a received tag shows its unprintable bytes escaped, so that a
+// line is always one line. Stages, windows, the map and the hero's cell are compared once per frame
+// (Poll); messages are written as they pass. Main thread only.
 class StateRecorder {
  public:
   using Sink = std::function<void(const std::string& line)>;
@@ -35,6 +38,8 @@ class StateRecorder {
   Sink sink_;
   std::string stage_;
   std::vector<std::string> open_;
+  std::string map_;
+  std::optional<std::pair<int, int>> cell_;
   engine::DelegateToken sentToken_ = 0;
   engine::DelegateToken receivedToken_ = 0;
 };

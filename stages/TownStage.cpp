@@ -9,6 +9,7 @@
 #include "core/IRootServices.h"
 #include "core/MainGame.h"
 #include "core/text/LanguageManager.h"
+#include "data/GameDataManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AttributeRows.h"
 #include "data/tables/MapRows.h"
@@ -49,6 +50,24 @@ void Attach(std::vector<std::function<void()>>& detach, A& action, F&& handler) 
   detach.push_back([&action, token] { action.Remove(token); });
 }
 
+// The same for a callback list of a per-connection manager, which a reconnection may end
+// before the stage detaches: the removal is skipped once the manager is gone.
+template <class Owner, class Base, class A, class F>
+void Attach(std::vector<std::function<void()>>& detach, const std::shared_ptr<Owner>& owner,
+            A Base::*action, F&& handler) {
+  if (!owner) return;
+  engine::DelegateToken token = ((*owner).*action).Add(std::forward<F>(handler));
+  detach.push_back([weak = std::weak_ptr<Owner>(owner), action, token] {
+    if (std::shared_ptr<Owner> alive = weak.lock()) ((*alive).*action).Remove(token);
+  });
+}
+
+template <class T>
+std::shared_ptr<T> Manager() {
+  GameDataManager* data = GameDataManager::Instance();
+  return data ? data->GetData<T>() : nullptr;
+}
+
 void OpenHangUpAward(TeamManager& team) {
   if (!team.msgHangUp) return;
   UIManager::ParamList params{std::any(team.msgHangUp->time), std::any(team.msgHangUp->list)};
@@ -81,26 +100,22 @@ void TownStage::OnInitScene(std::function<void()> completion) {
   mTownInputListener = std::make_unique<TownInputListener>(player());
   RegisterEvent(GeneratorType::HangUpGet, {this, &TownStage::OnHangUpGet});
   Detach();
-  if (TeamManager* team = TeamManager::Instance()) {
-    Attach(
-        mDetach, team->actionPropertyChange,
-        [this](PropertyName n, std::int32_t o, std::int32_t v) { OnTeamPropertyChange(n, o, v); });
-    Attach(mDetach, team->actionEventInfoFinish,
-           [this](GameEventInfo* e) { OnEventInfoFinish(e); });
-    Attach(mDetach, team->actionOpenCombinInfo, [this](CombinInfo* r) { OnOpenCombinInfo(r); });
-    Attach(mDetach, team->actionCombinAttributeChange,
-           [this](CombinInfo* r, CombinAttribute a) { OnCombinAttributeChange(r, a); });
-    Attach(mDetach, team->actionMasterPartnerAttributeChange,
-           [this](PropertyType p, std::int32_t o, std::int32_t v) {
-             OnMasterPartnerAttributeChange(p, o, v);
-           });
-    Attach(mDetach, team->actionTitleGet, [this](TitleInfo* t) { OnTitleGet(t); });
-  }
-  if (BagManager* bag = BagManager::Instance()) {
-    Attach(
-        mDetach, bag->actionItemChange,
-        [this](const std::shared_ptr<ItemInfo>& item, std::int32_t n) { OnItemChange(item, n); });
-  }
+  std::shared_ptr<TeamManager> team = Manager<TeamManager>();
+  Attach(mDetach, team, &TeamManager::actionPropertyChange,
+         [this](PropertyName n, std::int32_t o, std::int32_t v) { OnTeamPropertyChange(n, o, v); });
+  Attach(mDetach, team, &TeamManager::actionEventInfoFinish,
+         [this](GameEventInfo* e) { OnEventInfoFinish(e); });
+  Attach(mDetach, team, &TeamManager::actionOpenCombinInfo,
+         [this](CombinInfo* r) { OnOpenCombinInfo(r); });
+  Attach(mDetach, team, &TeamManager::actionCombinAttributeChange,
+         [this](CombinInfo* r, CombinAttribute a) { OnCombinAttributeChange(r, a); });
+  Attach(mDetach, team, &TeamManager::actionMasterPartnerAttributeChange,
+         [this](PropertyType p, std::int32_t o, std::int32_t v) {
+           OnMasterPartnerAttributeChange(p, o, v);
+         });
+  Attach(mDetach, team, &TeamManager::actionTitleGet, [this](TitleInfo* t) { OnTitleGet(t); });
+  Attach(mDetach, Manager<BagManager>(), &BagManager::actionItemChange,
+         [this](const std::shared_ptr<ItemInfo>& item, std::int32_t n) { OnItemChange(item, n); });
   Attach(mDetach, MapMessages::Instance().actionLiveSkillAck,
          [this](Message::LiveSkillAck& ack) { OnLiveSkillAck(ack); });
 }

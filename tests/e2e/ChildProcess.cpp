@@ -129,4 +129,6 @@ int ChildProcess::Stop(int signal, std::chrono::milliseconds limit) {
   }
 }
 
+bool ChildProcess::Signal(int signal) const { return pid_ > 0 && ::kill(pid_, signal) == 0; }
+
 }  // namespace varnos::e2e

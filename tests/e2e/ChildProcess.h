@@ -24,6 +24,8 @@ class ChildProcess {
   // Sends the signal and reads both outputs until the program ends; its waitpid status, or -1
   // when it had to be killed after the limit.
   int Stop(int signal, std::chrono::milliseconds limit);
+  // Sends the signal and goes on; false when the program is gone.
+  bool Signal(int signal) const;
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
   // The user and system time the program used, once Stop has reaped it.

@@ -20,12 +20,13 @@ TEST(InputScriptTest, GoodLinesGiveTheirEvents) {
       "@0 tapat 10 20.5\r\n"
       "open:RegisterWindow tap RegisterWindow/Body/start/Tourist\n"
       "  closed:WaitForLoadingWindow   tap LoginWindow/Start\n"
-      "@12 type LoginWindow/Name  two words and  spaces\n";
+      "@12 type LoginWindow/Name  two words and  spaces\n"
+      "ready:MainWindow tap MainWindow/op/btn0\n";
   std::string error;
   std::optional<InputScript> script = InputScript::Parse(text, error);
   ASSERT_TRUE(script) << error;
   const auto& events = script->events();
-  ASSERT_EQ(events.size(), 4u);
+  ASSERT_EQ(events.size(), 5u);
 
   EXPECT_EQ(events[0].frame, 0);
   EXPECT_EQ(events[0].kind, Kind::TapAt);
@@ -48,6 +49,11 @@ TEST(InputScriptTest, GoodLinesGiveTheirEvents) {
   EXPECT_EQ(events[3].kind, Kind::Type);
   EXPECT_EQ(events[3].path, "LoginWindow/Name");
   EXPECT_EQ(events[3].text, " two words and  spaces");
+
+  // A map step waits for its window and the hero's turn.
+  EXPECT_EQ(events[4].window, "MainWindow");
+  EXPECT_TRUE(events[4].ready);
+  EXPECT_FALSE(events[4].closed);
   EXPECT_FALSE(script->done());
 }
 
@@ -59,7 +65,8 @@ TEST(InputScriptTest, AMistakeNamesItsLineAndStopsTheScript) {
   const Case cases[] = {
       {"@x tap A", "line 1: '@x' is no frame number"},
       {"@-1 tap A", "line 1: '@-1' is no frame number"},
-      {"@1 tap A\nsoon tap A", "line 2: 'soon' is neither @frame, open:Window nor closed:Window"},
+      {"@1 tap A\nsoon tap A",
+       "line 2: 'soon' is neither @frame, open:Window, ready:Window nor closed:Window"},
       {"open: tap A", "line 1: 'open:' is neither"},
       {"closed: tap A", "line 1: 'closed:' is neither"},
       {"@1 tap", "line 1: tap needs an object path"},

@@ -1,0 +1,144 @@
+// The real client in the first town against the real stand-in servers: a new player enters it
+// and walks, quits and finds the town and the cell again on the next start; a dropped game
+// connection is offered back and the third failed reconnection returns to the login.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/File.h"
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/LocalServers.h"
+#include "tests/support/base/StorageFixtures.h"
+
+namespace varnos::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::testing::TempFolder;
+
+constexpr auto kLimit = 90s;  // the sanitizer build is slow on a loaded machine
+const std::string kInTown = "[state] open MainWindow\n";
+// The start cell of the sample town and the third cell forward of it.
+const std::string kWalked = "[state] cell 3 12\n";
+
+std::string Source(const std::string& name) { return std::string(VARNOS_E2E_DIR) + "/" + name; }
+
+// The state lines of a run up to and with `last`, without the heartbeats (they go out on a
+// clock).
+std::string StateLines(const std::string& out, const std::string& last) {
+  std::istringstream in(out);
+  std::string line, kept;
+  while (std::getline(in, line)) {
+    if (!line.starts_with("[state] ")) continue;
+    if (line.ends_with(" cHeart") || line.ends_with(" sHeart")) continue;
+    kept += line + "\n";
+    if (line + "\n" == last) break;
+  }
+  return kept;
+}
+
+// Reads until the output after its first `from` bytes holds the text, or the limit passes.
+bool WaitAfter(ChildProcess& process, std::size_t from, const std::string& text) {
+  const auto end = std::chrono::steady_clock::now() + kLimit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (process.out().find(text, from) != std::string::npos) return true;
+    // Waits for a text that never comes, reading meanwhile.
+    process.WaitForOut("\x01", 200ms);
+  }
+  return process.out().find(text, from) != std::string::npos;
+}
+
+bool Exited(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+class TownRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(clientData()); }
+  std::filesystem::path clientData() const { return dir / "client"; }
+
+  std::unique_ptr<ChildProcess> Client(LocalServers& servers, const std::string& input) {
+    return std::make_unique<ChildProcess>(
+        VARNOS_EXECUTABLE,
+        std::vector<std::string>{"--headless", "--data-dir", clientData().string(), "--web-server",
+                                 servers.webUrl(), "--asset-server", servers.assetUrl(), "--input",
+                                 Source(input), "--log-state"});
+  }
+
+  TempFolder dir;
+};
+
+TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuitting) {
+  LocalServers servers(dir / "servers");
+  ASSERT_TRUE(servers.ready()) << servers.process().err();
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/town-walk.txt");
+  const bool walked = client->WaitForOut(kWalked, kLimit);
+  // Quitting in the town saves the map and the cell.
+  const int status = client->Stop(SIGTERM, 30s);
+  ASSERT_TRUE(walked) << client->out() << client->err();
+  EXPECT_TRUE(Exited(status)) << "status " << status << "\n" << client->err();
+  const std::string got = StateLines(client->out(), kWalked);
+
+  const std::string expectedFile = Source("expected/town-walk.log");
+  if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
+    ASSERT_TRUE(engine::File::WriteAtomic(expectedFile, got));
+    GTEST_SKIP() << "rewrote " << expectedFile;
+  }
+  std::optional<std::string> expected = engine::File::ReadAll(expectedFile);
+  ASSERT_TRUE(expected) << "missing " << expectedFile << " (VARNOS_UPDATE_E2E=1 writes it)";
+  EXPECT_EQ(got, *expected);
+  EXPECT_NE(client->out().find("[state] send cLocalSave\n"), std::string::npos) << client->out();
+
+  // The next start reads the saved scene back: the same town, the hero on the cell it left.
+  std::unique_ptr<ChildProcess> warm = Client(servers, "input/warm-start.txt");
+  const bool back = warm->WaitForOut(kInTown, kLimit);
+  warm->Stop(SIGTERM, 30s);
+  ASSERT_TRUE(back) << warm->out() << warm->err();
+  const std::string lines = StateLines(warm->out(), kInTown);
+  EXPECT_NE(lines.find("[state] map Scene1\n" + kWalked), std::string::npos) << lines;
+  EXPECT_EQ(lines.find("cCreateUser"), std::string::npos) << lines;
+}
+
+TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheThirdFailureReturnsToTheLogin) {
+  // After a drop the server refuses one reconnection, then takes the next.
+  LocalServers servers(dir / "servers", {"--refuse-after-drop", "1"});
+  ASSERT_TRUE(servers.ready()) << servers.process().err();
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect.txt");
+  ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
+  const std::size_t before = client->out().size();
+  ASSERT_TRUE(servers.process().Signal(SIGUSR1));
+
+  // The offer, a failed try, the offer again, then the user loads anew and the town reopens.
+  ASSERT_TRUE(WaitAfter(*client, before, "[state] recv sLoadUserEnd\n"))
+      << client->out() << client->err();
+  ASSERT_TRUE(WaitAfter(*client, before, kInTown)) << client->out();
+  const std::string after = client->out().substr(before);
+  std::size_t offers = 0;
+  for (std::size_t at = after.find("[state] open ConfirmWindow"); at != std::string::npos;
+       at = after.find("[state] open ConfirmWindow", at + 1))
+    ++offers;
+  EXPECT_EQ(offers, 2u) << after;
+  EXPECT_NE(after.find("[state] open MainWindow"), std::string::npos) << after;
+  EXPECT_EQ(after.find("[state] stage LoginStage"), std::string::npos) << after;
+  client->Stop(SIGTERM, 30s);
+}
+
+TEST_F(TownRunTest, ThreeFailedReconnectionsReturnToTheLogin) {
+  LocalServers servers(dir / "servers", {"--refuse-after-drop", "5"});
+  ASSERT_TRUE(servers.ready()) << servers.process().err();
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect.txt");
+  ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
+  const std::size_t before = client->out().size();
+  ASSERT_TRUE(servers.process().Signal(SIGUSR1));
+  const bool login = WaitAfter(*client, before, "[state] stage LoginStage\n");
+  client->Stop(SIGTERM, 30s);
+  EXPECT_TRUE(login) << client->out() << client->err();
+}
+
+}  // namespace
+}  // namespace varnos::e2e

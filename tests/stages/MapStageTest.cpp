@@ -1,0 +1,313 @@
+// The map stage over the packed sample content: the server's enter-map answer, fed through the
+// dispatcher, builds the town on its scene with the hero and the play screen; a lost connection
+// offers notice 9 and the third failure goes back to the login stage; leaving a map saves it;
+// the town's reactions show their toasts through the notice service.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "actors/Player.h"
+#include "combat/MainWindow.h"
+#include "core/Stage.h"
+#include "core/events/EventGenerator.h"
+#include "core/fsm/FsmState.h"
+#include "data/GameDataManager.h"
+#include "data/assets/AssetLoader.h"
+#include "data/assets/LoaderManager.h"
+#include "data/team/GameUtils.h"
+#include "data/team/MsgPartner.h"
+#include "data/team/TeamManager.h"
+#include "features/items/IItemUse.h"
+#include "features/items/IMapScreen.h"
+#include "features/items/ItemsFeature.h"
+#include "net/messages/LiveSkillAck.h"
+#include "net/transport/MsgManager.h"
+#include "net/transport/MsgMgr.h"
+#include "platform/base/Application.h"
+#include "platform/base/CredentialStore.h"
+#include "platform/base/Prefs.h"
+#include "platform/objects/GameObject.h"
+#include "stages/LoginStage.h"
+#include "stages/RootServices.h"
+#include "stages/TownStage.h"
+#include "tests/core/CoreTestSupport.h"
+#include "tests/core/FakeRootServices.h"
+#include "tests/support/base/RunUntil.h"
+#include "tests/support/base/StorageFixtures.h"
+#include "ui/notice/GameNotice.h"
+#include "ui/window/UIManager.h"
+#include "world/manager/SceneDataManager.h"
+#include "world/manager/TileMapManager.h"
+#include "world/objects/SceneObj.h"
+
+namespace varnos::testing {
+namespace {
+
+class MapServices : public FakeRootServices {
+ public:
+  void Reconnect() override { log.push_back("reconnect"); }
+};
+
+class MapStageTest : public ::testing::Test {
+ protected:
+  MapStageTest() {
+    engine::Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
+    engine::Application::SetPersistentDataPath(data.path().string());
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+    world.root->DontDestroyOnLoad();
+    auto* assets = world.root->AddComponent<AssetLoader>();
+    assets->useLocalAsset = true;
+    assets->Init();
+    loader = world.root->AddComponent<LoaderManager>();
+    loader->StartLoadAsset();
+    EXPECT_TRUE(Until([&] { return loader->configResult != LoaderManager::EResult::Unknown; }));
+    // As the launch stage does once the tables are in.
+    GameUtils::Init();
+    // The real stage changer and login flow; the fake root services see the connection state
+    // and the confirmations.
+    RootServices::Install();
+    IRootServices::SetCurrent(&services);
+    services.connected = true;
+    GameNotice::Init();
+    GameDataManager* registry = GameDataManager::NewManager();
+    ItemsFeature::Install();
+    SceneDataManager::Register();
+    registry->InitGameData();
+    team = TeamManager::Instance();
+    MsgPartner lead;
+    lead.id = 1001;
+    lead.configID = 1;
+    lead.formation = 1;
+    team->AddPartner(lead);
+    team->SetPartnerID(1);
+    team->UpdateFormation();
+    team->set_name("Ayla");
+    MsgManager::Instance().InitMsg();
+    Stage::CreateStage<LoginStage>();
+    world.Steps(3);
+  }
+  ~MapStageTest() override {
+    UIManager::Instance()->DestoryWnds();
+    engine::Application::SetPackagedAssetsPath({});
+    engine::Application::SetPersistentDataPath({});
+    engine::Prefs::UseMemory();
+    engine::CredentialStore::UseMemory();
+  }
+
+  bool Until(const std::function<bool()>& done) {
+    return engine::testing::RunUntil(done, [&] { world.Step(); });
+  }
+  static std::string Active() {
+    Stage* stage = Stage::curstage();
+    if (!stage || !stage->mainloop() || stage->mainloop()->currentStates().empty()) return "";
+    return stage->mainloop()->currentStates().front()->name();
+  }
+  static bool Open(std::string_view window) {
+    MyWindow* w = UIManager::Instance()->FindWindow(window);
+    return w && w->hasOpen();
+  }
+  // The server's answer to an entry of map `id` at (x, y).
+  void Enter(int id, int x, int y, bool start) {
+    Message::MsgMgr::Instance().ProcessMsg("sEnterMap " + std::to_string(id) + " " +
+                                           std::to_string(x) + " " + std::to_string(y) + " " +
+                                           (start ? "1" : "0") + " 0 0 0 -1 0 0 5");
+  }
+  bool InMap(const std::string& map) {
+    return Until([&] {
+      TileMapManager* m = TileMapManager::current();
+      return Stage::GetStage<TownStage>() && m && m->tileMapName() == map &&
+             Active() == "runingState";
+    });
+  }
+  int Confirms() const { return services.Count("confirm 9"); }
+  static void Reconnected(bool ok) { EventGenerator::FireEvent(GeneratorType::Reconnect, ok); }
+
+  engine::testing::TempFolder data;
+  CoreWorld world;
+  MapServices services;
+  LoaderManager* loader = nullptr;
+  TeamManager* team = nullptr;
+};
+
+TEST_F(MapStageTest, TheEnterMapAnswerBuildsTheTownWithTheHeroAndThePlayScreen) {
+  ASSERT_TRUE(Stage::GetStage<LoginStage>());
+  Enter(1, 4, 10, true);
+  ASSERT_TRUE(InMap("Scene1")) << Active();
+
+  Player* hero = Player::Instance();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->xPos(), 4);
+  EXPECT_EQ(hero->yPos(), 10);
+  EXPECT_GT(TileMapManager::current()->sceneObjCount(), 1u);
+  EXPECT_TRUE(Open(MainWindow::StaticTypeName()));
+  // The entry is over: the player may act, saves are allowed, pop-ups flow again, and the item
+  // windows reach this stage.
+  EXPECT_FALSE(team->isForceOperation());
+  EXPECT_TRUE(GameDataManager::Instance()->canSave);
+  EXPECT_FALSE(GameNotice::stopNotice());
+  EXPECT_EQ(IItemUse::current(), PlayerStage::Instance());
+  EXPECT_EQ(IMapScreen::current(), PlayerStage::Instance());
+  EXPECT_TRUE(IItemUse::current()->IsPlayerOperation());
+  EXPECT_EQ(PlayerStage::combatRound()->nowTargetCamp(), AttackTargetCamp::partner);
+}
+
+TEST_F(MapStageTest, ALostConnectionOffersNoticeNineAndTheThirdFailureGoesBackToTheLogin) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  const std::int32_t round = PlayerStage::combatRound()->nowRound();
+
+  services.connected = false;
+  world.Steps(5);
+  EXPECT_EQ(Active(), "reconnect");
+  EXPECT_EQ(Confirms(), 1);  // once, however many frames pass
+  EXPECT_EQ(PlayerStage::combatRound()->nowRound(), round);
+
+  // Back: the run restarts (the play screen reopens).
+  UIManager::Instance()->CloseAllWnd("");
+  services.connected = true;
+  Reconnected(true);
+  world.Steps(3);
+  EXPECT_EQ(Active(), "runingState");
+  EXPECT_TRUE(Open(MainWindow::StaticTypeName()));
+
+  // The count of failures is the stage's whole life: two more offers, then the login stage.
+  services.connected = false;
+  world.Steps(2);
+  EXPECT_EQ(Confirms(), 2);
+  Reconnected(false);
+  EXPECT_EQ(Confirms(), 3);
+  Reconnected(false);
+  EXPECT_EQ(Confirms(), 4);
+  EXPECT_TRUE(Stage::GetStage<TownStage>());
+  Reconnected(false);
+  EXPECT_EQ(Confirms(), 4);
+  ASSERT_TRUE(Until([] { return Stage::GetStage<LoginStage>() != nullptr; }));
+  EXPECT_EQ(TileMapManager::current(), nullptr);
+  EXPECT_EQ(IItemUse::current(), nullptr);
+}
+
+TEST_F(MapStageTest, ConfirmingStartsAReconnectionAndCancellingClearsTheManagersForTheLogin) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  services.connected = false;
+  world.Steps(2);
+  ASSERT_EQ(Confirms(), 1);
+  services.lastConfirm();
+  EXPECT_EQ(services.Count("reconnect"), 1);
+  // The confirmation cleared the player's managers.
+  EXPECT_TRUE(GameDataManager::Instance()->gameData().empty());
+
+  Reconnected(false);
+  ASSERT_EQ(Confirms(), 2);
+  services.lastCancel();
+  ASSERT_TRUE(Until([] { return Stage::GetStage<LoginStage>() != nullptr; }));
+}
+
+TEST_F(MapStageTest, LeavingAMapSavesItAndAChallengeMapLeftIsForgotten) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  SceneDataManager* worldState = SceneDataManager::Instance();
+  ASSERT_EQ(worldState->GetSaveTileMap("Scene1"), nullptr);
+
+  Enter(3, 0, 0, false);
+  ASSERT_TRUE(InMap("Challenge1"));
+  // The stage change saved the town (and let the next map allow saving again).
+  EXPECT_NE(worldState->GetSaveTileMap("Scene1"), nullptr);
+  EXPECT_TRUE(GameDataManager::Instance()->canSave);
+
+  Enter(2, 0, 0, false);
+  ASSERT_TRUE(InMap("Dungeon1"));
+  const StageParam* param = PlayerStage::Instance()->GetStageParam();
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->lastMapName, "Challenge1");
+  EXPECT_EQ(worldState->GetSaveTileMap("Challenge1"), nullptr);
+  EXPECT_NE(worldState->GetSaveTileMap("Scene1"), nullptr);
+}
+
+TEST_F(MapStageTest, TheTownShowsGainsAndLeadPartnerChangesAsToasts) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  auto& gains = GameNotice::achieveInfoQueue();
+  auto& changes = GameNotice::attributeNoticeQueue();
+  gains.clear();
+  changes.clear();
+
+  struct Gain {
+    PropertyName name;
+    std::int32_t old, now;
+    bool shown;
+    ItemQualityType quality;
+  };
+  const Gain gainCases[] = {
+      {PropertyName::gold, 100, 150, true, ItemQualityType::Green},
+      {PropertyName::money, 5, 6, true, ItemQualityType::Orange},
+      {PropertyName::gold, 150, 100, false, ItemQualityType::None},
+      {PropertyName::exp, 0, 10, false, ItemQualityType::None},
+  };
+  for (const Gain& c : gainCases) {
+    SCOPED_TRACE(engine::EnumName(c.name));
+    gains.clear();
+    team->actionPropertyChange(c.name, c.old, c.now);
+    ASSERT_EQ(gains.size(), c.shown ? 1u : 0u);
+    if (!c.shown) continue;
+    EXPECT_EQ(gains.back().count, c.now - c.old);
+    EXPECT_EQ(gains.back().qtype, c.quality);
+  }
+
+  struct Change {
+    PropertyType property;
+    std::int32_t old, now;
+    std::string suffix;  // after the name; empty: no toast
+    std::string sound;
+  };
+  const Change changeCases[] = {
+      {PropertyType::Critical, 1500, 2000, "   [00ff00]+5%[-]", "growsuccess"},
+      {PropertyType::MaxHp, 120, 100, "   [ff0000]-20[-]", ""},
+      // Below one step of the shown unit nothing changed for the player.
+      {PropertyType::Critical, 1500, 1550, "", ""},
+  };
+  for (const Change& c : changeCases) {
+    SCOPED_TRACE(engine::EnumName(c.property));
+    changes.clear();
+    team->actionMasterPartnerAttributeChange(c.property, c.old, c.now);
+    if (c.suffix.empty()) {
+      EXPECT_TRUE(changes.empty());
+      continue;
+    }
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(changes.back().str.ends_with(c.suffix)) << changes.back().str;
+    EXPECT_GT(changes.back().str.size(), c.suffix.size());
+    EXPECT_EQ(changes.back().soundName, c.sound);
+  }
+}
+
+TEST_F(MapStageTest, ALifeSkillAnswerEndsTheForcedOperationOnEveryPathAfterTheMap) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  TileMapManager* map = TileMapManager::current();
+  // A registered object without a resource row (the first floor), and a key with no object.
+  std::int32_t plain = 0;
+  for (std::int32_t key : map->GetRegisteredKeys()) {
+    SceneObj* obj = map->GetSceneObj(key);
+    if (obj && !obj->GetResourcesData()) {
+      plain = key;
+      break;
+    }
+  }
+  ASSERT_NE(plain, 0);
+  for (std::int32_t key : {plain, -12345}) {
+    SCOPED_TRACE(key);
+    team->set_isForceOperation(true);
+    Message::LiveSkillAck ack;
+    ack.hashid = key;
+    ack.result = 1;
+    Stage::GetStage<TownStage>()->OnLiveSkillAck(ack);
+    EXPECT_FALSE(team->isForceOperation());
+  }
+}
+
+}  // namespace
+}  // namespace varnos::testing
