@@ -3,25 +3,52 @@
 #include <set>
 #include <string>
 
+#include "abilities/AddBuffImpact.h"
+#include "abilities/AreaImpact.h"
+#include "abilities/AttackAddBuffImpact.h"
 #include "abilities/AttackAddHpImpact.h"
+#include "abilities/AttackAddPropertyImpact.h"
+#include "abilities/AttackAreaAddBuffImpact.h"
+#include "abilities/BuffTuLongDefenseImpact.h"
+#include "abilities/BuffTuLongImpact.h"
+#include "abilities/BuffTuLongThreeImpact.h"
+#include "abilities/BuffTuLongTwoImpact.h"
 #include "abilities/ChongZhuangImpact.h"
+#include "abilities/FaShuXiShouImpact.h"
+#include "abilities/FloorBuffImpact.h"
 #include "abilities/FuChouImpact.h"
+#include "abilities/GuangHuanDirImpact.h"
+#include "abilities/GuangHuanImpact.h"
 #include "abilities/HpNvLiZhuImpact.h"
 #include "abilities/HpTouQuImpact.h"
+#include "abilities/HurtAddBuffImpact.h"
 #include "abilities/JiaSiImpact.h"
 #include "abilities/JiaoHuaTwoImpact.h"
 #include "abilities/KongZhiFourAImpact.h"
 #include "abilities/KongZhiTwoAImpact.h"
 #include "abilities/KongZhiTwoBImpact.h"
+#include "abilities/KuangNuImpact.h"
+#include "abilities/KuangNuTwoImpact.h"
+#include "abilities/LianJiImpact.h"
 #include "abilities/NvJianFourBImpact.h"
 #include "abilities/NvLiZhuImpact.h"
+#include "abilities/NvLiZhuTwoImpact.h"
+#include "abilities/SheShouTwoAImpact.h"
 #include "abilities/ShengMingTouQuTwoImpact.h"
 #include "abilities/SpGongjiImpact.h"
 #include "abilities/SuperBulletImpact.h"
+#include "abilities/TuLongDefenseImpact.h"
+#include "abilities/TuLongDefenseTwoImpact.h"
+#include "abilities/TuLongImpact.h"
+#include "abilities/UseItemBuffImpact.h"
+#include "abilities/WallBuffImpact.h"
+#include "abilities/WangZiFourAImpact.h"
+#include "abilities/WangZiFourBImpact.h"
 #include "abilities/WangZiTwoBImpact.h"
 #include "abilities/XingTaiImpact.h"
 #include "abilities/YuanQiImpact.h"
 #include "abilities/YuanQiTwoImpact.h"
+#include "abilities/ZhongShangImpact.h"
 #include "abilities/ZhongTreeImpact.h"
 #include "abilities/ZiBaoImpact.h"
 #include "abilities/ZiBaoTwoImpact.h"
@@ -82,6 +109,37 @@ constexpr Entry kTable[] = {
     {AbilityType::ZhongTree, &Make<ZhongTreeImpact>},
     {AbilityType::ZiRanShouHu, &Make<ZiRanShouHuImpact>},
     {AbilityType::XingTai, &Make<XingTaiImpact>},
+    // Position and aura abilities.
+    {AbilityType::Area, &Make<AreaImpact>},
+    {AbilityType::GuangHuan, &Make<GuangHuanImpact>},
+    {AbilityType::GuangHuanDir, &Make<GuangHuanDirImpact>},
+    {AbilityType::FloorBuff, &Make<FloorBuffImpact>},
+    {AbilityType::WallBuff, &Make<WallBuffImpact>},
+    // Conditional attribute abilities.
+    {AbilityType::AttackAddProperty, &Make<AttackAddPropertyImpact>},
+    {AbilityType::WangZiFourA, &Make<WangZiFourAImpact>},
+    {AbilityType::BuffTuLong, &Make<BuffTuLongImpact>},
+    {AbilityType::BuffTuLongThree, &Make<BuffTuLongThreeImpact>},
+    {AbilityType::BuffTuLongDefense, &Make<BuffTuLongDefenseImpact>},
+    {AbilityType::NvLiZhuTwo, &Make<NvLiZhuTwoImpact>},
+    {AbilityType::KuangNuTwo, &Make<KuangNuTwoImpact>},
+    // Damage modifier abilities.
+    {AbilityType::TuLong, &Make<TuLongImpact>},
+    {AbilityType::BuffTuLongTwo, &Make<BuffTuLongTwoImpact>},
+    {AbilityType::LianJi, &Make<LianJiImpact>},
+    {AbilityType::SheShouTwoA, &Make<SheShouTwoAImpact>},
+    {AbilityType::TuLongDefense, &Make<TuLongDefenseImpact>},
+    {AbilityType::TuLongDefenseTwo, &Make<TuLongDefenseTwoImpact>},
+    {AbilityType::FaShuXiShou, &Make<FaShuXiShouImpact>},
+    // Triggered buff abilities.
+    {AbilityType::AddBuff, &Make<AddBuffImpact>},
+    {AbilityType::AttackAddBuff, &Make<AttackAddBuffImpact>},
+    {AbilityType::AttackAreaAddBuff, &Make<AttackAreaAddBuffImpact>},
+    {AbilityType::HurtAddBuff, &Make<HurtAddBuffImpact>},
+    {AbilityType::ZhongShang, &Make<ZhongShangImpact>},
+    {AbilityType::KuangNu, &Make<KuangNuImpact>},
+    {AbilityType::UseItemBuff, &Make<UseItemBuffImpact>},
+    {AbilityType::WangZiFourB, &Make<WangZiFourBImpact>},
 };
 
 // The unknown types already reported in this runtime.

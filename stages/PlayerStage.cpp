@@ -183,6 +183,8 @@ const StageParam* PlayerStage::GetStageParam() const {
 
 Player* PlayerStage::player() const { return Player::Instance(); }
 
+ITileMap* PlayerStage::GetTileMap() const { return mTileMap ? mTileMap->tileMap.get() : nullptr; }
+
 void PlayerStage::OnBuildScene(std::function<void()> completion) {
   const StageParam none;
   const StageParam* found = GetStageParam();
@@ -301,7 +303,12 @@ void PlayerStage::OfferReconnect(bool first) {
         PlayerStage* stage = ref.get();
         if (!stage) return;
         if (first) {
-          if (GameDataManager* data = GameDataManager::Instance()) data->ClearGameData();
+          // The player's state is dropped; the reconnection logs in to fresh managers, as a
+          // login does, and the server's user load fills them again.
+          if (GameDataManager* data = GameDataManager::Instance()) {
+            data->ClearGameData();
+            data->InitGameData();
+          }
           if (UIManager* ui = UIManager::TryGetInstance()) ui->DestoryWnds();
         }
         if (IRootServices* root = IRootServices::current()) root->Reconnect();

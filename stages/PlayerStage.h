@@ -62,6 +62,8 @@ class PlayerStage : public Stage, public IItemUse, public IMapScreen {
   static void ChangeStage(std::string_view tileMapName, const StageParam& param);
 
   Player* player() const;
+  // The loaded map's tile map, where the shared cell and world conversions look.
+  ITileMap* GetTileMap() const override;
   std::int32_t mReconnectCount = 0;
   // The stage arguments as a StageParam, or nullptr.
   const StageParam* GetStageParam() const;

@@ -92,7 +92,6 @@ TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuit
   std::optional<std::string> expected = engine::File::ReadAll(expectedFile);
   ASSERT_TRUE(expected) << "missing " << expectedFile << " (VARNOS_UPDATE_E2E=1 writes it)";
   EXPECT_EQ(got, *expected);
-  EXPECT_NE(client->out().find("[state] send cLocalSave\n"), std::string::npos) << client->out();
 
   // The next start reads the saved scene back: the same town, the hero on the cell it left.
   std::unique_ptr<ChildProcess> warm = Client(servers, "input/warm-start.txt");

@@ -34,6 +34,7 @@
 #include "stages/TownStage.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/FakeRootServices.h"
+#include "tests/stages/MapStageSetup.h"
 #include "tests/support/base/RunUntil.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "ui/notice/GameNotice.h"
@@ -58,36 +59,9 @@ class MapStageTest : public ::testing::Test {
     engine::Prefs::UseMemory();
     engine::CredentialStore::UseMemory();
     world.root->DontDestroyOnLoad();
-    auto* assets = world.root->AddComponent<AssetLoader>();
-    assets->useLocalAsset = true;
-    assets->Init();
-    loader = world.root->AddComponent<LoaderManager>();
-    loader->StartLoadAsset();
-    EXPECT_TRUE(Until([&] { return loader->configResult != LoaderManager::EResult::Unknown; }));
-    // As the launch stage does once the tables are in.
-    GameUtils::Init();
-    // The real stage changer and login flow; the fake root services see the connection state
-    // and the confirmations.
-    RootServices::Install();
-    IRootServices::SetCurrent(&services);
     services.connected = true;
-    GameNotice::Init();
-    GameDataManager* registry = GameDataManager::NewManager();
-    ItemsFeature::Install();
-    SceneDataManager::Register();
-    registry->InitGameData();
-    team = TeamManager::Instance();
-    MsgPartner lead;
-    lead.id = 1001;
-    lead.configID = 1;
-    lead.formation = 1;
-    team->AddPartner(lead);
-    team->SetPartnerID(1);
-    team->UpdateFormation();
-    team->set_name("Ayla");
-    MsgManager::Instance().InitMsg();
-    Stage::CreateStage<LoginStage>();
-    world.Steps(3);
+    setup = std::make_unique<MapStageSetup>(*world.root, services, [this] { world.Step(); });
+    team = setup->team;
   }
   ~MapStageTest() override {
     UIManager::Instance()->DestoryWnds();
@@ -97,38 +71,21 @@ class MapStageTest : public ::testing::Test {
     engine::CredentialStore::UseMemory();
   }
 
-  bool Until(const std::function<bool()>& done) {
-    return engine::testing::RunUntil(done, [&] { world.Step(); });
-  }
-  static std::string Active() {
-    Stage* stage = Stage::curstage();
-    if (!stage || !stage->mainloop() || stage->mainloop()->currentStates().empty()) return "";
-    return stage->mainloop()->currentStates().front()->name();
-  }
+  bool Until(const std::function<bool()>& done) { return setup->Until(done); }
+  static std::string Active() { return MapStageSetup::Active(); }
   static bool Open(std::string_view window) {
     MyWindow* w = UIManager::Instance()->FindWindow(window);
     return w && w->hasOpen();
   }
-  // The server's answer to an entry of map `id` at (x, y).
-  void Enter(int id, int x, int y, bool start) {
-    Message::MsgMgr::Instance().ProcessMsg("sEnterMap " + std::to_string(id) + " " +
-                                           std::to_string(x) + " " + std::to_string(y) + " " +
-                                           (start ? "1" : "0") + " 0 0 0 -1 0 0 5");
-  }
-  bool InMap(const std::string& map) {
-    return Until([&] {
-      TileMapManager* m = TileMapManager::current();
-      return Stage::GetStage<TownStage>() && m && m->tileMapName() == map &&
-             Active() == "runingState";
-    });
-  }
+  static void Enter(int id, int x, int y, bool start) { MapStageSetup::Enter(id, x, y, start); }
+  bool InMap(const std::string& map) { return setup->InMap(map); }
   int Confirms() const { return services.Count("confirm 9"); }
   static void Reconnected(bool ok) { EventGenerator::FireEvent(GeneratorType::Reconnect, ok); }
 
   engine::testing::TempFolder data;
   CoreWorld world;
   MapServices services;
-  LoaderManager* loader = nullptr;
+  std::unique_ptr<MapStageSetup> setup;
   TeamManager* team = nullptr;
 };
 
@@ -192,13 +149,15 @@ TEST_F(MapStageTest, ALostConnectionOffersNoticeNineAndTheThirdFailureGoesBackTo
 TEST_F(MapStageTest, ConfirmingStartsAReconnectionAndCancellingClearsTheManagersForTheLogin) {
   Enter(1, 0, 0, true);
   ASSERT_TRUE(InMap("Scene1"));
+  team->set_gold(77);
   services.connected = false;
   world.Steps(2);
   ASSERT_EQ(Confirms(), 1);
   services.lastConfirm();
   EXPECT_EQ(services.Count("reconnect"), 1);
-  // The confirmation cleared the player's managers.
-  EXPECT_TRUE(GameDataManager::Instance()->gameData().empty());
+  // The confirmation dropped the player's state: the reconnection logs in to fresh managers.
+  ASSERT_NE(TeamManager::Instance(), nullptr);
+  EXPECT_EQ(TeamManager::Instance()->gold(), 0);
 
   Reconnected(false);
   ASSERT_EQ(Confirms(), 2);
