@@ -23,6 +23,9 @@ using namespace std::chrono_literals;
 constexpr auto kLimit = 90s;  // the sanitizer build is slow on a loaded machine
 // The town is up: its main play screen and the windows it brings.
 const std::string kInTown = "[state] open QuickBarWindow\n";
+// As far as the road goes: the cell before the town's portal. The step onto the portal's cell is
+// refused while the sample town's portal stands on the objects' layer.
+const std::string kBeforePortal = "[state] cell 3 14\n";
 
 // The "[state]" lines of a run up to and with `last`, without the heartbeats (they go out on a
 // clock).
@@ -54,10 +57,12 @@ class MainRoadTest : public ::testing::Test {
                                  servers.assetUrl(), "--input",
                                  std::string(VARNOS_E2E_DIR) + "/" + input, "--log-state"});
   }
-  // Runs the client into the town, then stops it as a person would; its stdout.
-  std::string RunToTown(LocalServers& servers, const std::string& input) {
+  // Runs the client until it prints `until` (into the town), then stops it as a person would;
+  // its stdout.
+  std::string RunToTown(LocalServers& servers, const std::string& input,
+                        const std::string& until = kInTown) {
     std::unique_ptr<ChildProcess> client = Client(servers, input);
-    const bool inTown = client->WaitForOut(kInTown, kLimit);
+    const bool inTown = client->WaitForOut(until, kLimit);
     const int status = client->Stop(SIGTERM, 20s);
     EXPECT_TRUE(inTown) << client->out() << client->err();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client->err();
@@ -67,10 +72,11 @@ class MainRoadTest : public ::testing::Test {
   engine::testing::TempFolder dir;
 };
 
-TEST_F(MainRoadTest, ANewPlayerEntersTheTownTheServerHoldsAsTheExpectedLogSays) {
+TEST_F(MainRoadTest, ANewPlayerEntersTheTownAndWalksToItsPortalAsTheExpectedLogSays) {
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
-  const std::string got = StateLines(RunToTown(servers, "input/main-road.txt"), kInTown);
+  const std::string got =
+      StateLines(RunToTown(servers, "input/main-road.txt", kBeforePortal), kBeforePortal);
 
   const std::string expectedFile = std::string(VARNOS_E2E_DIR) + "/expected/main-road.log";
   if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
@@ -90,12 +96,14 @@ TEST_F(MainRoadTest, ANewPlayerEntersTheTownTheServerHoldsAsTheExpectedLogSays) 
 TEST_F(MainRoadTest, AWarmStartEntersTheMapTheServerKeptAgain) {
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
-  RunToTown(servers, "input/main-road.txt");
+  RunToTown(servers, "input/main-road.txt", kBeforePortal);
   const std::string warm = RunToTown(servers, "input/warm-start.txt");
+  // The server takes the player back to its own map at the cell the client saved.
   EXPECT_NE(warm.find("[state] recv sLoadUserEnd\n[state] send cEnterMap\n[state] recv "
                       "sEnterMap\n[state] stage TownStage\n"),
             std::string::npos)
       << warm;
+  EXPECT_NE(warm.find("[state] map Scene1\n" + kBeforePortal), std::string::npos) << warm;
   servers.process().Stop(SIGTERM, 10s);
   EXPECT_EQ(Count(servers.process().err(), "-> sEnterMap"), 2u) << servers.process().err();
   EXPECT_EQ(servers.process().err().find("refused"), std::string::npos) << servers.process().err();
