@@ -109,17 +109,27 @@ TEST_F(MainRoadTest, AWarmStartEntersTheMapTheServerKeptAgain) {
   EXPECT_EQ(servers.process().err().find("refused"), std::string::npos) << servers.process().err();
 }
 
-TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsNoticed) {
+TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
   LocalServers servers(dir / "servers", {"--drop-on", "cTaskShowNpc"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
-  std::unique_ptr<ChildProcess> client = Client(servers, "input/main-road.txt");
-  EXPECT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
-  EXPECT_TRUE(client->WaitForErr("closed by the server", kLimit)) << client->err();
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/main-road-drop.txt");
+  ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
+  // The offer is taken: the same user loads on a new connection and the town's screen returns,
+  // without the login stage.
+  const std::string reloaded =
+      "[state] recv sLoadUserEnd\n[state] open MainWindow\n[state] open MinMapWindow\n" + kInTown;
+  const bool back = client->WaitForOut(reloaded, kLimit);
   const int status = client->Stop(SIGTERM, 20s);
+  ASSERT_TRUE(back) << client->out() << client->err();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client->err();
+  const std::string out = client->out();
+  EXPECT_EQ(Count(out, "[state] open ConfirmWindow\n"), 1u) << out;
+  EXPECT_EQ(Count(out, "[state] stage LoginStage\n"), 1u) << out;
+  EXPECT_EQ(Count(out, "[state] send cCreateUser\n"), 1u) << out;
   servers.process().Stop(SIGTERM, 10s);
-  EXPECT_NE(servers.process().err().find("dropped on purpose after cTaskShowNpc"),
-            std::string::npos);
+  const std::string log = servers.process().err();
+  EXPECT_NE(log.find("#0 dropped on purpose after cTaskShowNpc"), std::string::npos) << log;
+  EXPECT_NE(log.find("#1 cLoadUser"), std::string::npos) << log;
 }
 
 }  // namespace
