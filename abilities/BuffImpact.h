@@ -6,6 +6,7 @@
 #include <string>
 
 #include "abilities/Impact.h"
+#include "data/save/SaveRecords.pb.h"
 #include "data/tables/PropertyAtkType.h"
 #include "data/team/BuffInfo.h"
 #include "platform/base/Ref.h"
@@ -74,6 +75,10 @@ class BuffImpact : public Impact {
   virtual void OnRemoveBuff() {}
   virtual void OnRoundChange() {}
   virtual void OnOverlayCountChange() {}
+  // A kind's own numbers into the owner's save record of the buff, and back from a restored
+  // one (whose fields of a kind may be absent: an older save).
+  virtual void OnSaveBuff(NFMsg::Buff& /*record*/) const {}
+  virtual void OnLoadBuff(const NFMsg::Buff& /*record*/) {}
 
  protected:
   const BuffData& row() const { return buffInfo->buffData(); }

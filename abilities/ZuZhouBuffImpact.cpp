@@ -73,6 +73,23 @@ void ZuZhouBuffImpact::OnRemoveBuff() {
   mAtkRate = 0;
   mAtkFixDamge = 0;
   mBaoZhaDamge = 0;
+  mCurHpDamge = 0;
+}
+
+void ZuZhouBuffImpact::OnSaveBuff(NFMsg::Buff& record) const {
+  record.set_atkdamge(mAtkDamge);
+  record.set_atkrate(mAtkRate);
+  record.set_atkfixdamge(mAtkFixDamge);
+  record.set_baozhadamge(mBaoZhaDamge);
+  record.set_curhpdamge(mCurHpDamge);
+}
+
+void ZuZhouBuffImpact::OnLoadBuff(const NFMsg::Buff& record) {
+  mAtkDamge = record.atkdamge();
+  mAtkRate = record.atkrate();
+  mAtkFixDamge = record.atkfixdamge();
+  mBaoZhaDamge = record.baozhadamge();
+  mCurHpDamge = record.curhpdamge();
 }
 
 }  // namespace varnos

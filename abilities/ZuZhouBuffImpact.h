@@ -8,8 +8,8 @@ namespace varnos {
 
 // A curse that bursts at the owner's (intParam + 1)-th round start without a hit of the owner
 // in between (each hit restarts the count): it hurts the owner, may blast the actors around it
-// by a percentage, and ends. The numbers of the poison bomb that laid it are not saved: a curse
-// restored from the save bursts with them at 0.
+// by a percentage, and ends. The numbers of the poison bomb that laid it are saved with it (a
+// curse of an older save, which lacks them, bursts with them at 0).
 class ZuZhouBuffImpact : public BuffImpact {
  public:
   static constexpr const char* kEffect = "eff_dubao";
@@ -27,6 +27,8 @@ class ZuZhouBuffImpact : public BuffImpact {
   PerformNodePtr OnHitTarget(LifeTarget* hurter) override;
   PerformNodePtr OnEnterRound() override;
   void OnRemoveBuff() override;
+  void OnSaveBuff(NFMsg::Buff& record) const override;
+  void OnLoadBuff(const NFMsg::Buff& record) override;
 };
 
 }  // namespace varnos

@@ -141,6 +141,7 @@ NFMsg::SceneObjDynamic* Actor::GetSceneObjDynamic() {
     saved->set_buffround(buff->curRound());
     saved->set_overlaycount(buff->overlayCount());
     saved->set_intparam(buff->curIntParam());
+    buff->OnSaveBuff(*saved);
   }
   return &record;
 }
@@ -159,6 +160,7 @@ void Actor::OnInit() {
       buff->SetCurRound(entry.buffround());
       buff->SetOverlayCount(entry.overlaycount());
       buff->SetCurIntParam(entry.intparam());
+      buff->OnLoadBuff(entry);
     }
   }
   ShowShadow();

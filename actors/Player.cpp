@@ -28,6 +28,7 @@
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioLayer.h"
 #include "render/audio/AudioSourceManager.h"
+#include "render/canvas/Indicator.h"
 #include "render/canvas/SpriteCanvas.h"
 #include "ui/head/UIName.h"
 #include "ui/notice/GameNotice.h"
@@ -53,6 +54,14 @@ void SendAttackHurt(std::int32_t type, std::int32_t hp) {
   NetworkManager::Instance().SendMsgToServer(req);
 }
 
+}  // namespace
+
+namespace {
+// The tap marker ends under the hero's feet.
+const bool kIndicatorHero = [] {
+  Indicator::heroSource = []() -> ICanvasSceneObj* { return Player::Instance(); };
+  return true;
+}();
 }  // namespace
 
 Player* Player::Instance() {

@@ -35,6 +35,7 @@
 #include "platform/objects/Time.h"
 #include "ui/notice/GameNotice.h"
 #include "world/grid/FindPath.h"
+#include "world/kinds/Flamethrower.h"
 #include "world/kinds/Summon.h"
 #include "world/manager/SceneDataManager.h"
 #include "world/manager/TileMapManager.h"
@@ -370,6 +371,7 @@ void CombatRound::ExecutePartnerScene() {
   Player* hero = Player::Instance();
   std::vector<SceneObj*> objects;
   std::vector<Summon*> summoners;
+  std::vector<std::vector<Flamethrower*>> flames;
   if (map && hero) {
     const int x = hero->xPos(), y = hero->yPos();
     for (int i = x - kSceneRange; i <= x + kSceneRange; ++i)
@@ -382,8 +384,20 @@ void CombatRound::ExecutePartnerScene() {
             case SceneObjType::Trap:
             case SceneObjType::Spring:
             case SceneObjType::FireWall:
-            case SceneObjType::Flamethrower:
               objects.push_back(obj);
+              break;
+            case SceneObjType::Flamethrower:
+              if (auto* flame = dynamic_cast<Flamethrower*>(obj)) {
+                flame->randomValue = GameUtils::Random(0, 2147483647);
+                auto group = std::find_if(flames.begin(), flames.end(), [&](const auto& g) {
+                  return g.front()->configID() == flame->configID();
+                });
+                if (group == flames.end())
+                  flames.push_back({flame});
+                else
+                  group->push_back(flame);
+                objects.push_back(flame);
+              }
               break;
             case SceneObjType::Summon:
               if (auto* summon = dynamic_cast<Summon*>(obj)) {
@@ -403,10 +417,24 @@ void CombatRound::ExecutePartnerScene() {
   std::sort(summoners.begin(), summoners.end(),
             [](Summon* a, Summon* b) { return a->randomValue < b->randomValue; });
   objects.insert(objects.end(), summoners.begin(), summoners.end());
+  ChooseFlamethrowers(flames);
   auto parallel = NodePool::GetNode<ParallelNode>();
   for (SceneObj* obj : objects) parallel->AddNode(obj->OnEnterRound());
   parallel->AddNode(ExecuteMapCondition());
   Play(std::move(parallel), Step::RoundEnd);
+}
+
+void CombatRound::ChooseFlamethrowers(std::vector<std::vector<Flamethrower*>>& groups) {
+  for (auto& group : groups) {
+    // A group in mid-cycle keeps the choice made at its start.
+    if (group.front()->curRound() != 0) continue;
+    std::stable_sort(group.begin(), group.end(), [](Flamethrower* a, Flamethrower* b) {
+      return a->randomValue < b->randomValue;
+    });
+    const std::int32_t count = group.front()->maxCount();
+    for (std::size_t i = 0; i < group.size(); ++i)
+      group[i]->set_hasActivate(static_cast<std::int64_t>(i) < count);
+  }
 }
 
 PerformNodePtr CombatRound::ExecuteMapCondition() {

@@ -18,6 +18,7 @@ namespace varnos {
 
 class Actor;
 class BagItemData;
+class Flamethrower;
 class ParallelNode;
 class SceneObj;
 struct EventArgs;
@@ -81,6 +82,9 @@ class CombatRound final : public IMapRound {
   PerformNodePtr ExecuteActor();
   void OnActorRoundData(Actor& actor, const ActorRoundData& data);
   void ExecutePartnerScene();
+  // At a cycle's start (its first member's round 0), the first maxCount members of each group
+  // of one kind by their fresh random values are active, the rest not.
+  static void ChooseFlamethrowers(std::vector<std::vector<Flamethrower*>>& groups);
   PerformNodePtr ExecuteMapCondition();
   void ExecuteFamScene();
   void OnRoundEnd();

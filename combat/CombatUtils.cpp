@@ -214,13 +214,8 @@ std::int32_t Clamp32(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-// A ratio of the item rules: a / b, 0 (logged) for a divisor of 0.
 std::int64_t Ratio(std::int64_t a, std::int64_t b, const char* what) {
-  if (b == 0) {
-    engine::Log::Error(std::string("combat item: a rate of 0 in ") + what);
-    return 0;
-  }
-  return a / b;
+  return CombatUtils::ItemRatio(a, b, what);
 }
 
 bool Chance(std::int32_t percent) { return GameUtils::Random(0, 100) <= percent; }
@@ -385,6 +380,14 @@ std::vector<Actor*> ActorsAround(int x, int y, int range) {
 }
 
 }  // namespace
+
+std::int64_t CombatUtils::ItemRatio(std::int64_t a, std::int64_t b, const char* what) {
+  if (b == 0) {
+    engine::Log::Error(std::string("combat item: a rate of 0 in ") + what);
+    return 0;
+  }
+  return a / b;
+}
 
 std::int32_t CombatUtils::ItemBase(std::int32_t i, std::int32_t a, std::int32_t r) {
   return Clamp32(std::int64_t{i} + Ratio(std::int64_t{i} * a, r, "the item damage"));

@@ -94,6 +94,9 @@ class CombatUtils {
                                  std::int32_t def);
   // I + I * A / R with the same guard.
   static std::int32_t ItemBase(std::int32_t i, std::int32_t a, std::int32_t r);
+  // a / b for the rates of items and the map objects they place: a divisor of 0 (a row
+  // outside the data model) is logged, naming `what`, and gives 0.
+  static std::int64_t ItemRatio(std::int64_t a, std::int64_t b, const char* what);
 };
 
 }  // namespace varnos

@@ -189,7 +189,7 @@ TEST_F(BuffLifeTest, TimedBuffsAreSavedAndRestoredWithTheirCounters) {
   EXPECT_EQ(map.world.errors.back(), "why init NFMsg.Buff erro !! = 424242");
 }
 
-TEST_F(BuffLifeTest, ARestoredCurseBurstsWithoutTheBombsNumbersAndSaysSo) {
+TEST_F(BuffLifeTest, ACurseOfAnOlderSaveBurstsWithoutTheBombsNumbersAndSaysSo) {
   BuffData row = *BuffInfo::NewBuffInfo(kZuZhou)->buffDataPtr();
   row.id = 94;
   row.roundCount = 5;  // saved only with a round limit
@@ -198,6 +198,13 @@ TEST_F(BuffLifeTest, ARestoredCurseBurstsWithoutTheBombsNumbersAndSaysSo) {
   BuffParams bomb{{"damge", 100}, {"rate", 50}, {"fixdamge", 10}};
   hurt->AddBuff(nullptr, 94, nullptr, &bomb);
   NFMsg::SceneObjDynamic record = *hurt->GetSceneObjDynamic();
+  // Written before the curse kept the numbers of its bomb.
+  NFMsg::Buff& saved = *record.mutable_buffs(0);
+  saved.clear_atkdamge();
+  saved.clear_atkrate();
+  saved.clear_atkfixdamge();
+  saved.clear_baozhadamge();
+  saved.clear_curhpdamge();
   Actor* restored = map.AddActor(8, 8, {{P::MaxHp, 100}}, AttackTargetCamp::enemy, &record);
   auto* curse = static_cast<ZuZhouBuffImpact*>(restored->FindBuffImpact(94));
   ASSERT_TRUE(curse);
