@@ -271,9 +271,6 @@ void MainWindow::OnPressWalk(int dir, bool pressed) {
     return;
   }
   for (std::size_t i = 0; i < mDragging.size(); ++i) mDragging[i] = false;
-  // A release before the hold time ends the pending press: a short tap is one step, never a
-  // joystick that goes on walking.
-  mTempTimeMove = 0;
   set_isPressMove(false);
 }
 

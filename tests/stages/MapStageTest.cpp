@@ -42,6 +42,7 @@
 #include "world/manager/SceneDataManager.h"
 #include "world/manager/TileMapManager.h"
 #include "world/objects/SceneObj.h"
+#include "world/tilemap/SpriteTileMap.h"
 
 namespace varnos::testing {
 namespace {
@@ -99,6 +100,10 @@ TEST_F(MapStageTest, TheEnterMapAnswerBuildsTheTownWithTheHeroAndThePlayScreen) 
   EXPECT_EQ(hero->xPos(), 4);
   EXPECT_EQ(hero->yPos(), 10);
   EXPECT_GT(TileMapManager::current()->sceneObjCount(), 1u);
+  // The shared cell conversions see this map (the hero walks by them).
+  EXPECT_EQ(Stage::curstage()->GetTileMap(), TileMapManager::current()->tileMap.get());
+  engine::Vector3 cell = TileMapManager::current()->tileMap->CoordinateToPostion(4, 10);
+  EXPECT_LT((cell - hero->position()).magnitude(), 1e-4f);
   EXPECT_TRUE(Open(MainWindow::StaticTypeName()));
   // The entry is over: the player may act, saves are allowed, pop-ups flow again, and the item
   // windows reach this stage.
