@@ -14,6 +14,7 @@
 #include "data/tables/RewardRows.h"
 #include "data/tables/TownRows.h"
 #include "data/team/ISoundPlayer.h"
+#include "data/team/ITechnology.h"
 #include "data/team/LiveSkillInfo.h"
 #include "data/team/MapType.h"
 #include "data/team/PartnerInfo.h"
@@ -53,6 +54,8 @@ constexpr float kHalfPi = 1.5707964f;
 constexpr std::int32_t kVpTipsTitle = 141;
 constexpr std::int32_t kVpTipsText = 142;
 constexpr std::int32_t kVpTitle = 13;
+// The technology that raises the vitality rate.
+constexpr std::int32_t kVpRateTechnology = 16;
 
 void Click() {
   if (ISoundPlayer* sound = ISoundPlayer::current()) sound->PlaySound("click", false);
@@ -395,8 +398,8 @@ void MainWindow::OnClickVpTips() {
   TipsWindow* tips = ui && team ? ui->OpenWindow<TipsWindow>() : nullptr;
   if (!tips) return;
   const std::int32_t maxUse = GameParamData::Instance ? GameParamData::Instance->maxUseVp : 0;
-  // The technology bonus has no source in this client yet.
-  const std::int32_t bonus = team->GetTitleInfo(kVpTitle) ? 6 : 5;
+  const std::int32_t bonus =
+      (team->GetTitleInfo(kVpTitle) ? 6 : 5) + ITechnology::NumById(kVpRateTechnology);
   const LanguageManager& language = LanguageManager::Instance();
   tips->ShowTips(
       language.GetLanguage(kVpTipsTitle),

@@ -13,7 +13,9 @@
 #include "platform/objects/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerInput.h"
+#include "platform/ui/TextLabel.h"
 #include "tests/combat/CombatFixture.h"
+#include "ui/notice/TipsWindow.h"
 #include "ui/widgets/ButtonWidget.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/widgets/SpriteWidget.h"
@@ -211,6 +213,23 @@ TEST_F(MainWindowTest, TheTaskTrackerShowsTheFirstTaskByKindAndHidesOnADreamland
   team->actionTaskRefresh();
   EXPECT_FALSE(tracker->activeSelf());
   EXPECT_EQ(window->mLabTaskCondition->text(), "");
+}
+
+TEST_F(MainWindowTest, TheVitalityTipsCountTheTitleAndTheVitalityTechnology) {
+  ASSERT_NE(window, nullptr);
+  texts.texts[141] = "Vitality";
+  texts.texts[142] = "{0}/{1} used {2} of {3} rate {4}";
+  struct Case {
+    std::int32_t technology;
+    const char* rate;
+  };
+  for (const Case& c : {Case{0, "rate 5"}, Case{3, "rate 8"}}) {
+    technology.bonus[16] = c.technology;
+    window->OnClickVpTips();
+    auto* tips = UIManager::Instance()->FindWindow<TipsWindow>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_NE(tips->mLabText->text().find(c.rate), std::string::npos) << tips->mLabText->text();
+  }
 }
 
 }  // namespace
