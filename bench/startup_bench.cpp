@@ -1,8 +1,9 @@
 // Whole-process start-up of the real client against the stand-in servers, each figure the median
 // of kRuns runs of a fresh client with its own data folder: the cold start of a new player (the
 // road of tests/e2e/input/cold-start.txt) to the login window, to the login request and to the
-// loaded user, paced at the game's frame rate and unpaced (--fps 1000), with the client's own CPU
-// time; beside them the floor of a process that starts, runs one frame and ends. The paced road
+// loaded user and to the first town's first frame (its loading window closed), paced at the game's
+// frame rate and unpaced (--fps 1000), with the client's own CPU time and peak resident memory;
+// beside them the floor of a process that starts, runs one frame and ends. The paced road
 // is compared with the unpaced one: what the paced start adds is time spent waiting on frames.
 //
 // The stand-in web server hashes new passwords with a low iteration count here, so that its
@@ -74,6 +75,7 @@ void Run(benchmark::State& s, const std::vector<std::string>& args,
     s.SetIterationTime(last / 1000);
     s.counters["client_cpu_ms"] =
         std::chrono::duration<double, std::milli>(client.cpuTime()).count();
+    s.counters["client_peak_rss_mb"] = static_cast<double>(client.peakResidentKb()) / 1024;
   }
 }
 
@@ -89,7 +91,8 @@ void ColdStart(benchmark::State& s, std::vector<std::string> pace) {
   Run(s, args,
       {{"login_window_ms", "[state] open LoginWindow\n"},
        {"login_request_ms", "[state] send cLogin\n"},
-       {"loaded_user_ms", "[state] recv sLoadUserEnd\n"}});
+       {"loaded_user_ms", "[state] recv sLoadUserEnd\n"},
+       {"town_ms", "[state] close LoadingWindow\n"}});
 }
 
 // The medians, and the paced road against the unpaced one.
@@ -113,8 +116,8 @@ class StartupReporter : public benchmark::ConsoleReporter {
     auto floor = medians_.find("BM_FirstFrame");
     if (paced == medians_.end() || unpaced == medians_.end()) return;
     std::printf("medians of %d runs, in ms      paced  unpaced  paced/unpaced\n", kRuns);
-    for (const char* name :
-         {"login_window_ms", "login_request_ms", "loaded_user_ms", "client_cpu_ms"}) {
+    for (const char* name : {"login_window_ms", "login_request_ms", "loaded_user_ms", "town_ms",
+                             "client_cpu_ms", "client_peak_rss_mb"}) {
       const double a = paced->second[name], b = unpaced->second[name];
       std::printf("  %-26s %8.1f %8.1f %8.2f x\n", name, a, b, b > 0 ? a / b : 0.0);
     }
@@ -122,6 +125,9 @@ class StartupReporter : public benchmark::ConsoleReporter {
       std::printf("  loaded user, paced: %.2f x the first-frame floor (%.1f ms)\n",
                   paced->second["loaded_user_ms"] / floor->second["time_ms"],
                   floor->second["time_ms"]);
+      std::printf("  town's first frame, paced: %.2f x, unpaced: %.2f x the first-frame floor\n",
+                  paced->second["town_ms"] / floor->second["time_ms"],
+                  unpaced->second["town_ms"] / floor->second["time_ms"]);
     }
   }
 

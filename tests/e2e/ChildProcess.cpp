@@ -110,6 +110,7 @@ int ChildProcess::Stop(int signal, std::chrono::milliseconds limit) {
         return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
       };
       cpuTime_ = micros(usage.ru_utime) + micros(usage.ru_stime);
+      peakResidentKb_ = usage.ru_maxrss;
       // What it wrote before it ended is still in the pipes.
       while (ReadSome(0) && (outFd_ >= 0 || errFd_ >= 0)) {
       }

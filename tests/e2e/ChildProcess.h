@@ -30,6 +30,8 @@ class ChildProcess {
   const std::string& err() const { return err_; }
   // The user and system time the program used, once Stop has reaped it.
   std::chrono::microseconds cpuTime() const { return cpuTime_; }
+  // Its peak resident memory in KiB, once Stop has reaped it.
+  long peakResidentKb() const { return peakResidentKb_; }
 
  private:
   bool WaitFor(const std::string& text, const std::string& in, std::chrono::milliseconds limit);
@@ -40,6 +42,7 @@ class ChildProcess {
   int outFd_ = -1, errFd_ = -1;
   std::string out_, err_;
   std::chrono::microseconds cpuTime_{0};
+  long peakResidentKb_ = 0;
 };
 
 }  // namespace varnos::e2e

@@ -104,6 +104,19 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
     note = "unknown request, unanswered";
     return {};
   }
+  // A reconnected client stays on its map without entering it again: the session takes up the
+  // map and instance last handed out.
+  if (mapId_ == 0) {
+    context_.db->Write(userId_, [this](PlayerTables& t) {
+      auto [map, instance] = t.CurrentMap();
+      if (instance != 0) {
+        mapId_ = map;
+        instance_ = instance;
+        device_ = t.Device();
+      }
+      return true;
+    });
+  }
   // Everything but the map entry happens on the map entered.
   if (tag != "cEnterMap" && !context_.content->MapById(mapId_)) {
     note = "no map entered yet, refused";
@@ -172,8 +185,13 @@ PlayRequests::Lines PlayRequests::Portal(const Fields& f, std::string& note) {
   }
   std::int32_t id = 0, myRound = 0, otherRound = 0;
   std::int64_t instance = 0;
-  if (!Parse(Fields(f.begin(), f.begin() + 4), id, instance, myRound, otherRound) || myRound < 0 ||
-      otherRound < 0 || myRound > kMaxRounds || otherRound > kMaxRounds) {
+  // The hero's combat values are carried, not kept; they must be integers all the same.
+  const bool values = std::all_of(f.begin() + 4, f.end(), [](const std::string& v) {
+    std::int32_t n = 0;
+    return ParseOne(v, n);
+  });
+  if (!values || !Parse(Fields(f.begin(), f.begin() + 4), id, instance, myRound, otherRound) ||
+      myRound < 0 || otherRound < 0 || myRound > kMaxRounds || otherRound > kMaxRounds) {
     note = kMalformed;
     return {};
   }

@@ -153,6 +153,11 @@ std::pair<std::int32_t, std::int64_t> PlayerTables::CurrentMap() {
   return {s.Int32(0), s.Int(1)};
 }
 
+std::int32_t PlayerTables::Device() {
+  SqlStatement s(db_, "SELECT game_client FROM players WHERE user_id = ?1;");
+  return s.Bind(1, userId_).Step() == SQLITE_ROW ? s.Int32(0) : 0;
+}
+
 std::optional<BagItem> PlayerTables::Item(std::int64_t id) {
   SqlStatement s(db_, std::string("SELECT ") + kItemColumns +
                           " FROM items WHERE id = ?1 AND user_id = ?2 AND count > 0;");

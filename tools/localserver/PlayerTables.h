@@ -70,6 +70,8 @@ class PlayerTables {
   std::int64_t EnterMap(std::int32_t mapId, std::int32_t device);
   // The player's current map and its newest instance (0, 0 when none).
   std::pair<std::int32_t, std::int64_t> CurrentMap();
+  // The client id of the device that last entered a map.
+  std::int32_t Device();
 
   // Bag.
   std::optional<BagItem> Item(std::int64_t id);

@@ -239,6 +239,15 @@ TEST_F(PlayRequestsTest, WhatHappensInTheDungeonIsKeptAndHandedBackOnTheNextEntr
             (std::vector<std::string>{"0", "0", "0", "-1", "0", "0"}));
 }
 
+TEST_F(PlayRequestsTest, AReconnectedClientGoesOnWhereItWasWithoutEnteringAgain) {
+  const std::string instance = ToDungeon();
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_EQ(PlayWorld::Line(Ask("cKillMob 3 1 " + std::string(kMob3)), "sKillMob").size(), 3u);
+  // The instance handed out before the reconnection still takes the dungeon's portal.
+  EXPECT_EQ(PlayWorld::Line(Ask(Portal(2, instance)), "sEnterMap").at(1), "1");
+}
+
 TEST_F(PlayRequestsTest, ClaimsThatDoNotHoldAreRefusedAndLogged) {
   LogCapture log;
   EXPECT_TRUE(Ask("cKillMob 3 1 " + std::string(kMob3)).empty());  // no map entered yet
@@ -255,8 +264,9 @@ TEST_F(PlayRequestsTest, ClaimsThatDoNotHoldAreRefusedAndLogged) {
       {"cKillMob 3 1", {}},
       {"cKillNpc 1 1 805339149", {}},  // an NPC of the town
       {"cResourcesKill 4 " + std::string(kWall1), {}},
-      {Portal(1, instance), {}},                                  // the town's portal
-      {Portal(2, std::to_string(std::stoll(instance) - 1)), {}},  // an old instance
+      {Portal(1, instance), {}},  // the town's portal
+      {Portal(2, instance).substr(0, Portal(2, instance).size() - 1) + "x", {}},  // no number
+      {Portal(2, std::to_string(std::stoll(instance) - 1)), {}},                  // an old instance
       {"cTileArea 9 1 1", {}},
       {"cTileArea 1 1 900", {}},
       {"cMapTileArea 7", {}},
