@@ -11,6 +11,7 @@
 #include "core/LoginState.h"
 #include "core/MainGame.h"
 #include "core/events/EventListener.h"
+#include "data/tables/AbilityRows.h"
 #include "data/team/PartnerInfo.h"
 #include "net/messages/AccountReq.h"
 #include "net/messages/AccountSucAck.h"
@@ -411,6 +412,16 @@ TEST_F(LoginMessagesTest, TheLoginRoadAgainstTheStandInServer) {
   ASSERT_TRUE(local.Start(&error)) << error;
   auto account = local.database().CreateAccount("guest-road", "hash");
   ASSERT_TRUE(account);
+  // The stand-in gives a new player's lead partner the abilities of its sample row.
+  AbilityData first, second;
+  first.id = 1;
+  first.abilityRankIDs = "1";
+  second.id = 2;
+  second.abilityRankIDs = "1";
+  AbilityRankData rank;
+  rank.id = 1;
+  Load<AbilityTable>({first, second});
+  Load<AbilityRankTable>({rank});
 
   Connect(local.gamePort());
   MainGame::SetGameServerID("guest-road");

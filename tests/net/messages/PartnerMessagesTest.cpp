@@ -48,8 +48,8 @@ class PartnerMessagesTest : public TeamTest {
 
 TEST_F(PartnerMessagesTest, TheServersPartnerListAndSinglePartnersMergeIntoTheTeam) {
   localserver::PlayerState player;
-  player.partners.push_back({31, 1, 4, 10, 0, 6, 1, 0});
-  player.partners.push_back({32, 2, 2, 0, 0, 0, 0, 0});
+  player.partners.push_back({31, 1, 4, 10, 0, 6, 1, 0, {}, ""});
+  player.partners.push_back({32, 2, 2, 0, 0, 0, 0, 0, {}, ""});
   Dispatch(player.LoadLines(0)[1]);  // "sLoadPartner ..." of the stand-in server
   auto first = team->GetPartner(31);
   ASSERT_NE(first, nullptr);
