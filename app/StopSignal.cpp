@@ -61,7 +61,7 @@ void StopSignal::Request() {
   }
 }
 
-bool StopSignal::WaitUntil(Clock::time_point deadline) {
+bool StopSignal::WaitUntil(Clock::time_point deadline, int alsoFd) {
   for (;;) {
     if (requested()) return true;
     const auto left = deadline - Clock::now();
@@ -69,18 +69,20 @@ bool StopSignal::WaitUntil(Clock::time_point deadline) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
     timespec timeout{static_cast<std::time_t>(ns / 1'000'000'000),
                      static_cast<long>(ns % 1'000'000'000)};
-    if (wake_[0] < 0) {
-      // No pipe: a signal still cuts the sleep short (EINTR); only Request from another thread
-      // waits for the deadline.
+    // Without a pipe a signal still cuts the sleep short (EINTR); only Request from another
+    // thread waits for the deadline.
+    pollfd fds[2] = {{wake_[0], POLLIN, 0}, {alsoFd, POLLIN, 0}};
+    if (wake_[0] < 0 && alsoFd < 0) {
       ::nanosleep(&timeout, nullptr);
       continue;
     }
-    pollfd fd{wake_[0], POLLIN, 0};
-    if (::ppoll(&fd, 1, &timeout, nullptr) > 0) {
+    if (::ppoll(fds, 2, &timeout, nullptr) <= 0) continue;
+    if (fds[0].revents & POLLIN) {
       char drain[64];
       while (::read(wake_[0], drain, sizeof drain) > 0) {
       }
     }
+    if (fds[1].revents != 0 && !requested()) return false;
   }
 }
 

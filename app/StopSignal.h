@@ -22,8 +22,9 @@ class StopSignal {
   bool requested() const { return requested_.load(); }
   // Safe inside a signal handler and from any thread.
   void Request();
-  // Sleeps until the deadline or a stop, whichever comes first; true when stopped.
-  bool WaitUntil(Clock::time_point deadline);
+  // Sleeps until the deadline or a stop, whichever comes first; true when stopped. A
+  // descriptor `alsoFd` (when not -1) that becomes readable ends the sleep too (false).
+  bool WaitUntil(Clock::time_point deadline, int alsoFd = -1);
 
  private:
   std::atomic<bool> requested_{false};

@@ -17,6 +17,7 @@
 #include "platform/base/Application.h"
 #include "platform/base/EnumInfo.h"
 #include "platform/base/ErrnoText.h"
+#include "platform/base/FrameWake.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
   // After each frame: what changed in it, then the input events whose turn has come.
   auto afterFrame = [&](std::int64_t frame) {
     if (recorder) recorder->Poll();
-    if (script) script->Step(frame);
+    if (script && script->Step(frame)) engine::FrameWake::Raise();
   };
   if (options.frames != 0) {
     engine::GameObject* root = engine::GameObject::Create("MainGame");
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
   auto next = Clock::now();
   std::int64_t frames = 0;
   int exitCode = 0;
+  bool woken = false;
   while (!stop.requested() && !engine::Application::quitRequested()) {
     if (options.frames >= 0 && frames >= options.frames) break;
     if (input) input->Pump();
@@ -167,13 +169,15 @@ int main(int argc, char** argv) {
         options.fps > 0
             ? options.fps
             : (engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : kDefaultFps);
-    next += std::chrono::nanoseconds(1'000'000'000 / fps);
+    // A frame run early for a wake-up keeps the grid: the next one comes when it was due.
+    if (!woken) next += std::chrono::nanoseconds(1'000'000'000 / fps);
     auto now = Clock::now();
     if (next > now) {
-      if (stop.WaitUntil(next)) break;
+      if (stop.WaitUntil(next, engine::FrameWake::fd())) break;
     } else {
       next = now;  // behind: do not try to catch up
     }
+    woken = engine::FrameWake::Take() && Clock::now() < next;
   }
 
   if (recorder) recorder->Poll();

@@ -5,6 +5,7 @@
 #include "core/fsm/FsmMachine.h"
 #include "core/fsm/FsmState.h"
 #include "core/timers/TimerManager.h"
+#include "platform/base/FrameWake.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
@@ -40,6 +41,8 @@ Stage* Stage::CreateStage(std::string_view stageName) {
     return nullptr;
   }
   curstage_ = engine::Ref<Stage>(stage);
+  // It starts in the next frame.
+  engine::FrameWake::Raise();
   return stage;
 }
 
@@ -90,8 +93,11 @@ void Stage::InitStateMachine() {
   change->Add<fsm::EventTransition>(run.get(), kRunEvent);
 }
 
+// A queued event is handled in the stage's next update: that frame need not wait for its turn.
 void Stage::Send(std::int32_t eventId) {
-  if (stateMachine()) stateMachine()->Send(eventId);
+  if (!stateMachine()) return;
+  stateMachine()->Send(eventId);
+  engine::FrameWake::Raise();
 }
 
 void Stage::ChangeStage(StageType type, std::string tileMapName, EventArgsPtr stageArgs) {
@@ -99,6 +105,7 @@ void Stage::ChangeStage(StageType type, std::string tileMapName, EventArgsPtr st
   if (stateMachine()) {
     stateMachine()->Send(
         std::make_shared<ChangeStageState>(std::move(tileMapName), type, std::move(stageArgs)));
+    engine::FrameWake::Raise();
   }
 }
 

@@ -303,25 +303,28 @@ void InputScript::Run(const Event& event) {
   input->Insert(event.text);
 }
 
-void InputScript::Step(std::int64_t frame) {
+bool InputScript::Step(std::int64_t frame) {
+  bool ran = false;
   while (next_ < events_.size()) {
     const Event& event = events_[next_];
     if (!Ready(event, frame)) {
       windowSeen_ = -1;
-      return;
+      return ran;
     }
     // A window opened in this frame runs its opening hooks in the next, and a list lays out
     // its new cells in the next: an event whose window or object has just come waits a frame.
     if (event.kind != Kind::TapAt || event.frame < 0) {
       if (windowSeen_ < 0) {
         windowSeen_ = frame;
-        return;
+        return true;
       }
-      if (frame <= windowSeen_) return;
+      if (frame <= windowSeen_) return true;
     }
     windowSeen_ = -1;
     Run(events_[next_++]);
+    ran = true;
   }
+  return ran;
 }
 
 }  // namespace varnos

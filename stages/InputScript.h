@@ -48,8 +48,10 @@ class InputScript {
   static std::optional<InputScript> Parse(std::string_view text, std::string& error);
   static std::optional<InputScript> Load(const std::string& file, std::string& error);
 
-  // Runs every event whose turn has come, after frame `frame` ran.
-  void Step(std::int64_t frame);
+  // Runs every event whose turn has come, after frame `frame` ran. True when the next frame has
+  // something to do for the script (an event ran, or one waits for that frame), so that it
+  // need not wait for its turn.
+  bool Step(std::int64_t frame);
   bool done() const { return next_ >= events_.size(); }
   const std::vector<Event>& events() const { return events_; }
 

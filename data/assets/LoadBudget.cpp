@@ -1,5 +1,6 @@
 #include "data/assets/LoadBudget.h"
 
+#include "platform/base/FrameWake.h"
 #include "platform/objects/Runtime.h"
 #include "platform/objects/Time.h"
 
@@ -27,7 +28,10 @@ FrameAccount* Account() {
 
 bool LoadBudget::Left() {
   const FrameAccount* account = Account();
-  return !account || account->steps == 0 || account->spent < perFrame_;
+  if (!account || account->steps == 0 || account->spent < perFrame_) return true;
+  // The step left over is the next frame's, which need not wait for its turn.
+  engine::FrameWake::Raise();
+  return false;
 }
 
 LoadBudget::Step::Step() : start_(std::chrono::steady_clock::now()) {}

@@ -8,7 +8,8 @@ namespace varnos {
 // on within a frame until it has taken perFrame() of real time there, and the rest waits for the
 // next frame, so that a load takes as few frames as its work allows while a long one still lets
 // frames (and the progress window) through. The first step of a frame always runs; without a
-// runtime every step does.
+// runtime every step does. A step put off to the next frame raises the frame wake-up, so that
+// the next frame comes as soon as this one is drawn.
 //
 //   while (LoadBudget::Left() && !done) {
 //     LoadBudget::Step step;

@@ -9,6 +9,7 @@
 #include "data/assets/LoadBudget.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/AssetPath.h"
+#include "platform/base/FrameWake.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Resources.h"
 #include "platform/objects/Time.h"
@@ -118,6 +119,8 @@ void LoaderManager::UpdateTableProgress() {
 
 void LoaderManager::EndConfigLoad() {
   configLoading_ = false;
+  // The launch stage sees the outcome in its next update, which need not wait for its turn.
+  engine::FrameWake::Raise();
   mDownLoadMaxCount = 0;
   if (configBundleResult_ != EResult::Success) {
     // Without the configuration bundle there are no tables: say so rather than completing.
@@ -261,6 +264,8 @@ bool LoaderManager::LoadLanguageTable(std::string_view language) {
                      kGreen, 5);
         me.languageComplete = true;
         me.mLoadLanguageComplete = true;
+        // The launch stage sees it in its next update, which need not wait for its turn.
+        engine::FrameWake::Raise();
       },
       [self, serial](float progress) {
         if (self && self->languageSerial_ == serial) self->loadLanguageProgress = progress;

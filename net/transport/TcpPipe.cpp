@@ -7,6 +7,7 @@
 #include "net/transport/QuickLZ.h"
 #include "net/transport/StrRevise.h"
 #include "platform/base/Color.h"
+#include "platform/base/FrameWake.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/io/TcpSocket.h"
@@ -142,6 +143,7 @@ std::vector<std::uint8_t> TcpPipe::encode(std::string_view str) { return StrRevi
 
 void TcpPipe::Notify(NetworkType type) {
   if (networkNotif) networkNotif(type);
+  engine::FrameWake::Raise();
 }
 
 void TcpPipe::NotifyDisconnected() {
@@ -247,6 +249,8 @@ void TcpPipe::ThreadProcReceive() {
         std::lock_guard lock(m_queMsgLock);
         for (std::string& line : *lines) m_queMsg.push_back(std::move(line));
       }
+      // Handled in the next frame, which need not wait for its turn.
+      if (!lines->empty()) engine::FrameWake::Raise();
     } catch (const std::exception& e) {
       Debuger::LogWarning(std::string("TcpPipe: receive step failed: ") + e.what(), kLayerGeneral);
     }

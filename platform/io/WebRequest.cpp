@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/Application.h"
+#include "platform/base/FrameWake.h"
 #include "platform/base/Log.h"
 #include "platform/objects/FramePoll.h"
 #include "platform/objects/Runtime.h"
@@ -160,6 +161,7 @@ class WebRequest::Driver {
           running.push_back(easy);
         } else {
           done_.push_back({easy, CURLE_FAILED_INIT, false});
+          FrameWake::Raise();
         }
       }
       adds_.clear();
@@ -193,6 +195,8 @@ class WebRequest::Driver {
       if (wait) curl_multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
       lock.lock();
       for (const Ended& e : ended) done_.push_back(e);
+      // The next frame delivers them, and need not wait for its turn.
+      if (!ended.empty()) FrameWake::Raise();
     }
     for (CURL* easy : running) curl_multi_remove_handle(multi_, easy);
   }

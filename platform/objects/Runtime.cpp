@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/base/Application.h"
+#include "platform/base/FrameWake.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 
@@ -186,8 +187,11 @@ void Runtime::AdvanceClock() {
 }
 
 void Runtime::Post(std::function<void()> fn) {
-  std::lock_guard lock(inboxMutex_);
-  inbox_.push_back(std::move(fn));
+  {
+    std::lock_guard lock(inboxMutex_);
+    inbox_.push_back(std::move(fn));
+  }
+  FrameWake::Raise();
 }
 
 void Runtime::DrainInbox() {

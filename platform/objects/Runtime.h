@@ -74,7 +74,8 @@ class Runtime {
   // Components of the root object update before all others.
   void SetRootObject(GameObject* root);
 
-  // Thread-safe: runs the function on the main thread in the next frame's inbox step.
+  // Thread-safe: runs the function on the main thread in the next frame's inbox step (and
+  // raises the frame wake-up, so that a paced loop runs that frame at once).
   void Post(std::function<void()> fn);
 
   using PollToken = std::uint64_t;

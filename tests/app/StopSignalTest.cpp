@@ -49,5 +49,24 @@ TEST(StopSignalTest, WithoutAStopAWaitEndsAtItsDeadline) {
   other.join();
 }
 
+TEST(StopSignalTest, AReadableDescriptorEndsAWaitWithoutAStop) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  StopSignal stop;
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const char byte = 1;
+    ASSERT_EQ(::write(fds[1], &byte, 1), 1);
+  });
+  EXPECT_FALSE(stop.WaitUntil(Clock::now() + kForever, fds[0]));
+  writer.join();
+  // Still readable: the wait leaves the descriptor to its owner, and a stop still wins.
+  EXPECT_FALSE(stop.WaitUntil(Clock::now() + kForever, fds[0]));
+  stop.Request();
+  EXPECT_TRUE(stop.WaitUntil(Clock::now() + kForever, fds[0]));
+  ::close(fds[0]);
+  ::close(fds[1]);
+}
+
 }  // namespace
 }  // namespace varnos

@@ -210,18 +210,20 @@ TEST_F(VarnoskelmarRunTest, AssetsItCannotStartWithoutStopItNamingWhatIsMissing)
       });
 }
 
-// --frames alone runs flat out; with --fps the frames keep the rate asked.
+// --frames alone runs flat out; with --fps the frames keep the rate asked, save those that run
+// at once for work the frame before left them (the launch stage's first steps here).
 TEST_F(VarnoskelmarRunTest, FramesWithARateArePaced) {
   std::vector<std::string> args = Folders();
-  args.insert(args.end(), {"--frames", "5", "--fps", "10"});
+  args.insert(args.end(), {"--frames", "10", "--fps", "20"});
   const auto start = std::chrono::steady_clock::now();
   Child child(args);
   const int status = child.Wait();
   const auto took = std::chrono::steady_clock::now() - start;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << child.err();
-  EXPECT_NE(child.err().find("stopped after 5 frames"), std::string::npos) << child.err();
-  // Four waits of a tenth of a second between five frames: never less.
-  EXPECT_GE(took, std::chrono::milliseconds(400));
+  EXPECT_NE(child.err().find("stopped after 10 frames"), std::string::npos) << child.err();
+  // Nine waits of 50 ms between ten frames, of which the start's early frames (at most four
+  // here) skip theirs.
+  EXPECT_GE(took, std::chrono::milliseconds(250));
 }
 
 TEST_F(VarnoskelmarRunTest, StopSignalsEndARunCleanly) {

@@ -8,6 +8,7 @@
 #include "core/Stage.h"
 #include "core/events/EventArgs.h"
 #include "core/fsm/FsmMachine.h"
+#include "platform/base/FrameWake.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/FakeRootServices.h"
 #include "tests/core/ProbeStages.h"
@@ -91,6 +92,39 @@ TEST_F(StageTest, AChangeReplacesTheStageAndHandsOverItsArguments) {
   EXPECT_EQ(next->stageArgs(), args);
   world.Step();
   EXPECT_EQ(Active(), "mainloop");
+}
+
+// Each frame that leaves a step of the change to the next asks for that frame at once (the
+// paced loop then does not sleep), and a stage that only runs asks for nothing.
+TEST_F(StageTest, EveryStepOfAStartOrChangeAsksForTheNextFrameAtOnce) {
+  engine::FrameWake::Take();
+  Stage::CreateStage("LoginStage");
+  EXPECT_TRUE(engine::FrameWake::Take());  // its start
+  world.Step();
+  EXPECT_TRUE(engine::FrameWake::Take());  // the run event
+  world.Step();
+  EXPECT_EQ(Active(), "mainloop");
+  EXPECT_FALSE(engine::FrameWake::Take());
+  world.Step();
+  EXPECT_FALSE(engine::FrameWake::Take());
+
+  Stage::ChangeStage<TownStage>("", nullptr);
+  EXPECT_TRUE(engine::FrameWake::Take());  // the change event
+  for (int frame = 0; frame < 5 && Stage::GetCurStageType() != StageType::TownStage; ++frame) {
+    world.Step();
+    EXPECT_TRUE(engine::FrameWake::Take()) << "frame " << frame;
+  }
+  ASSERT_EQ(Stage::GetCurStageType(), StageType::TownStage);
+  for (int frame = 0; frame < 5 && Active() != "mainloop"; ++frame) {
+    world.Step();
+    if (Active() != "mainloop") {
+      EXPECT_TRUE(engine::FrameWake::Take()) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(Active(), "mainloop");
+  engine::FrameWake::Take();
+  world.Steps(2);
+  EXPECT_FALSE(engine::FrameWake::Take());
 }
 
 TEST_F(StageTest, OfTwoChangesInOneFrameOnlyTheFirstIsMade) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/base/File.h"
@@ -55,6 +57,27 @@ TEST(InputScriptTest, GoodLinesGiveTheirEvents) {
   EXPECT_TRUE(events[4].ready);
   EXPECT_FALSE(events[4].closed);
   EXPECT_FALSE(script->done());
+}
+
+// Step says whether the next frame has work of the script's (then the paced loop runs it at
+// once): an event that ran, or one that waits a frame for the window it found.
+TEST(InputScriptTest, StepTellsWhenTheNextFrameHasTheScriptsWork) {
+  std::string error;
+  std::optional<InputScript> script =
+      InputScript::Parse("closed:NoSuchWindow tapat 5 5\n@4 tapat 6 6\n", error);
+  ASSERT_TRUE(script) << error;
+  struct Case {
+    std::int64_t frame;
+    bool busy;
+    bool done;
+  };
+  for (const Case& c : {Case{1, true, false},  // its window state holds: one frame's wait
+                        Case{2, true, false},  // it ran; the next is not due
+                        Case{3, false, false}, Case{4, true, true}, Case{5, false, true}}) {
+    SCOPED_TRACE(c.frame);
+    EXPECT_EQ(script->Step(c.frame), c.busy);
+    EXPECT_EQ(script->done(), c.done);
+  }
 }
 
 TEST(InputScriptTest, AMistakeNamesItsLineAndStopsTheScript) {
