@@ -359,6 +359,7 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
   Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
   Pass pass{camera, draw.target, viewport, items_.size(), 0};
   Mat last;
+  std::size_t lastAt = mats_.size();  // where `last` was noted in this pass; none yet
   for (Renderer* r : draw.renderers) {
     const Mesh* mesh = r ? MeshOf(*r) : nullptr;
     if (!mesh || mesh->vertexCount() == 0) {
@@ -372,9 +373,19 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
     Put(key_, mesh);
     key_.push_back(mesh->revision());
     for (int i = 0; i < 16; i += 2) Put(key_, item.mvp[i], item.mvp[i + 1]);
-    for (const auto& material : r->sharedMaterials()) {
-      // Renderers in a row mostly share a material (a sprite collection's, a panel's).
+    const auto& materials = r->sharedMaterials();
+    // Renderers in a row mostly share a material (a sprite collection's, a panel's): one of a
+    // single material noted just before uses that note, whose look the key already holds.
+    if (materials.size() == 1 && materials.front() && materials.front().get() == last.material &&
+        lastAt < mats_.size()) {
+      item.matFirst = lastAt;
+      item.matCount = 1;
+      Put(key_, last.material);
+      continue;
+    }
+    for (const auto& material : materials) {
       if (!(material.get() == last.material && material)) Describe(material.get(), last);
+      lastAt = mats_.size();
       const Mat& mat = mats_.emplace_back(last);
       Put(key_, mat.material);
       if (!mat.material) continue;

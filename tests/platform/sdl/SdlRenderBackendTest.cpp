@@ -273,6 +273,8 @@ TEST_F(SdlRenderBackendTest, FramesShowingNothingNewAreNotDrawnAgain) {
   auto m = Material::Create("Unlit/Transparent Colored");
   m->SetMainTexture(texture);
   MeshRenderer* quad = Quad(0, 0, 1, m);
+  // Drawn after it with the same material: what the frame notes of that material, it notes once.
+  MeshRenderer* sharer = Quad(0.5f, 0, 1, m);
   const std::shared_ptr<Mesh>& mesh = quad->GetComponent<MeshFilter>()->sharedMesh();
   world->Steps(2);
   struct Case {
@@ -297,7 +299,17 @@ TEST_F(SdlRenderBackendTest, FramesShowingNothingNewAreNotDrawnAgain) {
          camera->SetBackgroundColor({0, 1, 0, 1});
        }},
       {"a renderer hidden", [&] { quad->SetEnabled(false); }},
+      {"the colour of the material the hidden one shared",
+       [&] {
+         m->SetColor({0, 0, 1, 1});
+       }},
       {"a renderer shown", [&] { quad->SetEnabled(true); }},
+      {"the sharer's material replaced",
+       [&] {
+         auto other = Material::Create("Unlit/Transparent Colored");
+         other->SetMainTexture(texture);
+         sharer->SetSharedMaterial(other);
+       }},
       {"the window exposed",
        [&] {
          SDL_Event e{};
