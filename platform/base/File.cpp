@@ -82,6 +82,7 @@ fs::path FolderOf(const fs::path& path) {
 
 // Temporaries are told apart by process and counter; O_EXCL settles any remaining clash.
 std::atomic<unsigned> gTempCounter{0};
+std::atomic<bool> gSyncWrites{true};
 
 }  // namespace
 
@@ -167,10 +168,12 @@ bool File::WriteAtomic(const Path& path, std::string_view bytes, mode_t mode) {
     Log::Error(Describe(what, path, error));
     return false;
   };
+  const bool sync = gSyncWrites.load(std::memory_order_relaxed);
   if (!WriteFully(fd.get(), bytes)) return fail("File: cannot write", errno);
-  if (::fsync(fd.get()) != 0) return fail("File: cannot sync", errno);
+  if (sync && ::fsync(fd.get()) != 0) return fail("File: cannot sync", errno);
   if (fd.Close() != 0) return fail("File: cannot close", errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("File: cannot replace", errno);
+  if (!sync) return true;
 
   // The new bytes are in place; a failed folder sync only weakens durability after a power cut.
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -179,6 +182,8 @@ bool File::WriteAtomic(const Path& path, std::string_view bytes, mode_t mode) {
   }
   return true;
 }
+
+void File::SetSyncWrites(bool on) { gSyncWrites.store(on, std::memory_order_relaxed); }
 
 bool File::Exists(const Path& path) {
   std::error_code ec;

@@ -45,6 +45,10 @@ class File {
   // a temporary in the same folder with the given mode, syncs it, renames it over the target and
   // syncs the folder. On failure the temporary is removed and the old file is left as it was.
   static bool WriteAtomic(const Path& path, std::string_view bytes, mode_t mode = 0644);
+  // Whether WriteAtomic syncs the file and its folder (by default it does). Without, a write is
+  // still whole or absent for readers, but a power cut may lose it: for scratch folders whose
+  // files nothing needs after the process (the fuzz targets'). Process-wide.
+  static void SetSyncWrites(bool on);
 
   static bool Exists(const Path& path);
   static bool IsDirectory(const Path& path);

@@ -1,10 +1,14 @@
 // Arbitrary bytes as a bundle: opened, listed, and every entry read as each kind of asset.
 // Input that starts like a zip archive ("PK") is the archive itself; any other input lists
-// entries, which are packed with BundleWriter first, so that mutations of the contents reach
+// entries, which are packed into an archive first, so that mutations of the contents reach
 // the asset parsers instead of stopping at the archive's checksums. That form is entries
-// separated by NUL bytes, each its name, a line break, then its bytes.
+// separated by NUL bytes, each its name, a line break, then its bytes. The entries are stored
+// as they are (deflating them cost most of each run; the seeds that are archives keep the
+// deflated reading covered), in name order, a later one of a name replacing the earlier.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +18,6 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/io/Bundle.h"
-#include "platform/io/BundleWriter.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/RawAsset.h"
 #include "platform/objects/Runtime.h"
@@ -35,9 +38,82 @@ struct Table {
 
 constexpr std::size_t kMaxEntries = 64;
 
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    std::uint32_t c = i;
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[i] = c;
+  }
+  return table;
+}();
+
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+void Put16(std::string& out, std::size_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+void Put32(std::string& out, std::size_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, (v >> 16) & 0xFFFF);
+}
+
+// A zip archive of the entries, stored, with fixed times and attributes.
+std::string StoredZip(const std::map<std::string_view, std::string_view>& entries) {
+  constexpr std::size_t kVersion = 20, kDosDate = (1 << 5) | 1;
+  std::string out, directory;
+  for (const auto& entry : entries) {
+    const std::string_view name = entry.first, bytes = entry.second;
+    const std::uint32_t crc = Crc32(bytes);
+    const std::size_t offset = out.size();
+    // What the local header and the central directory's record both say of the entry.
+    auto common = [&](std::string& h) {
+      Put16(h, kVersion);
+      Put16(h, 0);  // no flags: names as raw bytes
+      Put16(h, 0);  // stored
+      Put16(h, 0);
+      Put16(h, kDosDate);
+      Put32(h, crc);
+      Put32(h, bytes.size());
+      Put32(h, bytes.size());
+      Put16(h, name.size());
+      Put16(h, 0);
+    };
+    Put32(out, 0x04034b50);
+    common(out);
+    out.append(name);
+    out.append(bytes);
+    Put32(directory, 0x02014b50);
+    Put16(directory, 3 << 8 | kVersion);  // made on Unix
+    common(directory);
+    Put16(directory, 0);  // comment
+    Put16(directory, 0);  // disk
+    Put16(directory, 0);  // internal attributes
+    Put32(directory, 0100644u << 16);
+    Put32(directory, offset);
+    directory.append(name);
+  }
+  const std::size_t at = out.size();
+  out.append(directory);
+  Put32(out, 0x06054b50);
+  Put16(out, 0);
+  Put16(out, 0);
+  Put16(out, entries.size());
+  Put16(out, entries.size());
+  Put32(out, directory.size());
+  Put32(out, at);
+  Put16(out, 0);
+  return out;
+}
+
 // The archive of the listed entries; nothing when none is usable.
 std::optional<std::string> Packed(std::string_view input) {
-  engine::BundleWriter writer;
+  std::map<std::string_view, std::string_view> entries;
   std::size_t added = 0;
   while (!input.empty() && added < kMaxEntries) {
     std::size_t end = input.find('\0');
@@ -47,11 +123,11 @@ std::optional<std::string> Packed(std::string_view input) {
     if (newline == std::string_view::npos) continue;
     std::string_view name = entry.substr(0, newline);
     if (!engine::AssetPath::IsSafe(name)) continue;
-    writer.Add(std::string(name), std::string(entry.substr(newline + 1)));
+    entries.insert_or_assign(name, entry.substr(newline + 1));
     ++added;
   }
   if (added == 0) return std::nullopt;
-  return writer.Write();
+  return StoredZip(entries);
 }
 
 }  // namespace

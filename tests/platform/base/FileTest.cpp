@@ -28,20 +28,26 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+// Synced or not (scratch folders), a write replaces the file whole.
 TEST(FileTest, WriteAtomicReplacesWholeFileWithModeAndNoTemporaries) {
-  TempFolder dir;
-  const auto target = dir / "data.bin";
-  const std::string binary("a\0b\xff\n", 5);
+  for (bool synced : {true, false}) {
+    SCOPED_TRACE(synced);
+    File::SetSyncWrites(synced);
+    TempFolder dir;
+    const auto target = dir / "data.bin";
+    const std::string binary("a\0b\xff\n", 5);
 
-  ASSERT_TRUE(File::WriteAtomic(target, "first version, longer than the second", 0600));
-  EXPECT_EQ(ModeOf(target), 0600 & ~CurrentUmask());
-  ASSERT_TRUE(File::WriteAtomic(target, binary));
-  EXPECT_EQ(File::ReadAll(target), binary);
-  EXPECT_EQ(ModeOf(target), 0644 & ~CurrentUmask());
-  ASSERT_TRUE(File::WriteAtomic(target, ""));
-  EXPECT_EQ(File::ReadAll(target), "");
+    ASSERT_TRUE(File::WriteAtomic(target, "first version, longer than the second", 0600));
+    EXPECT_EQ(ModeOf(target), 0600 & ~CurrentUmask());
+    ASSERT_TRUE(File::WriteAtomic(target, binary));
+    EXPECT_EQ(File::ReadAll(target), binary);
+    EXPECT_EQ(ModeOf(target), 0644 & ~CurrentUmask());
+    ASSERT_TRUE(File::WriteAtomic(target, ""));
+    EXPECT_EQ(File::ReadAll(target), "");
 
-  EXPECT_EQ(File::List(dir.path()), std::vector<std::string>{"data.bin"});
+    EXPECT_EQ(File::List(dir.path()), std::vector<std::string>{"data.bin"});
+  }
+  File::SetSyncWrites(true);
 }
 
 // Each case makes the write fail at a different step; the old file (where there is one) must
