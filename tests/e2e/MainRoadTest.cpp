@@ -23,9 +23,10 @@ using namespace std::chrono_literals;
 constexpr auto kLimit = 90s;  // the sanitizer build is slow on a loaded machine
 // The town is up: its main play screen and the windows it brings.
 const std::string kInTown = "[state] open QuickBarWindow\n";
-// As far as the road goes: the cell before the town's portal. The step onto the portal's cell is
-// refused while the sample town's portal stands on the objects' layer.
-const std::string kBeforePortal = "[state] cell 3 14\n";
+// The hero steps onto the town's portal (cell 3,15) and the server sends it to the dungeon.
+const std::string kInDungeon = "[state] map Dungeon1\n";
+// The dungeon's entry, where the portal sets the hero down.
+const std::string kDungeonEntry = "[state] cell 1 11\n";
 
 // The "[state]" lines of a run up to and with `last`, without the heartbeats (they go out on a
 // clock).
@@ -72,11 +73,11 @@ class MainRoadTest : public ::testing::Test {
   engine::testing::TempFolder dir;
 };
 
-TEST_F(MainRoadTest, ANewPlayerEntersTheTownAndWalksToItsPortalAsTheExpectedLogSays) {
+TEST_F(MainRoadTest, ANewPlayerWalksThroughTheTownsPortalIntoTheDungeonAsTheExpectedLogSays) {
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   const std::string got =
-      StateLines(RunToTown(servers, "input/main-road.txt", kBeforePortal), kBeforePortal);
+      StateLines(RunToTown(servers, "input/main-road.txt", kInDungeon), kInDungeon);
 
   const std::string expectedFile = std::string(VARNOS_E2E_DIR) + "/expected/main-road.log";
   if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
@@ -86,26 +87,29 @@ TEST_F(MainRoadTest, ANewPlayerEntersTheTownAndWalksToItsPortalAsTheExpectedLogS
   std::optional<std::string> expected = engine::File::ReadAll(expectedFile);
   ASSERT_TRUE(expected) << "missing " << expectedFile << " (VARNOS_UPDATE_E2E=1 writes it)";
   EXPECT_EQ(got, *expected);
-  // The server sent the new player to its first town at the map's own entry.
+  // The server sent the new player to its first town at the map's own entry, then through the
+  // portal to the dungeon.
   servers.process().Stop(SIGTERM, 10s);
-  EXPECT_NE(servers.process().err().find("cEnterMap Scene1 0 0 1 "), std::string::npos)
-      << servers.process().err();
-  EXPECT_EQ(Count(servers.process().err(), "-> sEnterMap"), 1u) << servers.process().err();
+  const std::string log = servers.process().err();
+  EXPECT_NE(log.find("cEnterMap Scene1 0 0 1 "), std::string::npos) << log;
+  EXPECT_NE(log.find("cPortal 1 "), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "-> sEnterMap"), 2u) << log;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 }
 
 TEST_F(MainRoadTest, AWarmStartEntersTheMapTheServerKeptAgain) {
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
-  RunToTown(servers, "input/main-road.txt", kBeforePortal);
-  const std::string warm = RunToTown(servers, "input/warm-start.txt");
-  // The server takes the player back to its own map at the cell the client saved.
+  RunToTown(servers, "input/main-road.txt", kInDungeon + kDungeonEntry);
+  const std::string warm = RunToTown(servers, "input/warm-start.txt", kInDungeon + kDungeonEntry);
+  // The server takes the player back to its own map, the dungeon, at the cell the client saved.
   EXPECT_NE(warm.find("[state] recv sLoadUserEnd\n[state] send cEnterMap\n[state] recv "
                       "sEnterMap\n[state] stage TownStage\n"),
             std::string::npos)
       << warm;
-  EXPECT_NE(warm.find("[state] map Scene1\n" + kBeforePortal), std::string::npos) << warm;
+  EXPECT_EQ(warm.find("[state] map Scene1\n"), std::string::npos) << warm;
   servers.process().Stop(SIGTERM, 10s);
-  EXPECT_EQ(Count(servers.process().err(), "-> sEnterMap"), 2u) << servers.process().err();
+  EXPECT_EQ(Count(servers.process().err(), "-> sEnterMap"), 3u) << servers.process().err();
   EXPECT_EQ(servers.process().err().find("refused"), std::string::npos) << servers.process().err();
 }
 
