@@ -101,7 +101,11 @@ TEST_F(SampleMapsTest, EachMapSceneBuildsItsLayoutWithoutAnErrorLogged) {
       if (t->spriteId < 0) continue;
       const auto* def = tileMap->spriteCollection->Definition(t->spriteId & 0xFFFFFF);
       ASSERT_NE(def, nullptr) << t->spriteId;
-      EXPECT_EQ(t->layer(), GameUtils::GetSceneObjLayer(t->sceneObjType)) << key;
+      // A portal is stepped onto: a ground object on the surface layer, not an occupant.
+      const int layer = t->sceneObjType == SceneObjType::Portal
+                            ? 2
+                            : GameUtils::GetSceneObjLayer(t->sceneObjType);
+      EXPECT_EQ(t->layer(), layer) << key;
       int x = 0, y = 0;
       SpriteTileMap::CoordinationToTileXY(t->x(), t->y(), x, y);
       tileMap->SetTile(x, y, tileMap->GetLayerIndex(static_cast<TileMapLayer>(t->layer())),
