@@ -113,6 +113,25 @@ TEST_F(MainRoadTest, AWarmStartEntersTheMapTheServerKeptAgain) {
   EXPECT_EQ(servers.process().err().find("refused"), std::string::npos) << servers.process().err();
 }
 
+// As far as the dungeon road goes: the hero's first step from the entry. Its later pad taps are
+// not all taken yet, so the walk to the mob and the fight are not reached.
+TEST_F(MainRoadTest, TheDungeonBuildsItsMobsAndTheHeroStepsFromItsEntry) {
+  LocalServers servers(dir / "servers");
+  ASSERT_TRUE(servers.ready()) << servers.process().err();
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/dungeon-road.txt");
+  const std::string firstStep = kInDungeon + kDungeonEntry;
+  const bool stepped = client->WaitForOut("[state] cell 2 11\n", kLimit);
+  const int status = client->Stop(SIGTERM, 20s);
+  ASSERT_TRUE(stepped) << client->out() << client->err();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client->err();
+  EXPECT_NE(client->out().find(firstStep), std::string::npos) << client->out();
+  // Every mob of the dungeon has a body to draw.
+  const std::string all = client->out() + client->err();
+  EXPECT_EQ(all.find("spriteId error"), std::string::npos) << all;
+  servers.process().Stop(SIGTERM, 10s);
+  EXPECT_EQ(servers.process().err().find("refused"), std::string::npos) << servers.process().err();
+}
+
 TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
   LocalServers servers(dir / "servers", {"--drop-on", "cTaskShowNpc"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
