@@ -15,6 +15,7 @@
 #include "platform/base/Md5.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/LocalServers.h"
+#include "tests/e2e/StateLog.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "tests/support/io/LoopbackHttpServer.h"
 
@@ -27,22 +28,6 @@ using engine::testing::TempFolder;
 
 const std::string kLoaded = "[state] recv sLoadUserEnd\n";
 constexpr auto kLimit = 60s;  // the sanitizer build is slow on a loaded machine
-
-std::string Source(const std::string& name) { return std::string(VARNOS_E2E_DIR) + "/" + name; }
-
-// The lines of a --log-state run that do not depend on timing: the state lines up to and with
-// `last`, heartbeats left out (they go out on a clock).
-std::string StableLines(const std::string& out, const std::string& last) {
-  std::istringstream in(out);
-  std::string line, kept;
-  while (std::getline(in, line)) {
-    if (!line.starts_with("[state] ")) continue;
-    if (line.ends_with(" cHeart") || line.ends_with(" sHeart")) continue;
-    kept += line + "\n";
-    if (line + "\n" == last) break;
-  }
-  return kept;
-}
 
 bool Exited(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
@@ -82,7 +67,7 @@ TEST_F(ClientRunTest, ColdStartReachesALoadedUserAsTheExpectedLogSays) {
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   const std::string out = RunToLoadedUser(servers, "input/cold-start.txt");
-  const std::string got = StableLines(out, kLoaded);
+  const std::string got = StateLines(out, kLoaded);
 
   // The state lines never carry the account's secrets: neither the stored password nor the
   // account name (which "cLogin" sends) shows on stdout.

@@ -13,6 +13,7 @@
 #include "platform/base/File.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/LocalServers.h"
+#include "tests/e2e/StateLog.h"
 #include "tests/support/base/StorageFixtures.h"
 
 namespace varnos::e2e {
@@ -28,19 +29,6 @@ const std::string kInDungeon = "[state] map Dungeon1\n";
 // The dungeon's entry, where the portal sets the hero down.
 const std::string kDungeonEntry = "[state] cell 1 11\n";
 
-// The "[state]" lines of a run up to and with `last`, without the heartbeats (they go out on a
-// clock).
-std::string StateLines(const std::string& out, const std::string& last) {
-  std::istringstream in(out);
-  std::string kept;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.starts_with("[state] ") || line.ends_with("Heart")) continue;
-    kept += line + "\n";
-    if (line + "\n" == last) break;
-  }
-  return kept;
-}
-
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -55,8 +43,7 @@ class MainRoadTest : public ::testing::Test {
         VARNOS_EXECUTABLE,
         std::vector<std::string>{"--headless", "--data-dir", (dir / "client").string(),
                                  "--web-server", servers.webUrl(), "--asset-server",
-                                 servers.assetUrl(), "--input",
-                                 std::string(VARNOS_E2E_DIR) + "/" + input, "--log-state"});
+                                 servers.assetUrl(), "--input", Source(input), "--log-state"});
   }
   // Runs the client until it prints `until` (into the town), then stops it as a person would;
   // its stdout.
@@ -79,7 +66,7 @@ TEST_F(MainRoadTest, ANewPlayerWalksThroughTheTownsPortalIntoTheDungeonAsTheExpe
   const std::string got =
       StateLines(RunToTown(servers, "input/main-road.txt", kInDungeon), kInDungeon);
 
-  const std::string expectedFile = std::string(VARNOS_E2E_DIR) + "/expected/main-road.log";
+  const std::string expectedFile = Source("expected/main-road.log");
   if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
     ASSERT_TRUE(engine::File::WriteAtomic(expectedFile, got));
     GTEST_SKIP() << "rewrote " << expectedFile;

@@ -15,6 +15,7 @@
 #include "platform/base/File.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/LocalServers.h"
+#include "tests/e2e/StateLog.h"
 #include "tests/support/base/StorageFixtures.h"
 
 namespace varnos::e2e {
@@ -27,22 +28,6 @@ constexpr auto kLimit = 90s;  // the sanitizer build is slow on a loaded machine
 const std::string kInTown = "[state] open MainWindow\n";
 // The start cell of the sample town and the third cell forward of it.
 const std::string kWalked = "[state] cell 3 12\n";
-
-std::string Source(const std::string& name) { return std::string(VARNOS_E2E_DIR) + "/" + name; }
-
-// The state lines of a run up to and with `last`, without the heartbeats (they go out on a
-// clock).
-std::string StateLines(const std::string& out, const std::string& last) {
-  std::istringstream in(out);
-  std::string line, kept;
-  while (std::getline(in, line)) {
-    if (!line.starts_with("[state] ")) continue;
-    if (line.ends_with(" cHeart") || line.ends_with(" sHeart")) continue;
-    kept += line + "\n";
-    if (line + "\n" == last) break;
-  }
-  return kept;
-}
 
 // Reads until the output after its first `from` bytes holds the text, or the limit passes.
 bool WaitAfter(ChildProcess& process, std::size_t from, const std::string& text) {
