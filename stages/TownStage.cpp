@@ -8,6 +8,7 @@
 #include "combat/MainWindow.h"
 #include "core/IRootServices.h"
 #include "core/MainGame.h"
+#include "core/events/EventArgs.h"
 #include "core/text/LanguageManager.h"
 #include "data/GameDataManager.h"
 #include "data/assets/LoaderManager.h"
@@ -27,9 +28,13 @@
 #include "features/items/FormulaSuccessWindow.h"
 #include "features/items/QuickUseWindow.h"
 #include "net/messages/LiveSkillAck.h"
+#include "net/messages/PlayGameAck.h"
+#include "net/messages/TalkBurstAck.h"
 #include "platform/base/EnumInfo.h"
 #include "platform/base/Log.h"
+#include "stages/NpcGames.h"
 #include "ui/notice/GameNotice.h"
+#include "ui/window/IGuideManager.h"
 #include "ui/window/UIManager.h"
 #include "world/manager/MapMessages.h"
 #include "world/objects/SceneObj.h"
@@ -42,6 +47,7 @@ namespace {
 constexpr const char* kChallengeWindow = "ChallengeWindow";
 constexpr const char* kHangUpAwardWindow = "HangUpAwardWindow";
 constexpr const char* kSignWindow = "SignWindow";
+constexpr const char* kOperationGuidanceWindow = "OperationGuidanceWindow";
 
 // Attaches a handler to a callback list and keeps its removal.
 template <class A, class F>
@@ -76,6 +82,15 @@ void OpenHangUpAward(TeamManager& team) {
     ui->OpenWindowByName(kHangUpAwardWindow, params, false);
 }
 
+// The acknowledgement a bus record carries; nullptr (logged) for another kind of record.
+template <class Ack>
+const Ack* AckOf(const EventArgs* record, const char* handler) {
+  auto* args = dynamic_cast<const EventArgs1<const Ack*>*>(record);
+  if (args && args->param1) return args->param1;
+  engine::Log::Error(std::string(handler) + ": not its acknowledgement");
+  return nullptr;
+}
+
 template <class W>
 void OpenWith(UIManager::ParamList params) {
   if (UIManager* ui = UIManager::Instance()) ui->OpenWindowByParamList<W>(std::move(params));
@@ -98,6 +113,8 @@ void TownStage::OnDestroy() {
 void TownStage::OnInitScene(std::function<void()> completion) {
   PlayerStage::OnInitScene(std::move(completion));
   mTownInputListener = std::make_unique<TownInputListener>(player());
+  RegisterEvent(GeneratorType::TalkBurst, {this, &TownStage::OnTalkBurst});
+  RegisterEvent(GeneratorType::PlayGame, {this, &TownStage::OnPlayGame});
   RegisterEvent(GeneratorType::HangUpGet, {this, &TownStage::OnHangUpGet});
   Detach();
   std::shared_ptr<TeamManager> team = Manager<TeamManager>();
@@ -140,6 +157,9 @@ void TownStage::OnRunStart() {
     if (row && !row->challengeIds.empty() && ui)
       ui->OpenWindowByName(kChallengeWindow, std::nullopt, false);
   }
+  IGuideManager* guide = IGuideManager::Instance();
+  if (team->townNumber() < 1 && guide && guide->ShowOperationGuidance() && ui)
+    ui->OpenWindowByName(kOperationGuidanceWindow, std::nullopt, false);
   if (!team->OnCheckTeamOver()) {
     if (team->msgHangUp) {
       OpenHangUpAward(*team);
@@ -148,6 +168,7 @@ void TownStage::OnRunStart() {
     }
     if (Player* hero = player(); hero && hero->isDie()) hero->OnDeath();
   }
+  if (guide) guide->ReSetGuide();
   GameNotice::set_stopNotice(false);
 }
 
@@ -272,6 +293,16 @@ void TownStage::OnTitleGet(TitleInfo* title) {
 
 void TownStage::OnHangUpGet(const EventArgs*) {
   if (TeamManager* team = TeamManager::Instance()) OpenHangUpAward(*team);
+}
+
+void TownStage::OnTalkBurst(const EventArgs* record) {
+  const auto* ack = AckOf<Message::TalkBurstAck>(record, "OnTalkBurst");
+  if (TileMapManager* map = tileMapMng(); ack && map) NpcGames::OnTalkBurst(*map, *ack);
+}
+
+void TownStage::OnPlayGame(const EventArgs* record) {
+  const auto* ack = AckOf<Message::PlayGameAck>(record, "OnPlayGame");
+  if (TileMapManager* map = tileMapMng(); ack && map) NpcGames::OnPlayGame(*map, player(), *ack);
 }
 
 void TownStage::OnLiveSkillAck(Message::LiveSkillAck& ack) {

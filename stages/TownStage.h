@@ -25,7 +25,8 @@ class LiveSkillAck;
 // The stage every map runs in, town or dungeon: the map stage with the map's input, the floating
 // damage texts and the map's reactions to the game's announcements (the main play screen and the
 // windows due on arrival, toasts for gained resources, attribute changes and crafting levels,
-// quick-use offers for new items, and the server's answer to a life skill on the map). While a
+// quick-use offers for new items, the NPCs' talk contests and mini-games, and the server's
+// answer to a life skill on the map). While a
 // reconnection is under way the toasts and offers stay quiet.
 class TownStage : public PlayerStage {
   ENGINE_COMPONENT(TownStage, PlayerStage)
@@ -46,6 +47,9 @@ class TownStage : public PlayerStage {
   void OnEventInfoFinish(GameEventInfo* event);
   void OnTitleGet(TitleInfo* title);
   void OnHangUpGet(const EventArgs* record);
+  // The bus keys TalkBurst and PlayGame, each carrying its acknowledgement.
+  void OnTalkBurst(const EventArgs* record);
+  void OnPlayGame(const EventArgs* record);
   void OnLiveSkillAck(Message::LiveSkillAck& ack);
 
  protected:
