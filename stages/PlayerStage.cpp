@@ -36,6 +36,7 @@
 #include "world/manager/SceneDataManager.h"
 #include "world/objects/SceneObj.h"
 #include "world/tilemap/SpriteTileMap.h"
+#include "world/tilemap/TileMapMask.h"
 #include "world/views/FollowCamera.h"
 #include "world/views/MinMapCamera.h"
 
@@ -386,7 +387,37 @@ void PlayerStage::OnDestroyStage(bool restart, std::function<void()> completion)
     engine::Resources::UnloadUnusedAssets();
     if (UIManager* ui = UIManager::TryGetInstance()) ui->CloseAllWnd(kLoadingWindow);
   }
+  // The map object outlives the stage when the next map keeps the scene.
+  if (TileMapMask* mask = mTileMapMask.get()) engine::Object::Destroy(mask->gameObject());
+  mTileMapMask = {};
   Stage::OnDestroyStage(restart, std::move(completion));
+}
+
+void PlayerStage::ShowTileMask(const std::vector<XyNode>& cells) {
+  engine::GameObject* mapObject = mTileMapObject.get();
+  auto* map = mapObject ? mapObject->GetComponent<SpriteTileMap>() : nullptr;
+  if (!map) {
+    engine::Log::Error("PlayerStage::ShowTileMask: no map");
+    return;
+  }
+  TileMapMask* mask = mTileMapMask.get();
+  if (!mask) {
+    engine::GameObject* go = engine::GameObject::Create(kTileMaskName, mapObject->transform());
+    mask = go->AddComponent<TileMapMask>();
+    mask->SetMatName(kTileMaskMaterial);
+    mTileMapMask = engine::Ref<TileMapMask>(mask);
+  }
+  mask->gameObject()->SetActive(true);
+  mask->GenerateMesh(map);
+  mask->SetHighLayer(CanvasWeight::Weight2);
+  for (const XyNode& cell : cells) mask->SetTileOpen(cell.x, cell.y, true);
+  mask->Build();
+  mask->SetAlpha(0);
+  mask->CurveAlphe(kTileMaskAlpha, nullptr);
+}
+
+void PlayerStage::HideTileMask() {
+  if (TileMapMask* mask = mTileMapMask.get()) mask->gameObject()->SetActive(false);
 }
 
 // ---- the item windows' seams ----------------------------------------------------------------

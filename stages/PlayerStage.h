@@ -30,6 +30,7 @@ class LifeTarget;
 class Player;
 class SceneObj;
 class SpriteTileMap;
+class TileMapMask;
 
 // The stage of a loaded tile map (every map runs in the town stage below it). It builds the map
 // world and the turn controller on the one map scene, places the hero, runs both every frame
@@ -47,6 +48,9 @@ class PlayerStage : public Stage, public IItemUse, public IMapScreen {
   static constexpr std::int32_t kReconnectNotice = 9;
   // Failed reconnections after which the client goes back to the login stage.
   static constexpr std::int32_t kMaxReconnect = 3;
+  static constexpr const char* kTileMaskName = "TileMask";
+  static constexpr const char* kTileMaskMaterial = "MaskMaterial";
+  static constexpr float kTileMaskAlpha = 0.8f;
 
   using SceneObjCallback = std::function<void(SceneObj*)>;
   using ActorCallback = std::function<void(Actor*)>;
@@ -73,6 +77,12 @@ class PlayerStage : public Stage, public IItemUse, public IMapScreen {
   void UseItem(const std::shared_ptr<ItemInfo>& item) override;
   void UseBagItem(const std::shared_ptr<ItemInfo>& item) override;
   std::optional<engine::Vector3> WorldToScreenPoint(const engine::Vector3& world) const override;
+
+  // The highlight over the map: every cell masked but the given ones, faded in. Made on first
+  // use ("TileMask" under the map) and destroyed with the map.
+  void ShowTileMask(const std::vector<XyNode>& cells);
+  void HideTileMask();
+  TileMapMask* tileMapMask() const { return mTileMapMask.get(); }
 
   // The bus key Reconnect (one bool: whether the connection is back and the user loaded).
   void OnReconnectResult(const EventArgs* record);
@@ -149,6 +159,7 @@ class PlayerStage : public Stage, public IItemUse, public IMapScreen {
   std::unique_ptr<CombatRound> mCombatRound;
   std::unique_ptr<EventListener> mEventListener;
   engine::Ref<engine::GameObject> mTileMapObject;
+  engine::Ref<TileMapMask> mTileMapMask;
 };
 
 }  // namespace varnos

@@ -1,7 +1,10 @@
 #include "stages/RootServices.h"
 
+#include <any>
+
 #include "core/MainGame.h"
 #include "data/GameDataManager.h"
+#include "data/HandbookManager.h"
 #include "data/assets/AssetLoader.h"
 #include "data/tables/GameParamData.h"
 #include "data/team/IGameNotice.h"
@@ -47,8 +50,15 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   ItemsFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
+  // The handbook joins them too; its unlock pop-up shows the entry of the id.
+  HandbookManager::Register();
   // The team state and the stages reach the notice service through its seam from the start.
   GameNotice::Init();
+  GameNotice::SetPopShowRecordFinder(PopShowType::handBook, [](std::int32_t id) -> std::any {
+    HandbookManager* handbook = HandbookManager::Instance();
+    std::shared_ptr<HandbookInfo> entry = handbook ? handbook->GetHandbookInfo(id) : nullptr;
+    return entry ? std::any(std::move(entry)) : std::any();
+  });
   root.GetOrAddComponent<WebLoader>();
   root.GetOrAddComponent<engine::NativeUtils>();
   // The root object reads nothing from key-chain values; the subscription is kept for the

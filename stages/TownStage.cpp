@@ -11,6 +11,7 @@
 #include "core/events/EventArgs.h"
 #include "core/text/LanguageManager.h"
 #include "data/GameDataManager.h"
+#include "data/HandbookManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AttributeRows.h"
 #include "data/tables/MapRows.h"
@@ -131,6 +132,8 @@ void TownStage::OnInitScene(std::function<void()> completion) {
            OnMasterPartnerAttributeChange(p, o, v);
          });
   Attach(mDetach, team, &TeamManager::actionTitleGet, [this](TitleInfo* t) { OnTitleGet(t); });
+  Attach(mDetach, Manager<HandbookManager>(), &HandbookManager::actionHandbookOpen,
+         [this](HandbookInfo* entry) { OnHandBookOpen(entry); });
   Attach(mDetach, Manager<BagManager>(), &BagManager::actionItemChange,
          [this](const std::shared_ptr<ItemInfo>& item, std::int32_t n) { OnItemChange(item, n); });
   Attach(mDetach, MapMessages::Instance().actionLiveSkillAck,
@@ -289,6 +292,10 @@ void TownStage::OnEventInfoFinish(GameEventInfo* event) {
 
 void TownStage::OnTitleGet(TitleInfo* title) {
   if (title) GameNotice::ShowPopShowWnd(PopShowType::title, title->titleID());
+}
+
+void TownStage::OnHandBookOpen(HandbookInfo* entry) {
+  if (entry) GameNotice::ShowPopShowWnd(PopShowType::handBook, entry->configID());
 }
 
 void TownStage::OnHangUpGet(const EventArgs*) {

@@ -16,6 +16,7 @@ namespace varnos {
 
 class CombinInfo;
 class GameEventInfo;
+class HandbookInfo;
 class ItemInfo;
 class TitleInfo;
 namespace Message {
@@ -46,6 +47,7 @@ class TownStage : public PlayerStage {
   void OnOpenCombinInfo(CombinInfo* recipe);
   void OnEventInfoFinish(GameEventInfo* event);
   void OnTitleGet(TitleInfo* title);
+  void OnHandBookOpen(HandbookInfo* entry);
   void OnHangUpGet(const EventArgs* record);
   // The bus keys TalkBurst and PlayGame, each carrying its acknowledgement.
   void OnTalkBurst(const EventArgs* record);

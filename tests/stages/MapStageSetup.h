@@ -9,6 +9,7 @@
 #include "core/Stage.h"
 #include "core/fsm/FsmState.h"
 #include "data/GameDataManager.h"
+#include "data/HandbookManager.h"
 #include "data/assets/AssetLoader.h"
 #include "data/assets/LoaderManager.h"
 #include "data/team/GameUtils.h"
@@ -51,6 +52,7 @@ class MapStageSetup {
     GameDataManager* registry = GameDataManager::NewManager();
     ItemsFeature::Install();
     SceneDataManager::Register();
+    HandbookManager::Register();
     registry->InitGameData();
     team = TeamManager::Instance();
     MsgPartner lead;

@@ -4,6 +4,7 @@
 // the town's reactions show their toasts through the notice service.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@
 #include "world/manager/TileMapManager.h"
 #include "world/objects/SceneObj.h"
 #include "world/tilemap/SpriteTileMap.h"
+#include "world/tilemap/TileMapMask.h"
 
 namespace varnos::testing {
 namespace {
@@ -306,6 +308,44 @@ TEST_F(MapStageTest, NewEquipmentIsOfferedToTheLeadOnlyWhenItBeatsWhatTheLeadWea
   EXPECT_EQ(offers(), 1u);
   stage->OnItemChange(sword(60), 1);
   EXPECT_EQ(offers(), 2u);
+}
+
+TEST_F(MapStageTest, TheTileMaskOpensTheGivenCellsFadesInAndGoesWithTheMap) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  PlayerStage* stage = PlayerStage::Instance();
+  stage->ShowTileMask({{4, 9}, {6, 12}});
+  TileMapMask* mask = stage->tileMapMask();
+  ASSERT_NE(mask, nullptr);
+  engine::GameObject* go = mask->gameObject();
+  EXPECT_EQ(go->name(), PlayerStage::kTileMaskName);
+  EXPECT_EQ(go->transform()->parent(), TileMapManager::current()->tileMap->transform());
+  EXPECT_EQ(mask->warMatName, PlayerStage::kTileMaskMaterial);
+  EXPECT_EQ(mask->layer(), CanvasLayer::High);
+  EXPECT_EQ(mask->weight(), CanvasWeight::Weight2);
+  // An opened cell lifts its own corner (2) of the mask cell at its key; others stay closed.
+  EXPECT_EQ(mask->KeyOf(4, 9) & 2, 2);
+  EXPECT_EQ(mask->KeyOf(6, 12) & 2, 2);
+  EXPECT_EQ(mask->KeyOf(8, 15), 0);
+  ASSERT_FALSE(mask->warchunk.empty());
+  auto alpha = [&] {
+    engine::MeshRenderer* r = mask->warchunk[0]->renderer.get();
+    return r && r->sharedMaterial() ? r->sharedMaterial()->color().a : -1.0f;
+  };
+  EXPECT_TRUE(Until([&] { return std::abs(alpha() - PlayerStage::kTileMaskAlpha) < 1e-4f; }));
+
+  stage->HideTileMask();
+  EXPECT_FALSE(go->activeSelf());
+  // Showing again reuses the mask.
+  stage->ShowTileMask({{4, 9}});
+  EXPECT_EQ(stage->tileMapMask(), mask);
+  EXPECT_TRUE(go->activeSelf());
+
+  engine::Ref<TileMapMask> held(mask);
+  Enter(2, 0, 0, false);
+  ASSERT_TRUE(InMap("Dungeon1"));
+  EXPECT_FALSE(held);
+  EXPECT_EQ(PlayerStage::Instance()->tileMapMask(), nullptr);
 }
 
 }  // namespace

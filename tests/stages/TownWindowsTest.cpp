@@ -1,7 +1,9 @@
-// The town's answers to an NPC's talk contest and mini-games, fed through the dispatcher over
-// the packed sample content: the NPC named by the answer is found and checked, the contest's or
-// the game's window opens with its values, and a won game continues the NPC's dialog and
-// reports the win to the server. The feature windows are stand-ins that record what they get.
+// The windows the town opens, over the packed sample content: for the server's answers to an
+// NPC's talk contest and mini-games (fed through the dispatcher) the NPC named by the answer is
+// found and checked, the contest's or the game's window opens with its values, and a won game
+// continues the NPC's dialog and reports the win to the server; on arrival the first-time
+// operation guidance when it is due, and the guide rebuilds its steps; an unlocked handbook
+// entry asks for its pop-up. The feature windows are stand-ins that record what they get.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -19,8 +21,11 @@
 #include "actors/NpcDialog.h"
 #include "actors/NpcInfo.h"
 #include "actors/Player.h"
+#include "core/events/EventGenerator.h"
+#include "data/HandbookManager.h"
 #include "data/team/GameEventInfo.h"
 #include "data/team/PartnerInfo.h"
+#include "data/team/TeamManager.h"
 #include "net/messages/GameReslutReq.h"
 #include "net/transport/MsgMgr.h"
 #include "net/transport/NetworkManager.h"
@@ -36,7 +41,9 @@
 #include "tests/stages/MapStageSetup.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "tests/support/net/LoopbackGameServer.h"
+#include "ui/notice/GameNotice.h"
 #include "ui/window/IGamblingGame.h"
+#include "ui/window/IGuideManager.h"
 #include "ui/window/INineGame.h"
 #include "ui/window/UIManager.h"
 #include "world/manager/TileMapManager.h"
@@ -95,6 +102,17 @@ class RecordingNineWindow : public RecordingWindow, public INineGame {
   }
 };
 
+constexpr const char* kGuidanceWindow = "OperationGuidanceWindow";
+
+class FakeGuide : public IGuideManager {
+ public:
+  void UpdateGuide() override {}
+  bool ShowOperationGuidance() const override { return due; }
+  void ReSetGuide() override { ++resets; }
+  bool due = true;
+  int resets = 0;
+};
+
 // Words given out in order, then 0.
 class ScriptedSource : public engine::RandomSource {
  public:
@@ -132,6 +150,7 @@ std::filesystem::path OverlayAssets(const std::filesystem::path& to) {
       {NpcGames::kNineWindow, "RecordingNineWindow"},
       {NpcGames::kTalkBurstWindow, "RecordingWindow"},
       {NpcDialog::kDialogWindow, "RecordingWindow"},
+      {kGuidanceWindow, "RecordingWindow"},
   };
   for (const auto& [name, type] : windows) {
     engine::File::WriteAtomic(to / prefabs / (std::string(name) + ".template.json"),
@@ -142,9 +161,9 @@ std::filesystem::path OverlayAssets(const std::filesystem::path& to) {
   return to;
 }
 
-class NpcGamesTest : public ::testing::Test {
+class TownWindowsTest : public ::testing::Test {
  protected:
-  NpcGamesTest() {
+  TownWindowsTest() {
     engine::Application::SetPackagedAssetsPath(OverlayAssets(assets.path()).string());
     engine::Application::SetPersistentDataPath(data.path().string());
     engine::Prefs::UseMemory();
@@ -155,6 +174,7 @@ class NpcGamesTest : public ::testing::Test {
     opened = &windows;
     NetworkManager::Instance().ConncetToServer(LoopbackGameServer::host, server.port());
     EXPECT_TRUE(setup->Until([] { return NetworkManager::Instance().Connected(); }));
+    IGuideManager::SetInstance(&guide);
     MapStageSetup::Enter(1, 0, 0, true);
     EXPECT_TRUE(setup->InMap("Scene1"));
     // A floor near the hero, with nothing on the actor layer there or on the next cell east
@@ -178,8 +198,9 @@ class NpcGamesTest : public ::testing::Test {
       elsewhere = std::to_string(npc->xPos() + 1) + " " + std::to_string(npc->yPos());
     }
   }
-  ~NpcGamesTest() override {
+  ~TownWindowsTest() override {
     opened = nullptr;
+    IGuideManager::SetInstance(nullptr);
     engine::Random::SetSource(nullptr);
     NetworkManager::Instance().DisconnectToServer();
     UIManager::Instance()->DestoryWnds();
@@ -232,6 +253,12 @@ class NpcGamesTest : public ::testing::Test {
   static constexpr std::int32_t kNine = 8802;      // next dialog 3
   static constexpr std::int32_t kCardGame = 8803;
 
+  static bool Open(std::string_view window) {
+    MyWindow* w = UIManager::Instance()->FindWindow(window);
+    return w && w->hasOpen();
+  }
+
+  FakeGuide guide;
   engine::testing::TempFolder assets;
   engine::testing::TempFolder data;
   CoreWorld world;
@@ -243,7 +270,7 @@ class NpcGamesTest : public ::testing::Test {
   std::string at, elsewhere;
 };
 
-TEST_F(NpcGamesTest, AWonGamblingGameContinuesTheDialogAndReportsTheWinALostOneSendsNothing) {
+TEST_F(TownWindowsTest, AWonGamblingGameContinuesTheDialogAndReportsTheWinALostOneSendsNothing) {
   ASSERT_NE(npc, nullptr);
   // The starting count is drawn first (20 + 39), then the largest take (3 + 1).
   engine::Random::SetSource(std::make_unique<ScriptedSource>(std::deque<std::uint32_t>{39, 1}));
@@ -267,7 +294,7 @@ TEST_F(NpcGamesTest, AWonGamblingGameContinuesTheDialogAndReportsTheWinALostOneS
   EXPECT_EQ(Sent(1), std::vector<std::string>{"cGameReslut 11 1"});
 }
 
-TEST_F(NpcGamesTest, AWonSlidingPuzzleReportsItsOwnType) {
+TEST_F(TownWindowsTest, AWonSlidingPuzzleReportsItsOwnType) {
   ASSERT_NE(npc, nullptr);
   Answer("sPlayGame " + std::to_string(kNine) + " " + at + " " + std::to_string(kNpcId));
   ASSERT_EQ(Windows(), std::vector<std::string>{NpcGames::kNineWindow});
@@ -278,7 +305,7 @@ TEST_F(NpcGamesTest, AWonSlidingPuzzleReportsItsOwnType) {
   EXPECT_EQ(Sent(1), std::vector<std::string>{"cGameReslut 12 1"});
 }
 
-TEST_F(NpcGamesTest, TheTalkContestOpensWithTheOfferedLinesAndTheRandomNumbers) {
+TEST_F(TownWindowsTest, TheTalkContestOpensWithTheOfferedLinesAndTheRandomNumbers) {
   ASSERT_NE(npc, nullptr);
   // Parts that are not numbers are skipped.
   Answer("sTalkBurst " + std::to_string(kNpcId) + " " + at + " 3,x,7 17,,5,9z");
@@ -290,7 +317,7 @@ TEST_F(NpcGamesTest, TheTalkContestOpensWithTheOfferedLinesAndTheRandomNumbers) 
   EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(p[2]), (std::vector<std::int32_t>{17, 5}));
 }
 
-TEST_F(NpcGamesTest, AnAnswerThatNamesNoNpcOrNoGameOpensNothing) {
+TEST_F(TownWindowsTest, AnAnswerThatNamesNoNpcOrNoGameOpensNothing) {
   ASSERT_NE(npc, nullptr);
   const std::string id = std::to_string(kNpcId);
   const std::string other = std::to_string(kNpcId + 1);
@@ -325,6 +352,47 @@ TEST_F(NpcGamesTest, AnAnswerThatNamesNoNpcOrNoGameOpensNothing) {
   Message::GameReslutReq marker;
   NetworkManager::Instance().SendMsgToServer(marker);
   EXPECT_EQ(Sent(1), std::vector<std::string>{"cGameReslut 0 0"});
+}
+
+TEST_F(TownWindowsTest, ArrivingOffersTheOperationGuidanceOnlyBeforeAnyTownWhenTheGuideSaysSo) {
+  // The new team has reached no town and the guide has no group finished.
+  EXPECT_TRUE(Open(kGuidanceWindow));
+  EXPECT_EQ(guide.resets, 1);
+  TeamManager* team = TeamManager::Instance();
+  struct Case {
+    std::int32_t townNumber;
+    bool due;
+    bool offered;
+  };
+  const Case cases[] = {{0, true, true}, {0, false, false}, {1, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.townNumber) + (c.due ? " due" : " not due"));
+    UIManager::Instance()->DistoryWindow(kGuidanceWindow);
+    team->set_townNumber(c.townNumber);
+    guide.due = c.due;
+    const int resets = guide.resets;
+    // A reconnection runs the arrival again.
+    EventGenerator::FireEvent(GeneratorType::Reconnect, true);
+    EXPECT_EQ(Open(kGuidanceWindow), c.offered);
+    EXPECT_EQ(guide.resets, resets + 1);
+  }
+}
+
+TEST_F(TownWindowsTest, AnUnlockedHandbookEntryAsksForItsPopUp) {
+  HandbookManager* handbook = HandbookManager::Instance();
+  ASSERT_NE(handbook, nullptr);
+  ASSERT_NE(handbook->GetHandbookInfo(2), nullptr);
+  // Held back, the pop-up waits in the queue, where it can be read.
+  GameNotice::set_stopNotice(true);
+  GameNotice::popShowWndNodeQu().clear();
+  handbook->OpenHandBook(2);
+  handbook->OpenHandBook(999999);  // no such entry
+  ASSERT_EQ(GameNotice::popShowWndNodeQu().size(), 1u);
+  EXPECT_EQ(GameNotice::popShowWndNodeQu().front().psType, PopShowType::handBook);
+  EXPECT_EQ(GameNotice::popShowWndNodeQu().front().param, 2);
+  EXPECT_TRUE(handbook->GetHandbookInfo(2)->isOpen);
+  GameNotice::popShowWndNodeQu().clear();
+  GameNotice::set_stopNotice(false);
 }
 
 }  // namespace
