@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/GridMap.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AbilityRows.h"
 #include "data/tables/CharacterRows.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
 #include "data/tables/RewardRows.h"
+#include "data/tables/TableReader.h"
 #include "data/tables/TileMapTable.h"
+#include "data/tables/TownRows.h"
+#include "platform/base/File.h"
 #include "platform/base/Log.h"
 #include "platform/io/Bundle.h"
+#include "tools/localserver/ServerNpcData.h"
 
 namespace varnos::localserver {
 namespace {
@@ -74,7 +79,7 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
       assetsDir / "tilemap" / (std::string(LoaderManager::kFirstTileMapGroup) + ".bundle"));
   if (auto rows = LoaderManager::ReadTable<MapTable>(*config, &MapData::scene)) {
     for (const MapData& m : rows->itemList) {
-      Map map{m.id, m.scene, m.mapType, 0, 0, IntsOf(m.tileAreas, ','), {}, {}, {}};
+      Map map{m.id, m.scene, m.mapType, 0, 0, IntsOf(m.tileAreas, ','), {}, {}, {}, {}};
       if (tilemaps) ReadLayout(*tilemaps, map);
       c.maps.emplace(m.id, std::move(map));
     }
@@ -84,20 +89,53 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
       c.portals_.emplace(p.id, Portal{p.sceneName, p.xPos, p.yPos});
   if (auto rows = LoaderManager::ReadTable<BagItemTable>(*config, &BagItemData::id))
     for (const BagItemData& i : rows->itemList)
-      c.items_.emplace(i.id, Item{i.itemType, i.mapUseLimit});
+      c.items_.emplace(i.id, Item{i.itemType, i.mapUseLimit, i.itemValue, i.matID, i.composeItemID,
+                                  i.composeNeedCount, i.repairCost, i.maxSlotNum, i.price});
   if (auto rows = LoaderManager::ReadTable<ResourcesTable>(*config, &ResourcesData::id))
     for (const ResourcesData& r : rows->itemList) {
       c.resourceItems_.emplace(r.id, r.itemID);
       if (r.liveSkill != 0) c.gathered_.insert(r.id);
+      c.gatherings_.emplace(r.id, Gathering{r.liveSkill, std::max(r.liveValue, 0)});
     }
   if (auto rows = LoaderManager::ReadTable<MobTable>(*config, &MobData::id))
     for (const MobData& m : rows->itemList)
       c.mobDrops_.emplace(m.id, c.ResourceItem(m.resourcesID));
   if (auto rows = LoaderManager::ReadTable<CombinTable>(*config, &CombinData::id))
     for (const CombinData& r : rows->itemList)
-      c.recipes_.emplace(
-          r.id, Recipe{r.targetItem, MaterialsOf(r.needItem),
-                       static_cast<std::int32_t>(IntsOf(r.upIDs, ',').size()), r.makeAddExp});
+      c.recipes_.emplace(r.id, Recipe{r.targetItem, MaterialsOf(r.needItem), r.levelIDs,
+                                      IntsOf(r.upIDs, ','), r.makeAddExp, r.exchangePoint});
+  if (auto rows = LoaderManager::ReadTable<CombinLevelTable>(*config, &CombinLevelData::id))
+    for (const CombinLevelData& r : rows->itemList)
+      c.recipeLevels_.emplace(r.id, MaterialsOf(r.needItem));
+  if (auto rows = LoaderManager::ReadTable<CombinUpTable>(*config, &CombinUpData::id))
+    for (const CombinUpData& r : rows->itemList)
+      c.recipeStages_.emplace(r.id, RecipeStage{r.maxLevel, MaterialsOf(r.needItem)});
+  if (auto rows = LoaderManager::ReadTable<LiveSkillLevelTable>(*config, &LiveSkillLevelData::id))
+    for (const LiveSkillLevelData& r : rows->itemList)
+      c.liveSkillLevels_.emplace(r.id, std::array{r.famu, r.caiji, r.wakuang});
+  std::unordered_set<std::int32_t> npcs;
+  if (auto rows = LoaderManager::ReadTable<NpcTable>(*config, &NpcData::id))
+    for (const NpcData& n : rows->itemList) npcs.insert(n.id);
+  // The server's own table, beside the client's resources (the client never reads it).
+  const std::filesystem::path made =
+      assetsDir / "Resources" / "LocalServer" / "ServerNpcTable.json";
+  std::shared_ptr<ServerNpcTable> madeRows;
+  if (auto text = engine::File::ReadAll(made))
+    madeRows = TableReader::Read<ServerNpcTable>(*text, made.string(),
+                                                 TableReader::IndexOf(&ServerNpcData::id));
+  if (madeRows)
+    for (const ServerNpcData& n : madeRows->itemList) {
+      auto map = std::find_if(c.maps.begin(), c.maps.end(),
+                              [&](const auto& m) { return m.second.scene == n.scene; });
+      if (map == c.maps.end() || !map->second.Contains(n.x, n.y) || n.level < 1 ||
+          !npcs.contains(n.npcID)) {
+        engine::Log::Warning("localserver: server NPC " + std::to_string(n.id) +
+                             " names no NPC row or no cell of a known map; left out");
+        continue;
+      }
+      map->second.madeNpcs.push_back(
+          MadeNpc{Korbane::GridMap::GetPoint(n.x, n.y), n.npcID, n.level});
+    }
   auto ranks = LoaderManager::ReadTable<AbilityRankTable>(*config, &AbilityRankData::id);
   if (auto rows = LoaderManager::ReadTable<AbilityTable>(*config, &AbilityData::id);
       rows && ranks) {
@@ -153,6 +191,32 @@ std::int32_t GameContent::MobDrop(std::int32_t mobId) const {
 std::int32_t GameContent::ResourceItem(std::int32_t resourceId) const {
   const std::int32_t* item = Find(resourceItems_, resourceId);
   return item && ItemRow(*item) ? *item : 0;
+}
+
+GameContent::Gathering GameContent::GatheringOf(std::int32_t resourceId) const {
+  const Gathering* g = Find(gatherings_, resourceId);
+  return g ? *g : Gathering{};
+}
+
+std::int32_t GameContent::LiveSkillExpTo(std::int32_t skill, std::int32_t level) const {
+  const auto* row = Find(liveSkillLevels_, level);
+  return row && skill >= 1 && skill <= 3 ? (*row)[static_cast<std::size_t>(skill - 1)] : 0;
+}
+
+const GameContent::Materials* GameContent::RecipeLevelCost(std::int32_t levelIDs,
+                                                           std::int32_t level) const {
+  const std::int64_t id = std::int64_t{levelIDs} * 1000 + level;
+  return id < INT32_MIN || id > INT32_MAX ? nullptr
+                                          : Find(recipeLevels_, static_cast<std::int32_t>(id));
+}
+
+const GameContent::RecipeStage* GameContent::RecipeStageRow(std::int32_t id) const {
+  return Find(recipeStages_, id);
+}
+
+const GameContent::Map* GameContent::TownById(std::int32_t id) const {
+  const Map* m = MapById(id);
+  return m && m->mapType == kTownMapType ? m : nullptr;
 }
 
 }  // namespace varnos::localserver

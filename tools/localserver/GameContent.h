@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -29,6 +30,12 @@ class GameContent {
     // The resource row of the object's sprite, 0 for none.
     std::int32_t resourceID = 0;
   };
+  // An NPC the server itself places on a map, at a cell with a layer-0 tile key.
+  struct MadeNpc {
+    std::int32_t key = 0;
+    std::int32_t npcID = 0;
+    std::int32_t level = 0;
+  };
   struct Map {
     std::int32_t id = 0;
     std::string scene;
@@ -42,6 +49,11 @@ class GameContent {
     std::vector<std::int32_t> areas;
     // The portal rows placed on the map.
     std::vector<std::int32_t> portals;
+    std::vector<MadeNpc> madeNpcs;
+
+    bool Contains(std::int32_t x, std::int32_t y) const {
+      return x >= 0 && y >= 0 && x < width && y < height;
+    }
   };
   struct Portal {
     std::string sceneName;
@@ -51,6 +63,16 @@ class GameContent {
   struct Item {
     std::int32_t itemType = 0;
     std::int32_t mapUseLimit = 0;
+    // The effect's size (experience, durability...) and, for a drawing, the recipe it teaches.
+    std::int32_t itemValue = 0;
+    std::int32_t matID = 0;
+    // What `composeNeedCount` of it compose into, 0 for nothing.
+    std::int32_t composeItemID = 0;
+    std::int32_t composeNeedCount = 0;
+    // Gold per point of durability a repair costs; the sockets a piece of equipment has.
+    std::int32_t repairCost = 0;
+    std::int32_t maxSlotNum = 0;
+    std::int32_t price = 0;
     bool equipment() const { return itemType > 0 && itemType < 10; }
     // Items used on a map cell in a fight (bombs, potions, traps...).
     bool combat() const { return itemType > 100; }
@@ -59,8 +81,21 @@ class GameContent {
   struct Recipe {
     std::int32_t targetItem = 0;
     Materials needItems;
-    std::int32_t upStages = 0;
+    std::int32_t levelIDs = 0;
+    // The upgrade stage rows, stage 1 first.
+    std::vector<std::int32_t> upIDs;
     std::int32_t makeAddExp = 0;
+    std::int32_t exchangePoint = 0;
+  };
+  // One upgrade stage of recipes: the highest level it allows and what leaving it costs.
+  struct RecipeStage {
+    std::int32_t maxLevel = 0;
+    Materials cost;
+  };
+  // A gathered resource's life skill (1 to 3, 0 for none) and the experience it gives.
+  struct Gathering {
+    std::int32_t liveSkill = 0;
+    std::int32_t liveValue = 0;
   };
 
   // Empty content (logged) when the assets cannot be read: every claim is then refused.
@@ -81,6 +116,14 @@ class GameContent {
   std::int32_t ResourceItem(std::int32_t resourceId) const;
   // Whether the resource is worked with a life skill.
   bool Gathered(std::int32_t resourceId) const { return gathered_.contains(resourceId); }
+  Gathering GatheringOf(std::int32_t resourceId) const;
+  // The experience a life skill (1 to 3) needs to reach `level`; 0 past the last level.
+  std::int32_t LiveSkillExpTo(std::int32_t skill, std::int32_t level) const;
+  // What raising a recipe of `levelIDs` from `level` costs; nullptr when no row says.
+  const Materials* RecipeLevelCost(std::int32_t levelIDs, std::int32_t level) const;
+  const RecipeStage* RecipeStageRow(std::int32_t id) const;
+  // A town map's row by its id, nullptr for any other.
+  const Map* TownById(std::int32_t id) const;
 
   std::map<std::int32_t, Map> maps;
 
@@ -92,6 +135,10 @@ class GameContent {
   std::unordered_map<std::int32_t, std::int32_t> mobDrops_;
   std::unordered_map<std::int32_t, std::int32_t> resourceItems_;
   std::unordered_set<std::int32_t> gathered_;
+  std::unordered_map<std::int32_t, Gathering> gatherings_;
+  std::unordered_map<std::int32_t, std::array<std::int32_t, 3>> liveSkillLevels_;
+  std::unordered_map<std::int32_t, Materials> recipeLevels_;
+  std::unordered_map<std::int32_t, RecipeStage> recipeStages_;
 };
 
 }  // namespace varnos::localserver

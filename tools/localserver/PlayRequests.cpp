@@ -1,44 +1,28 @@
 #include "tools/localserver/PlayRequests.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
+#include "core/GridMap.h"
+#include "tools/localserver/BagLines.h"
 #include "tools/localserver/Database.h"
 #include "tools/localserver/GameContent.h"
 #include "tools/localserver/PlayerTables.h"
+#include "tools/localserver/RequestFields.h"
 
 namespace varnos::localserver {
 namespace {
 
-template <class T>
-bool ParseOne(const std::string& text, T& out) {
-  if constexpr (std::is_same_v<T, std::string>) {
-    out = text;
-    return true;
-  } else {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 10);
-    return !text.empty() && ec == std::errc() && p == text.data() + text.size();
-  }
-}
-
-// Exactly as many fields as outputs, each of its type.
-template <class... T>
-bool Parse(const std::vector<std::string>& fields, T&... out) {
-  if (fields.size() != sizeof...(T)) return false;
-  std::size_t i = 0;
-  return (ParseOne(fields[i++], out) && ...);
-}
+using fields::kMalformed;
+using fields::kNotStored;
+using fields::Parse;
+using fields::ParseOne;
 
 template <class V>
 std::string Joined(const std::vector<V>& values, const char* none) {
   std::string out;
   for (const V& v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
   return out.empty() ? none : out;
-}
-
-bool InMap(const GameContent::Map& m, std::int32_t x, std::int32_t y) {
-  return x >= 0 && y >= 0 && x < m.width && y < m.height;
 }
 
 // The object of that kind at the tile key of the map, or nullptr.
@@ -52,11 +36,6 @@ const GameContent::Placed* PlacedAt(const GameContent::Map& m, std::int64_t key,
 std::int64_t ResourceKey(std::int32_t tileKey, std::int32_t resource) {
   return std::int64_t{tileKey} * 10000 + resource;
 }
-
-std::string ItemLine(const BagItem& i) { return (i.equipment ? "sEquip " : "sItem ") + i.Record(); }
-
-constexpr const char* kMalformed = "malformed, refused";
-constexpr const char* kNotStored = "not stored (database error)";
 
 }  // namespace
 
@@ -127,20 +106,30 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
 
 PlayRequests::Lines PlayRequests::Enter(PlayerTables& t, std::int32_t mapId, std::int32_t x,
                                         std::int32_t y, std::int32_t type) {
-  const std::int64_t instance = t.EnterMap(mapId, device_);
+  const GameContent::Map* map = context_.content->MapById(mapId);
+  const std::int64_t instance = map ? t.EnterMap(mapId, device_) : 0;
   if (instance == 0) return {};
+  Lines out;
+  // The client keeps the server's NPC list across maps: a map without NPCs of its own empties
+  // a list sent before ("|" holds no record).
+  std::string made;
+  for (const GameContent::MadeNpc& npc : map->madeNpcs)
+    if (!t.Marked(mapId, MapMark::Npc, npc.key))
+      made += (made.empty() ? "" : "|") + std::to_string(npc.key) + "&" +
+              std::to_string(npc.npcID) + "&" + std::to_string(npc.level) + "&0&0&0&0";
+  if (!made.empty() || madeNpcsSent_) out.push_back("sCreateNpc " + (made.empty() ? "|" : made));
   std::string uses;
   for (const auto& [item, count] : t.ItemUseCounts(mapId))
     uses += (uses.empty() ? "" : ";") + std::to_string(item) + "," + std::to_string(count);
-  mapId_ = mapId;
-  instance_ = instance;
-  return {"sEnterMap " + std::to_string(mapId) + " " + std::to_string(x) + " " + std::to_string(y) +
-          " " + std::to_string(type) + " " + Joined(t.Marks(mapId, MapMark::Resource), "0") + " " +
-          Joined(t.Marks(mapId, MapMark::Npc), "0") + " " +
-          Joined(t.Marks(mapId, MapMark::Mob), "0") + " " +
-          Joined(t.Marks(mapId, MapMark::Area), "-1") + " " +
-          Joined(t.Marks(mapId, MapMark::Event), "0") + " " + (uses.empty() ? "0" : uses) + " " +
-          std::to_string(instance)};
+  out.push_back(
+      "sEnterMap " + std::to_string(mapId) + " " + std::to_string(x) + " " + std::to_string(y) +
+      " " + std::to_string(type) + " " + Joined(t.Marks(mapId, MapMark::Resource), "0") + " " +
+      Joined(t.Marks(mapId, MapMark::Npc), "0") + " " + Joined(t.Marks(mapId, MapMark::Mob), "0") +
+      " " + Joined(t.Marks(mapId, MapMark::Area), "-1") + " " +
+      Joined(t.Marks(mapId, MapMark::Event), "0") + " " + (uses.empty() ? "0" : uses) + " " +
+      std::to_string(instance));
+  entered_ = {mapId, instance, !made.empty()};
+  return out;
 }
 
 PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
@@ -166,8 +155,9 @@ PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
       map = content.MapById(current);
     }
     if (!map) return false;
-    if (!own || !InMap(*map, x, y)) x = y = 0;
+    if (!own || !map->Contains(x, y)) x = y = 0;
     device_ = device;
+    if (!KeepLeaving(t, current, mapValue, saveId, note)) return false;
     out = Enter(t, map->id, x, y, type);
     return !out.empty();
   });
@@ -175,7 +165,38 @@ PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
     note = note.empty() ? "no map to enter, unanswered" : note + " (no map to enter)";
     return {};
   }
+  Entered();
   return out;
+}
+
+bool PlayRequests::KeepLeaving(PlayerTables& t, std::int32_t leaving, std::int32_t mapValue,
+                               std::int64_t saveId, std::string& note) {
+  // The explored cells of the map left: no more than it has.
+  const GameContent::Map* left = context_.content->MapById(leaving);
+  if (mapValue != 0) {
+    if (!left || mapValue < 0 ||
+        std::int64_t{mapValue} > std::int64_t{left->width} * left->height) {
+      note += (note.empty() ? "" : "; ") + std::string("exploration value not kept (out of range)");
+    } else {
+      auto sum = t.KeepMapValue(leaving, mapValue);
+      if (!sum || !t.SetUserValue("tansuo", *sum)) return false;
+    }
+  }
+  // The save counter only grows; an older one is another device's stale save.
+  auto saved = t.UserValue("saveID");
+  if (!saved) return false;
+  if (saveId < *saved) {
+    note += (note.empty() ? "" : "; ") +
+            std::string("save counter older than the kept one, kept ") + std::to_string(*saved);
+    return true;
+  }
+  return t.SetUserValue("saveID", saveId);
+}
+
+void PlayRequests::Entered() {
+  mapId_ = entered_.mapId;
+  instance_ = entered_.instance;
+  madeNpcsSent_ = entered_.madeNpcs;
 }
 
 PlayRequests::Lines PlayRequests::Portal(const Fields& f, std::string& note) {
@@ -211,8 +232,11 @@ PlayRequests::Lines PlayRequests::Portal(const Fields& f, std::string& note) {
   if (!context_.db->Write(userId_, [&](PlayerTables& t) {
         out = Enter(t, to->id, portal->xPos, portal->yPos, 0);
         return !out.empty();
-      }))
+      })) {
     note = kNotStored;
+    return {};
+  }
+  Entered();
   return out;
 }
 
@@ -237,7 +261,7 @@ PlayRequests::Lines PlayRequests::KillMob(const Fields& f, std::string& note) {
     }
     out.push_back("sKillMob " + std::to_string(configId) + " " + std::to_string(hashId));
     const std::int32_t drop = content.MobDrop(configId);
-    return drop == 0 || Give(t, drop, 1, out);
+    return drop == 0 || BagLines::Give(*context_.content, t, drop, 1, out);
   });
   if (!written) {
     if (note.empty()) note = kNotStored;
@@ -253,14 +277,25 @@ PlayRequests::Lines PlayRequests::KillNpc(const Fields& f, std::string& note) {
     note = kMalformed;
     return {};
   }
-  const GameContent::Placed* npc =
-      PlacedAt(*context_.content->MapById(mapId_), oldHashId, SceneObjType::NPC);
+  const GameContent::Map& map = *context_.content->MapById(mapId_);
+  const GameContent::Placed* npc = PlacedAt(map, oldHashId, SceneObjType::NPC);
+  std::int64_t key = oldHashId;
   if (!npc || npc->relevanceID != configId) {
-    note = "refused: no such NPC on this map";
-    return {};
+    // An NPC the server made stands at its cell on whatever layer the client put it.
+    using GM = Korbane::GridMap;
+    const auto cell = static_cast<std::int32_t>(oldHashId);
+    auto made = std::find_if(map.madeNpcs.begin(), map.madeNpcs.end(), [&](const auto& m) {
+      return m.npcID == configId && cell == oldHashId && GM::GetX(m.key) == GM::GetX(cell) &&
+             GM::GetY(m.key) == GM::GetY(cell);
+    });
+    if (made == map.madeNpcs.end()) {
+      note = "refused: no such NPC on this map";
+      return {};
+    }
+    key = made->key;
   }
   const bool written = context_.db->Write(
-      userId_, [&](PlayerTables& t) { return t.Mark(mapId_, MapMark::Npc, oldHashId); });
+      userId_, [&](PlayerTables& t) { return t.Mark(mapId_, MapMark::Npc, key); });
   note = written ? "NPC removed" : "refused: that NPC was removed already";
   return {};
 }
@@ -308,7 +343,7 @@ PlayRequests::Lines PlayRequests::LiveSkill(const Fields& f, std::string& note) 
       return false;
     }
     const std::int32_t item = content.ResourceItem(configId);
-    return item == 0 || Give(t, item, 1, out);
+    return item == 0 || BagLines::Give(*context_.content, t, item, 1, out);
   });
   if (!written) {
     if (note.empty()) note = kNotStored;
@@ -325,7 +360,7 @@ PlayRequests::Lines PlayRequests::TileArea(const Fields& f, std::string& note) {
   }
   const GameContent::Map& map = *context_.content->MapById(mapId_);
   if (std::find(map.areas.begin(), map.areas.end(), id) == map.areas.end() ||
-      !(InMap(map, x, y) || (x == 0 && y == 0))) {
+      !(map.Contains(x, y) || (x == 0 && y == 0))) {
     note = "refused: no such area on this map";
     return {};
   }
@@ -398,36 +433,6 @@ PlayRequests::Lines PlayRequests::HurtMp(const Fields& f, std::string& note) {
   return {};
 }
 
-std::string PlayRequests::CountLine(const BagItem& item) {
-  return "sItemAttr " + std::to_string(item.id) + " num " + std::to_string(item.count);
-}
-
-bool PlayRequests::Give(PlayerTables& t, std::int32_t configId, std::int32_t count, Lines& out) {
-  const GameContent::Item* row = context_.content->ItemRow(configId);
-  if (!row) return false;
-  for (std::int32_t made = 0; made < (row->equipment() ? count : 1); ++made) {
-    auto item = t.AddItem(configId, row->equipment() ? 1 : count, row->equipment());
-    if (!item) return false;
-    // A known stack changes its count; a new item arrives whole.
-    out.push_back(!row->equipment() && item->count != count ? CountLine(*item) : ItemLine(*item));
-  }
-  return true;
-}
-
-bool PlayRequests::Pay(PlayerTables& t,
-                       const std::vector<std::pair<std::int32_t, std::int32_t>>& cost,
-                       std::int32_t times, Lines& out, std::string& note) {
-  for (const auto& [item, count] : cost) {
-    auto taken = t.Take(item, count * times);
-    if (!taken) {
-      note = "refused: the materials are not in the bag";
-      return false;
-    }
-    for (const BagItem& i : *taken) out.push_back(CountLine(i));
-  }
-  return true;
-}
-
 PlayRequests::Lines PlayRequests::UseCombatItem(const Fields& f, std::string& note) {
   std::int64_t id = 0;
   std::int32_t x = 0, y = 0;
@@ -448,14 +453,14 @@ PlayRequests::Lines PlayRequests::UseCombatItem(const Fields& f, std::string& no
     const std::string head = "sUseCombatItem " + std::to_string(item->configID) + " " +
                              std::to_string(x) + " " + std::to_string(y) + " ";
     // The player waits for the answer: a use that cannot be is answered as failed.
-    if (!InMap(map, x, y) ||
+    if (!map.Contains(x, y) ||
         (row->mapUseLimit > 0 && t.ItemUses(mapId_, item->configID) >= row->mapUseLimit)) {
       note = "refused: off the map or over the map's use limit";
       out = {head + "0"};
       return false;
     }
     --item->count;
-    out = {head + "1", CountLine(*item)};
+    out = {head + "1", BagLines::CountLine(*item)};
     return t.SetCount(id, item->count) && t.AddItemUse(mapId_, item->configID);
   });
   if (!written && note.empty()) {
@@ -477,7 +482,7 @@ PlayRequests::Lines PlayRequests::ItemDrop(const Fields& f, std::string& note) {
         auto item = t.Item(id);
         if (!item || item->equipment || item->locked || item->count < count) return false;
         item->count -= count;
-        out = {CountLine(*item)};
+        out = {BagLines::CountLine(*item)};
         return t.SetCount(id, item->count);
       }))
     note = "refused: not that many unlocked in the bag";
@@ -506,7 +511,7 @@ PlayRequests::Lines PlayRequests::UseItem(const Fields& f, std::string& note) {
         if (target != 0 && !t.HasPartner(target) && !(t.Item(target) && t.Item(target)->equipment))
           return false;
         item->count -= count;
-        out = {CountLine(*item)};
+        out = {BagLines::CountLine(*item)};
         return t.SetCount(id, item->count);
       }))
     note = "refused: not that many in the bag, or not this player's target";
@@ -587,8 +592,8 @@ PlayRequests::Lines PlayRequests::Combin(const Fields& f, std::string& note) {
           note = "refused: the recipe is not known";
           return false;
         }
-        if (!Pay(t, row->needItems, num, out, note)) return false;
-        if (!Give(t, row->targetItem, num, out)) return false;
+        if (!BagLines::Pay(t, row->needItems, num, out, note)) return false;
+        if (!BagLines::Give(*context_.content, t, row->targetItem, num, out)) return false;
         recipe->makeExp += row->makeAddExp * num;
         out.push_back("sFormulaAttr " + std::to_string(id) + " make_exp " +
                       std::to_string(recipe->makeExp));
@@ -606,17 +611,7 @@ PlayRequests::Lines PlayRequests::CombinLevel(const Fields& f, std::string& note
     note = kMalformed;
     return {};
   }
-  std::int32_t level = 0;
-  if (!context_.db->Write(userId_, [&](PlayerTables& t) {
-        auto recipe = t.Recipe(id);
-        if (!recipe) return false;
-        level = ++recipe->level;
-        return t.PutRecipe(*recipe);
-      })) {
-    note = "refused: the recipe is not known";
-    return {};
-  }
-  return {"sCombinLevel " + std::to_string(id) + " " + std::to_string(level)};
+  return RecipeStep(id, false, note);
 }
 
 PlayRequests::Lines PlayRequests::CombinUp(const Fields& f, std::string& note) {
@@ -625,18 +620,53 @@ PlayRequests::Lines PlayRequests::CombinUp(const Fields& f, std::string& note) {
     note = kMalformed;
     return {};
   }
-  const GameContent::Recipe* row = context_.content->RecipeRow(id);
-  std::int32_t up = 0;
-  if (!row || !context_.db->Write(userId_, [&](PlayerTables& t) {
-        auto recipe = t.Recipe(id);
-        if (!recipe || recipe->up >= row->upStages) return false;
-        up = ++recipe->up;
-        return t.PutRecipe(*recipe);
-      })) {
-    note = "refused: the recipe is not known or at its last stage";
+  return RecipeStep(id, true, note);
+}
+
+PlayRequests::Lines PlayRequests::RecipeStep(std::int32_t id, bool up, std::string& note) {
+  const GameContent& content = *context_.content;
+  const GameContent::Recipe* row = content.RecipeRow(id);
+  if (!row) {
+    note = "refused: no such recipe";
     return {};
   }
-  return {"sCombinUp " + std::to_string(id) + " " + std::to_string(up)};
+  Lines out;
+  if (!context_.db->Write(userId_, [&](PlayerTables& t) {
+        auto recipe = t.Recipe(id);
+        if (!recipe) {
+          note = "refused: the recipe is not known";
+          return false;
+        }
+        // A level is bought within the stage's highest level; the next stage once it is
+        // reached, paying what the stage costs.
+        const std::size_t stage = static_cast<std::size_t>(std::max(recipe->up, 1)) - 1;
+        const GameContent::RecipeStage* now =
+            stage < row->upIDs.size() ? content.RecipeStageRow(row->upIDs[stage]) : nullptr;
+        const GameContent::Materials* cost =
+            up ? (now ? &now->cost : nullptr)
+               : content.RecipeLevelCost(row->levelIDs, recipe->level);
+        const bool open = now && cost &&
+                          (up ? recipe->level >= now->maxLevel && stage + 1 < row->upIDs.size()
+                              : recipe->level < now->maxLevel);
+        if (!open) {
+          note = up ? "refused: the recipe is not at its stage's top level or at its last stage"
+                    : "refused: the recipe is at its stage's top level";
+          return false;
+        }
+        if (!BagLines::Pay(t, *cost, 1, out, note)) return false;
+        if (up) {
+          ++recipe->up;
+          out.push_back("sCombinUp " + std::to_string(id) + " " + std::to_string(recipe->up));
+        } else {
+          ++recipe->level;
+          out.push_back("sCombinLevel " + std::to_string(id) + " " + std::to_string(recipe->level));
+        }
+        return t.PutRecipe(*recipe);
+      })) {
+    if (note.empty()) note = kNotStored;
+    return {};
+  }
+  return out;
 }
 
 PlayRequests::Lines PlayRequests::AbilityUp(const Fields& f, std::string& note) {
@@ -657,7 +687,7 @@ PlayRequests::Lines PlayRequests::AbilityUp(const Fields& f, std::string& note) 
           note = "refused: the ability is at its highest level";
           return false;
         }
-        if (!Pay(t, (*costs)[static_cast<std::size_t>(ability->level) - 1], 1, out, note))
+        if (!BagLines::Pay(t, (*costs)[static_cast<std::size_t>(ability->level) - 1], 1, out, note))
           return false;
         out.push_back("sAbilityAttr " + std::to_string(id) + " level " +
                       std::to_string(ability->level + 1));

@@ -10,7 +10,6 @@ namespace varnos::localserver {
 class Database;
 class GameContent;
 class PlayerTables;
-struct BagItem;
 
 // The requests of a loaded player on a map: entering maps and portals, kills, areas and map
 // events, hits and hurts, life skills, combat items, the bag and equipment, the quick bar and
@@ -62,19 +61,19 @@ class PlayRequests {
   Lines CombinLevel(const Fields& f, std::string& note);
   Lines CombinUp(const Fields& f, std::string& note);
   Lines AbilityUp(const Fields& f, std::string& note);
+  // A recipe's next level (or, with `up`, its next stage), paid with the row's materials.
+  Lines RecipeStep(std::int32_t id, bool up, std::string& note);
 
   // "sEnterMap" for the map at the cell, with the player's kept sets of it; empty when the
   // write failed.
   Lines Enter(PlayerTables& t, std::int32_t mapId, std::int32_t x, std::int32_t y,
               std::int32_t type);
-  // Adds `count` of the row to the bag and appends the lines that show it.
-  bool Give(PlayerTables& t, std::int32_t configId, std::int32_t count, Lines& out);
-  // Takes the materials from the bag and appends the lines that show it; false (with a note)
-  // when the bag lacks them.
-  static bool Pay(PlayerTables& t, const std::vector<std::pair<std::int32_t, std::int32_t>>& cost,
-                  std::int32_t times, Lines& out, std::string& note);
-  // The line that tells the client an item's new count.
-  static std::string CountLine(const BagItem& item);
+  // Keeps what the client reports of the map it leaves: its exploration value and the save
+  // counter; false on a database error.
+  bool KeepLeaving(PlayerTables& t, std::int32_t leaving, std::int32_t mapValue,
+                   std::int64_t saveId, std::string& note);
+  // Takes up the map entered once its transaction committed.
+  void Entered();
 
   Context context_;
   std::int64_t userId_;
@@ -82,6 +81,13 @@ class PlayRequests {
   std::int32_t mapId_ = 0;
   std::int64_t instance_ = 0;
   std::int32_t device_ = 0;
+  // Whether the last map entered sent server-made NPCs (the client then holds a list).
+  bool madeNpcsSent_ = false;
+  struct Entry {
+    std::int32_t mapId = 0;
+    std::int64_t instance = 0;
+    bool madeNpcs = false;
+  } entered_;
 };
 
 }  // namespace varnos::localserver

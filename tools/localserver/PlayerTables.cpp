@@ -83,7 +83,10 @@ const char* PlayerTables::Schema() {
          "CREATE INDEX IF NOT EXISTS abilities_of_user ON abilities(user_id);"
          "CREATE TABLE IF NOT EXISTS combat_stats ("
          "user_id INTEGER PRIMARY KEY, hits INTEGER NOT NULL DEFAULT 0, "
-         "hurts INTEGER NOT NULL DEFAULT 0, hp INTEGER NOT NULL DEFAULT 0);";
+         "hurts INTEGER NOT NULL DEFAULT 0, hp INTEGER NOT NULL DEFAULT 0);"
+         "CREATE TABLE IF NOT EXISTS map_values ("
+         "user_id INTEGER NOT NULL, map_id INTEGER NOT NULL, value INTEGER NOT NULL, "
+         "PRIMARY KEY (user_id, map_id)) WITHOUT ROWID;";
 }
 
 bool PlayerTables::Mark(std::int32_t mapId, MapMark kind, std::int64_t value) {
@@ -220,6 +223,55 @@ bool PlayerTables::SetWearer(std::int64_t id, std::int64_t partnerId) {
   return s.Bind(1, partnerId).Bind(2, id).Bind(3, userId_).Done() && sqlite3_changes(db_) == 1;
 }
 
+std::optional<PlayerTables::Moved> PlayerTables::Move(std::int64_t id, std::int32_t count,
+                                                      std::int32_t place) {
+  auto item = Item(id);
+  if (!item || count < 1 || item->count < count || item->place == place || item->partnerID != 0)
+    return std::nullopt;
+  std::optional<std::int64_t> stack;
+  if (!item->equipment) {
+    SqlStatement find(db_,
+                      "SELECT id FROM items WHERE user_id = ?1 AND config_id = ?2 AND "
+                      "equipment = 0 AND place = ?3 AND count > 0 ORDER BY id LIMIT 1;");
+    if (find.Bind(1, userId_).Bind(2, item->configID).Bind(3, place).Step() == SQLITE_ROW)
+      stack = find.Int(0);
+  }
+  Moved out;
+  if (count == item->count && !stack) {
+    SqlStatement s(db_, "UPDATE items SET place = ?1 WHERE id = ?2 AND user_id = ?3;");
+    if (!s.Bind(1, place).Bind(2, id).Bind(3, userId_).Done()) return std::nullopt;
+    item->place = place;
+    out.changed.push_back(*item);
+    out.whole = true;
+    return out;
+  }
+  item->count -= count;
+  if (!SetCount(id, item->count)) return std::nullopt;
+  out.changed.push_back(*item);
+  if (stack) {
+    SqlStatement add(db_, "UPDATE items SET count = count + ?1 WHERE id = ?2;");
+    if (!add.Bind(1, count).Bind(2, *stack).Done()) return std::nullopt;
+  } else {
+    SqlStatement s(db_,
+                   "INSERT INTO items (user_id, config_id, count, place, locked) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5);");
+    s.Bind(1, userId_).Bind(2, item->configID).Bind(3, count).Bind(4, place);
+    if (!s.Bind(5, item->locked ? 1 : 0).Done()) return std::nullopt;
+    stack = sqlite3_last_insert_rowid(db_);
+    out.created = true;
+  }
+  auto moved = Item(*stack);
+  if (!moved) return std::nullopt;
+  out.changed.push_back(*moved);
+  return out;
+}
+
+bool PlayerTables::SetDurable(std::int64_t id, std::int32_t durable) {
+  SqlStatement s(db_,
+                 "UPDATE items SET durable = ?1 WHERE id = ?2 AND user_id = ?3 AND equipment = 1;");
+  return s.Bind(1, durable).Bind(2, id).Bind(3, userId_).Done() && sqlite3_changes(db_) == 1;
+}
+
 std::int32_t PlayerTables::CountOf(std::int32_t configId) {
   SqlStatement s(db_,
                  "SELECT coalesce(sum(count), 0) FROM items WHERE user_id = ?1 AND "
@@ -258,6 +310,18 @@ bool PlayerTables::SetQuickSlot(std::int32_t pos, std::int64_t itemId) {
                  "INSERT INTO quick_bar (user_id, pos, item_id) VALUES (?1, ?2, ?3) "
                  "ON CONFLICT (user_id, pos) DO UPDATE SET item_id = excluded.item_id;");
   return s.Bind(1, userId_).Bind(2, pos).Bind(3, itemId).Done();
+}
+
+std::vector<std::int32_t> PlayerTables::ClearQuickSlotsOf(std::int64_t itemId) {
+  std::vector<std::int32_t> out;
+  {
+    SqlStatement s(db_, "SELECT pos FROM quick_bar WHERE user_id = ?1 AND item_id = ?2;");
+    s.Bind(1, userId_).Bind(2, itemId);
+    while (s.Step() == SQLITE_ROW) out.push_back(s.Int32(0));
+  }
+  SqlStatement s(db_, "DELETE FROM quick_bar WHERE user_id = ?1 AND item_id = ?2;");
+  s.Bind(1, userId_).Bind(2, itemId).Done();
+  return out;
 }
 
 std::vector<std::pair<std::int32_t, std::int64_t>> PlayerTables::QuickBar() {
@@ -346,6 +410,27 @@ std::optional<AbilityState> PlayerTables::Ability(std::int64_t id) {
 bool PlayerTables::SetAbilityLevel(std::int64_t id, std::int32_t level) {
   SqlStatement s(db_, "UPDATE abilities SET level = ?1 WHERE id = ?2 AND user_id = ?3;");
   return s.Bind(1, level).Bind(2, id).Bind(3, userId_).Done() && sqlite3_changes(db_) == 1;
+}
+
+std::optional<std::int64_t> PlayerTables::UserValue(const char* column) {
+  SqlStatement s(db_, std::string("SELECT ") + column + " FROM players WHERE user_id = ?1;");
+  if (s.Bind(1, userId_).Step() != SQLITE_ROW) return std::nullopt;
+  return s.Int(0);
+}
+
+bool PlayerTables::SetUserValue(const char* column, std::int64_t value) {
+  SqlStatement s(db_, std::string("UPDATE players SET ") + column + " = ?1 WHERE user_id = ?2;");
+  return s.Bind(1, value).Bind(2, userId_).Done() && sqlite3_changes(db_) == 1;
+}
+
+std::optional<std::int64_t> PlayerTables::KeepMapValue(std::int32_t mapId, std::int32_t value) {
+  SqlStatement keep(db_,
+                    "INSERT INTO map_values (user_id, map_id, value) VALUES (?1, ?2, ?3) "
+                    "ON CONFLICT (user_id, map_id) DO UPDATE SET value = max(value, ?3);");
+  if (!keep.Bind(1, userId_).Bind(2, mapId).Bind(3, value).Done()) return std::nullopt;
+  SqlStatement sum(db_, "SELECT coalesce(sum(value), 0) FROM map_values WHERE user_id = ?1;");
+  if (sum.Bind(1, userId_).Step() != SQLITE_ROW) return std::nullopt;
+  return sum.Int(0);
 }
 
 bool PlayerTables::AddHit(std::int32_t type, std::int32_t hp) {

@@ -83,12 +83,25 @@ class PlayerTables {
   bool SetCount(std::int64_t id, std::int32_t count);
   bool SetLocked(std::int64_t id, bool locked);
   bool SetWearer(std::int64_t id, std::int64_t partnerId);
+  // Moves `count` of the item to another place (bag 0, warehouse 1): the whole item changes its
+  // place, or the count is split off onto the first stack of that row there (a new one when
+  // none). The items changed, the moved-to one last, and whether that one is new; nothing when
+  // the item lacks the count or is worn.
+  struct Moved {
+    std::vector<BagItem> changed;
+    bool whole = false;
+    bool created = false;
+  };
+  std::optional<Moved> Move(std::int64_t id, std::int32_t count, std::int32_t place);
+  bool SetDurable(std::int64_t id, std::int32_t durable);
   // How many of that row the bag holds.
   std::int32_t CountOf(std::int32_t configId);
   // Takes that many of the row from the bag's stacks; the changed items (count 0: gone).
   std::optional<std::vector<BagItem>> Take(std::int32_t configId, std::int32_t count);
 
   bool SetQuickSlot(std::int32_t pos, std::int64_t itemId);
+  // Empties the slots that hold the item; their positions.
+  std::vector<std::int32_t> ClearQuickSlotsOf(std::int64_t itemId);
   std::vector<std::pair<std::int32_t, std::int64_t>> QuickBar();
 
   std::optional<RecipeState> Recipe(std::int32_t configId);
@@ -106,6 +119,12 @@ class PlayerTables {
   // An ability of one of the player's partners.
   std::optional<AbilityState> Ability(std::int64_t id);
   bool SetAbilityLevel(std::int64_t id, std::int32_t level);
+
+  // A field of the player's record (a fixed column name of the caller, never input).
+  std::optional<std::int64_t> UserValue(const char* column);
+  bool SetUserValue(const char* column, std::int64_t value);
+  // Keeps the best exploration value reported for the map; the sum over the player's maps.
+  std::optional<std::int64_t> KeepMapValue(std::int32_t mapId, std::int32_t value);
 
   // Counts the hero's hits (type 1) and hurts (type 0) and keeps the last hit points.
   bool AddHit(std::int32_t type, std::int32_t hp);

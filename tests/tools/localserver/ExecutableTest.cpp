@@ -64,7 +64,12 @@ std::int64_t MakePlayer(const std::filesystem::path& folder) {
   auto db = localserver::Database::Open(folder / "data" / "localserver.sqlite3", nullptr);
   auto account = db ? db->CreateAccount("player-1", "hash") : std::nullopt;
   if (!account) return 0;
-  db->CreateUser(*account, localserver::SampleTeam::Build(VARNOS_ASSETS_DIR));
+  const std::int64_t user =
+      db->CreateUser(*account, localserver::SampleTeam::Build(VARNOS_ASSETS_DIR));
+  // The materials of recipe 1 for every request of a burst.
+  db->Write(user, [](localserver::PlayerTables& t) {
+    return t.AddItem(3001, 20000, false) && t.AddItem(3003, 10000, false);
+  });
   return *account;
 }
 
@@ -91,21 +96,23 @@ TEST(LocalServerExecutableTest, AKillDuringABurstLosesNoAnsweredRequest) {
   RawClient c(server.gamePort);
   ASSERT_TRUE(c.socket);
   std::int32_t count = EnterTown(c, account);
-  // Each request raises the recipe's level by one; its answer names the new level.
+  // Each request makes one of recipe 1; its answer ends with the recipe's new experience.
   constexpr int kBurst = 5000;
+  constexpr std::string_view kExp = "sFormulaAttr 1 make_exp ";
   std::atomic<bool> stop{false};
   std::thread writer([&] {
     for (int i = 0; i < kBurst && !stop; ++i)
-      if (!c.SendLine("cCombinLevel 1", count++)) break;
+      if (!c.SendLine("cCombin 1 1", count++)) break;
   });
   int answered = 0;
-  int lastLevel = 0;
+  int lastExp = 0;
   while (answered < 300) {
     auto frame = c.ReadFrame();
     if (!frame) break;
     for (const std::string& line : frame->first) {
-      ASSERT_TRUE(line.starts_with("sCombinLevel 1 ")) << line;
-      lastLevel = std::stoi(line.substr(15));
+      ASSERT_TRUE(line.starts_with("sItem") || line.starts_with(kExp)) << line;
+      if (!line.starts_with(kExp)) continue;
+      lastExp = std::stoi(line.substr(kExp.size()));
       ++answered;
     }
   }
@@ -126,14 +133,18 @@ TEST(LocalServerExecutableTest, AKillDuringABurstLosesNoAnsweredRequest) {
   ASSERT_TRUE(db);
   EXPECT_EQ(db->IntegrityCheck(), "ok");
   int stored = 0;
+  std::int32_t woodLeft = 0;
   ASSERT_TRUE(db->Write(db->UserOf(account), [&](localserver::PlayerTables& t) {
     auto recipe = t.Recipe(1);
-    stored = recipe ? recipe->level : 0;
+    stored = recipe ? recipe->makeExp : 0;
+    woodLeft = t.CountOf(3003);
     return true;
   }));
-  // Every answered level is in; later requests may have been stored unanswered.
-  EXPECT_GE(stored, lastLevel);
-  EXPECT_LE(stored, kBurst + 1);
+  // Every answered make is in, and the bag agrees with the recipe; later requests may have been
+  // stored unanswered.
+  EXPECT_GE(stored, lastExp);
+  EXPECT_LE(stored, kBurst * 10);
+  EXPECT_EQ(stored, (10000 - woodLeft) * 10);
 }
 
 // SIGUSR1 drops the game connections; the server goes on serving.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GridMap.h"
 #include "net/transport/NetworkManager.h"
 #include "tests/net/transport/TransportTestSupport.h"
 #include "tests/support/base/StorageFixtures.h"
@@ -12,6 +13,7 @@
 #include "tools/localserver/GameContent.h"
 #include "tools/localserver/GameSession.h"
 #include "tools/localserver/PlayerTables.h"
+#include "tools/localserver/RequestFields.h"
 #include "tools/localserver/SampleTeam.h"
 
 namespace varnos::localserver {
@@ -20,13 +22,7 @@ namespace {
 using varnos::testing::LogCapture;
 
 std::vector<std::string> Split(const std::string& text, char separator = ' ') {
-  std::vector<std::string> out;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = std::min(text.find(separator, start), text.size());
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
+  return fields::Parts(text, separator);
 }
 
 // The sample content, a fresh database with one account and a game session of it, spoken to
@@ -239,6 +235,51 @@ TEST_F(PlayRequestsTest, WhatHappensInTheDungeonIsKeptAndHandedBackOnTheNextEntr
             (std::vector<std::string>{"0", "0", "0", "-1", "0", "0"}));
 }
 
+TEST_F(PlayRequestsTest, ServerMadeNpcsComeBeforeTheirMapAndAKilledOneStaysGone) {
+  using GM = Korbane::GridMap;
+  const std::string key = std::to_string(GM::GetPoint(5, 8));  // the challenge's NPC 3002
+  const std::string onMap = std::to_string(GM::GetPoint(3, 5, 8));
+  auto town = Ask("cEnterMap Scene1 0 0 1 0 0 7");
+  ASSERT_EQ(town.size(), 1u);  // no list sent, none held
+  auto challenge = Ask("cEnterMap Challenge1 0 0 0 0 0 7");
+  ASSERT_EQ(challenge.size(), 2u);
+  EXPECT_EQ(challenge[0], "sCreateNpc " + key + "&3002&12&0&0&0&0");
+  EXPECT_TRUE(challenge[1].starts_with("sEnterMap 3 "));
+  // Another map empties the list the client holds, once.
+  EXPECT_EQ(Ask("cEnterMap Scene1 0 0 0 0 0 7").at(0), "sCreateNpc |");
+  EXPECT_EQ(Ask("cEnterMap Scene1 0 0 0 0 0 7").size(), 1u);
+  Ask("cEnterMap Challenge1 0 0 0 0 0 7");
+  EXPECT_TRUE(Ask("cKillNpc 3001 1 " + onMap).empty());  // another row at that cell
+  EXPECT_TRUE(Ask("cKillNpc 3002 1 " + std::to_string(GM::GetPoint(3, 5, 9))).empty());
+  EXPECT_TRUE(Ask("cKillNpc 3002 1 " + onMap).empty());
+  EXPECT_TRUE(Ask("cKillNpc 3002 1 " + onMap).empty());
+  // Killed, it is gone from the list and named among the removed NPCs, also after a new login.
+  session = w.Connect();
+  load = w.LogIn(*session);
+  auto again = Ask("cEnterMap Challenge1 0 0 1 0 0 7");
+  ASSERT_EQ(again.size(), 1u) << again[0];
+  EXPECT_EQ(Split(again[0]).at(6), key);
+}
+
+TEST_F(PlayRequestsTest, LeavingAMapKeepsItsExplorationAndTheSaveCounter) {
+  LogCapture log;
+  ToDungeon();
+  const auto field = [&](const char* name) {
+    auto user = PlayWorld::Line(w.LogIn(*w.Connect()), "sUser");
+    return user.at(2 + *PlayerState::IndexOf(name));
+  };
+  // The best value of each map counts, bounded by the map's cells; the counter only grows.
+  Ask("cEnterMap Scene1 0 0 0 40 5 7");
+  Ask(Portal(1, Instance(Enter("Scene1"))));
+  Ask("cEnterMap Scene1 0 0 0 30 3 7");
+  Ask(Portal(1, Instance(Enter("Scene1"))));
+  Ask("cEnterMap Scene1 0 0 0 5000 4 7");
+  EXPECT_EQ(field("tansuo"), "40");
+  EXPECT_EQ(field("saveID"), "5");
+  EXPECT_TRUE(log.Contains("exploration value not kept"));
+  EXPECT_TRUE(log.Contains("save counter older than the kept one, kept 5"));
+}
+
 TEST_F(PlayRequestsTest, AReconnectedClientGoesOnWhereItWasWithoutEnteringAgain) {
   const std::string instance = ToDungeon();
   session = w.Connect();
@@ -332,10 +373,18 @@ TEST_F(PlayRequestsTest, CraftingAbilitiesEquipmentAndTheQuickBarChangeTheBag) {
   EXPECT_EQ(made[1], "sItemAttr " + std::to_string(gem) + " num 0");
   EXPECT_TRUE(made[2].starts_with("sItem ") && made[2].ends_with(",4001,1,0,0,0")) << made[2];
   EXPECT_EQ(made[3], "sFormulaAttr 1 make_exp 10");
-  EXPECT_EQ(Ask("cCombinLevel 1"), std::vector<std::string>{"sCombinLevel 1 2"});
+  // Stage 1 holds level 1 only: the next stage first, then level 2 (both free), then stage 3
+  // for one 3004; three stages.
+  EXPECT_TRUE(Ask("cCombinLevel 1").empty());
   EXPECT_EQ(Ask("cCombinUp 1"), std::vector<std::string>{"sCombinUp 1 2"});
-  EXPECT_EQ(Ask("cCombinUp 1"), std::vector<std::string>{"sCombinUp 1 3"});
-  EXPECT_TRUE(Ask("cCombinUp 1").empty());  // three stages
+  EXPECT_EQ(Ask("cCombinLevel 1"), std::vector<std::string>{"sCombinLevel 1 2"});
+  EXPECT_TRUE(Ask("cCombinLevel 1").empty());
+  EXPECT_TRUE(Ask("cCombinUp 1").empty());  // no 3004 in the bag
+  const std::int64_t crystal = Put(3004, 1);
+  EXPECT_EQ(Ask("cCombinUp 1"),
+            (std::vector<std::string>{"sItemAttr " + std::to_string(crystal) + " num 0",
+                                      "sCombinUp 1 3"}));
+  EXPECT_TRUE(Ask("cCombinUp 1").empty());
   // Ability 1 of the lead partner: level 2 costs two 3001; level 3 more than the bag holds.
   EXPECT_EQ(Ask("cAbilityUp 101"),
             (std::vector<std::string>{"sItemAttr " + std::to_string(ore) + " num 0",
