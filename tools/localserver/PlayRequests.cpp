@@ -40,7 +40,7 @@ std::int64_t ResourceKey(std::int32_t tileKey, std::int32_t resource) {
 }  // namespace
 
 PlayRequests::PlayRequests(Context context, std::int64_t userId)
-    : context_(context), userId_(userId) {}
+    : context_(context), userId_(userId), items_(context.db, context.content, userId) {}
 
 bool PlayRequests::Knows(std::string_view tag) {
   static constexpr std::string_view kTags[] = {
@@ -49,7 +49,8 @@ bool PlayRequests::Knows(std::string_view tag) {
       "cAbilityHurtMp", "cUseCombatItem", "cItemDrop",    "cUseItem",     "cEquipUse",
       "cEquipLock",     "cQuickBar",      "cCombin",      "cCombinLevel", "cCombinUp",
       "cAbilityUp"};
-  return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+  return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags) ||
+         ItemServices::Knows(tag);
 }
 
 std::vector<std::string> PlayRequests::Answer(const std::string& tag,
@@ -79,7 +80,8 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                 {"cCombinUp", &PlayRequests::CombinUp},
                 {"cAbilityUp", &PlayRequests::AbilityUp}};
   auto it = kHandlers.find(tag);
-  if (it == kHandlers.end()) {
+  const bool service = ItemServices::Knows(tag);
+  if (it == kHandlers.end() && !service) {
     note = "unknown request, unanswered";
     return {};
   }
@@ -101,6 +103,7 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
     note = "no map entered yet, refused";
     return {};
   }
+  if (service) return items_.Answer(tag, fields, note);
   return (this->*(it->second))(fields, note);
 }
 
@@ -343,13 +346,43 @@ PlayRequests::Lines PlayRequests::LiveSkill(const Fields& f, std::string& note) 
       return false;
     }
     const std::int32_t item = content.ResourceItem(configId);
-    return item == 0 || BagLines::Give(*context_.content, t, item, 1, out);
+    return (item == 0 || BagLines::Give(*context_.content, t, item, 1, out)) &&
+           GainLiveSkill(t, content.GatheringOf(configId), out);
   });
   if (!written) {
     if (note.empty()) note = kNotStored;
     return {head + "0"};
   }
   return out;
+}
+
+bool PlayRequests::GainLiveSkill(PlayerTables& t, const GameContent::Gathering& g, Lines& out) {
+  struct Columns {
+    const char *exp, *level, *expName, *levelName;
+  };
+  static constexpr Columns kSkills[] = {
+      {"famuExp", "famuLevel", "famu_exp", "famu_level"},
+      {"caijiExp", "caijiLevel", "caiji_exp", "caiji_level"},
+      {"wakuangExp", "wakuangLevel", "wakuang_exp", "wakuang_level"}};
+  if (g.liveSkill < 1 || g.liveSkill > 3 || g.liveValue == 0) return true;
+  const Columns& c = kSkills[g.liveSkill - 1];
+  auto exp = t.UserValue(c.exp);
+  auto level = t.UserValue(c.level);
+  if (!exp || !level) return false;
+  const std::int64_t startLevel = *level;
+  *exp += g.liveValue;
+  // Each level's experience is used up on reaching it; the last level keeps what it gathers.
+  for (std::int32_t next = 0; *level < INT32_MAX &&
+                              (next = context_.content->LiveSkillExpTo(
+                                   g.liveSkill, static_cast<std::int32_t>(*level) + 1)) > 0 &&
+                              *exp >= next;) {
+    *exp -= next;
+    ++*level;
+  }
+  const std::string head = "sUserAttr " + std::to_string(userId_) + " ";
+  out.push_back(head + c.expName + " " + std::to_string(*exp));
+  if (*level != startLevel) out.push_back(head + c.levelName + " " + std::to_string(*level));
+  return t.SetUserValue(c.exp, *exp) && t.SetUserValue(c.level, *level);
 }
 
 PlayRequests::Lines PlayRequests::TileArea(const Fields& f, std::string& note) {
@@ -491,32 +524,32 @@ PlayRequests::Lines PlayRequests::ItemDrop(const Fields& f, std::string& note) {
 
 PlayRequests::Lines PlayRequests::UseItem(const Fields& f, std::string& note) {
   // One field: the target id, the item's id and the count joined by ",".
-  std::vector<std::string> parts;
-  if (f.size() == 1)
-    for (std::size_t start = 0; start <= f[0].size();) {
-      std::size_t end = std::min(f[0].find(',', start), f[0].size());
-      parts.push_back(f[0].substr(start, end - start));
-      start = end + 1;
-    }
   std::int64_t target = 0, id = 0;
   std::int32_t count = 0;
-  if (!Parse(parts, target, id, count) || count < 1) {
+  if (f.size() != 1 || !Parse(fields::Parts(f[0], ','), target, id, count) || count < 1) {
     note = kMalformed;
     return {};
   }
   Lines out;
+  bool entered = false;
   if (!context_.db->Write(userId_, [&](PlayerTables& t) {
         auto item = t.Item(id);
-        if (!item || item->equipment || item->count < count) return false;
-        if (target != 0 && !t.HasPartner(target) && !(t.Item(target) && t.Item(target)->equipment))
+        std::int32_t town = 0;
+        if (!item) {
+          note = "refused: not in this player's bag";
           return false;
-        item->count -= count;
-        out = {BagLines::CountLine(*item)};
-        return t.SetCount(id, item->count);
-      }))
-    note = "refused: not that many in the bag, or not this player's target";
-  else
-    note = "used (the stand-in keeps only the count)";
+        }
+        if (!items_.Use(t, *item, target, count, out, note, town)) return false;
+        if (town == 0) return true;
+        // A town scroll takes the player to the town's start.
+        Lines enter = Enter(t, town, 0, 0, 0);
+        out.insert(out.end(), enter.begin(), enter.end());
+        return entered = !enter.empty();
+      })) {
+    if (note.empty()) note = kNotStored;
+    return {};
+  }
+  if (entered) Entered();
   return out;
 }
 

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/localserver/GameContent.h"
+#include "tools/localserver/ItemServices.h"
+
 namespace varnos::localserver {
 
 class Database;
-class GameContent;
 class PlayerTables;
 
 // The requests of a loaded player on a map: entering maps and portals, kills, areas and map
@@ -68,6 +70,8 @@ class PlayRequests {
   // write failed.
   Lines Enter(PlayerTables& t, std::int32_t mapId, std::int32_t x, std::int32_t y,
               std::int32_t type);
+  // Adds a gathering's experience to its life skill, with the levels it reaches.
+  bool GainLiveSkill(PlayerTables& t, const GameContent::Gathering& g, Lines& out);
   // Keeps what the client reports of the map it leaves: its exploration value and the save
   // counter; false on a database error.
   bool KeepLeaving(PlayerTables& t, std::int32_t leaving, std::int32_t mapValue,
@@ -77,6 +81,7 @@ class PlayRequests {
 
   Context context_;
   std::int64_t userId_;
+  ItemServices items_;
   // The map the player is on and its instance, once a map was entered on this connection.
   std::int32_t mapId_ = 0;
   std::int64_t instance_ = 0;

@@ -177,6 +177,13 @@ std::vector<BagItem> PlayerTables::Items() {
   return out;
 }
 
+std::optional<BagItem> PlayerTables::AnyEquipment(std::int64_t id) {
+  SqlStatement s(db_, std::string("SELECT ") + kItemColumns +
+                          " FROM items WHERE id = ?1 AND equipment = 1 AND count > 0;");
+  if (s.Bind(1, id).Step() != SQLITE_ROW) return std::nullopt;
+  return ItemOf(s);
+}
+
 std::optional<BagItem> PlayerTables::AddItem(std::int32_t configId, std::int32_t count,
                                              bool equipment) {
   if (count < 1) return std::nullopt;
@@ -364,6 +371,13 @@ std::vector<RecipeState> PlayerTables::Recipes() {
 bool PlayerTables::HasPartner(std::int64_t partnerId) {
   SqlStatement s(db_, "SELECT 1 FROM partners WHERE id = ?1 AND user_id = ?2;");
   return s.Bind(1, partnerId).Bind(2, userId_).Step() == SQLITE_ROW;
+}
+
+std::int64_t PlayerTables::PartnerOfRow(std::int32_t configId) {
+  SqlStatement s(db_,
+                 "SELECT id FROM partners WHERE config_id = ?1 AND user_id = ?2 ORDER BY id "
+                 "LIMIT 1;");
+  return s.Bind(1, configId).Bind(2, userId_).Step() == SQLITE_ROW ? s.Int(0) : 0;
 }
 
 bool PlayerTables::SetPartnerValue(std::int64_t partnerId, const char* column, std::int64_t value) {

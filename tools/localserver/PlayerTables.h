@@ -76,6 +76,8 @@ class PlayerTables {
   // Bag.
   std::optional<BagItem> Item(std::int64_t id);
   std::vector<BagItem> Items();
+  // A piece of equipment of any player (others may look at it).
+  std::optional<BagItem> AnyEquipment(std::int64_t id);
   // Adds to the bag stack of that row (a new item when none), or makes a new piece of
   // equipment; the item as it is afterwards.
   std::optional<BagItem> AddItem(std::int32_t configId, std::int32_t count, bool equipment);
@@ -109,6 +111,8 @@ class PlayerTables {
   std::vector<RecipeState> Recipes();
 
   bool HasPartner(std::int64_t partnerId);
+  // The id of the player's partner of that row, 0 for none.
+  std::int64_t PartnerOfRow(std::int32_t configId);
   // "dying" or "mp" (fixed names of the caller, never input).
   bool SetPartnerValue(std::int64_t partnerId, const char* column, std::int64_t value);
   std::optional<std::int64_t> PartnerValue(std::int64_t partnerId, const char* column);

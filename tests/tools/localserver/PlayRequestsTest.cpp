@@ -193,7 +193,8 @@ TEST_F(PlayRequestsTest, WhatHappensInTheDungeonIsKeptAndHandedBackOnTheNextEntr
       {"cMapTileArea 1", {"sMapTileArea 1"}},  // a repeat still ends the client's wait
       {"cResourcesKill 1 " + std::string(kWall1), {}},
       {"cLiveSkill 4 " + std::string(kOre4) + " 0",
-       {"sLiveSkill 4 " + std::string(kOre4) + " 0 1", "sItem *,3001,1,0,0,0"}},
+       {"sLiveSkill 4 " + std::string(kOre4) + " 0 1", "sItem *,3001,1,0,0,0",
+        "sUserAttr * wakuang_exp 10"}},
       {"cUseCombatItem " + potion + " 4 13",
        {"sUseCombatItem 2002 4 13 1", "sItemAttr " + potion + " num 2"}},
       {"cAttackHurt 1 80", {}},
@@ -278,6 +279,158 @@ TEST_F(PlayRequestsTest, LeavingAMapKeepsItsExplorationAndTheSaveCounter) {
   EXPECT_EQ(field("saveID"), "5");
   EXPECT_TRUE(log.Contains("exploration value not kept"));
   EXPECT_TRUE(log.Contains("save counter older than the kept one, kept 5"));
+}
+
+TEST_F(PlayRequestsTest, TheWarehouseTakesAndGivesBackAndItsDropTabThrowsAway) {
+  LogCapture log;
+  Enter("Scene1");
+  const std::string herb = std::to_string(Put(3002, 5));
+  const std::string sword = std::to_string(Put(1001, 1, true));
+  const std::string potion = ItemId(2002);  // on quick slot 2
+  auto moved = Ask("cItemPlace " + herb + ",3|" + sword + ",1|" + potion + ",3| 0 3");
+  ASSERT_EQ(moved.size(), 6u);
+  EXPECT_EQ(moved[0], "sItemAttr " + herb + " num 2");
+  EXPECT_TRUE(moved[1].starts_with("sItem ") && moved[1].ends_with(",3002,3,1,0,0")) << moved[1];
+  const std::string stored = Split(Split(moved[1])[1], ',')[0];
+  EXPECT_EQ(std::vector<std::string>(moved.begin() + 2, moved.end()),
+            (std::vector<std::string>{"sEquipAttr " + sword + " place 1",
+                                      "sItemAttr " + potion + " place 1", "sQuickBar 2 0",
+                                      "sItemPlace"}));
+  // The rest joins the warehouse's stack; the whole stack comes back to the bag.
+  EXPECT_EQ(Ask("cItemPlace " + herb + ",2| 0 3"),
+            (std::vector<std::string>{"sItemAttr " + herb + " num 0",
+                                      "sItemAttr " + stored + " num 5", "sItemPlace"}));
+  EXPECT_EQ(Ask("cItemPlace 0 " + stored + ",5| 3"),
+            (std::vector<std::string>{"sItemAttr " + stored + " place 0", "sItemPlace"}));
+  // Each refusal still ends the window's wait, and moves nothing.
+  const std::string refused[] = {
+      "cItemPlace " + stored + ",6| 0 3",                   // more than the stack
+      "cItemPlace 999999,1| 0 3",                           // not the player's
+      "cItemPlace 0 " + stored + ",1| 3",                   // not in the warehouse
+      "cItemPlace " + stored + ",1|" + stored + ",1| 0 3",  // twice
+      "cItemPlace " + stored + ",1| 0 2",                   // no moves on that tab
+      "cItemPlace " + stored + ",1| 0 4",                   // the drop tab drops from the warehouse
+      "cItemPlace " + stored + ",0| 0 3",
+      "cItemPlace x 0 3",
+  };
+  for (const std::string& r : refused)
+    EXPECT_EQ(Ask(r), std::vector<std::string>{"sItemPlace"}) << r;
+  EXPECT_TRUE(log.Contains("refused: an item is not there in that count"));
+  EXPECT_EQ(Ask("cItemPlace 0 " + sword + ",1| 4"),
+            (std::vector<std::string>{"sEquipDel " + sword, "sItemPlace"}));
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_EQ(PlayWorld::Line(load, "sLoadEquip").at(1), "0");
+  const std::string items = PlayWorld::Line(load, "sLoadItem").at(1);
+  EXPECT_NE(items.find(stored + ",3002,5,0,0,0"), std::string::npos) << items;
+  EXPECT_NE(items.find(potion + ",2002,3,1,0,0"), std::string::npos) << items;
+}
+
+TEST_F(PlayRequestsTest, BagItemsDoWhatTheirRowSays) {
+  LogCapture log;
+  const std::string dungeon = ToDungeon();
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  const std::string uid = std::to_string(user);
+  const std::string book = std::to_string(Put(5002, 2));    // 500 experience each
+  const std::string polish = std::to_string(Put(7005, 3));  // 100 durability each
+  const std::string sword = std::to_string(Put(1001, 1, true));
+  const std::string iron = std::to_string(Put(3001, 1));
+  const std::string scroll = std::to_string(Put(5001, 1));
+  const std::string drawing = std::to_string(Put(5005, 1));  // recipe 1, known from the start
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) {
+    return t.SetDurable(std::stoll(sword), 30) && t.SetUserValue("wakuangExp", 75);
+  }));
+  struct Case {
+    std::string request;
+    std::vector<std::string> answer;
+  };
+  const Case cases[] = {
+      {"cUseItem 0," + book + ",2",  // the lead partner reads it
+       {"sPartnerAttr 1 exp 1000", "sItemAttr " + book + " num 0"}},
+      {"cUseItem " + sword + "," + polish + ",1",
+       {"sEquipAttr " + sword + " durable 100", "sItemAttr " + polish + " num 2"}},
+      {"cUseItem 0," + polish + ",2",
+       {"sUserAttr " + uid + " durable_pool 200", "sItemAttr " + polish + " num 0"}},
+      {"cUseItem 0," + iron + ",1", {}},     // a material does nothing
+      {"cUseItem 0," + drawing + ",1", {}},  // the recipe is known
+      {"cUseItem 2," + scroll + ",1", {}},   // the dungeon is no town
+      {"cUseItem 999," + book + ",1", {}},   // used up
+      {"cUseItem 0," + iron, {}},
+      // Gathering past a level's experience reaches the level.
+      {"cLiveSkill 4 " + std::string(kOre4) + " 0",
+       {"sLiveSkill 4 " + std::string(kOre4) + " 0 1", "sItemAttr " + iron + " num 2",
+        "sUserAttr " + uid + " wakuang_exp 5", "sUserAttr " + uid + " wakuang_level 2"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
+  EXPECT_TRUE(log.Contains("refused: the server applies nothing for item 3001"));
+  // The town scroll takes the player to the town's start; the town's portal then works.
+  auto back = Ask("cUseItem 1," + scroll + ",1");
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0], "sItemAttr " + scroll + " num 0");
+  auto town = Split(back[1]);
+  EXPECT_EQ(std::vector<std::string>(town.begin(), town.begin() + 4),
+            (std::vector<std::string>{"sEnterMap", "1", "0", "0"}));
+  EXPECT_TRUE(Ask(Portal(1, dungeon)).empty());
+  EXPECT_EQ(PlayWorld::Line(Ask(Portal(1, Instance(town))), "sEnterMap").at(1), "2");
+}
+
+TEST_F(PlayRequestsTest, DecomposingComposingExchangingInspectingAndRepairing) {
+  LogCapture log;
+  Enter("Scene1");
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  const std::string uid = std::to_string(user);
+  const std::string sword = std::to_string(Put(1001, 1, true));  // quality 2, repair 2 a point
+  const std::string runes = std::to_string(Put(7003, 2));        // quality 4
+  const std::string locked = std::to_string(Put(1003, 1, true));
+  Ask("cEquipLock " + locked);
+  EXPECT_TRUE(Ask("cFenJie " + sword + "," + locked + ",").empty());
+  EXPECT_TRUE(Ask("cFenJie " + ItemId(2002) + ",").empty());  // no equipment, no rune
+  EXPECT_EQ(Ask("cFenJie " + sword + "," + runes + ","),
+            (std::vector<std::string>{"sEquipDel " + sword, "sItemAttr " + runes + " num 0",
+                                      "sUserAttr " + uid + " rune_point 10", "sFenJie 10"}));
+  // Ten 3001 make a 3004.
+  const std::string iron = std::to_string(Put(3001, 12));
+  auto composed = Ask("cCompose " + iron);
+  ASSERT_EQ(composed.size(), 2u);
+  EXPECT_EQ(composed[0], "sItemAttr " + iron + " num 2");
+  EXPECT_TRUE(composed[1].ends_with(",3004,1,0,0,0")) << composed[1];
+  EXPECT_TRUE(Ask("cCompose " + iron).empty());
+  // Recipe 1 trades 100 making experience for its item.
+  EXPECT_TRUE(Ask("cCombinExchange 1").empty());
+  ASSERT_TRUE(w.db->Write(user, [](PlayerTables& t) {
+    RecipeState r = *t.Recipe(1);
+    r.makeExp = 120;
+    return t.PutRecipe(r);
+  }));
+  auto exchanged = Ask("cCombinExchange 1");
+  ASSERT_EQ(exchanged.size(), 2u);
+  EXPECT_EQ(exchanged[0], "sFormulaAttr 1 make_exp 20");
+  EXPECT_TRUE(exchanged[1].ends_with(",4001,1,0,0,0")) << exchanged[1];
+  // Another player's equipment can be looked at.
+  std::string theirs;
+  const std::int64_t other = w.db->CreateUser(*w.db->CreateAccount("player-2", "hash"), w.sample);
+  ASSERT_TRUE(w.db->Write(other, [&](PlayerTables& t) {
+    theirs = std::to_string(t.AddItem(7002, 1, true)->id);
+    return true;
+  }));
+  EXPECT_EQ(Ask("cEquipWatch " + theirs),
+            std::vector<std::string>{"sEquipWatch " + theirs + "*7002*0*0*100*100*0*0*0*0*0*0"});
+  const std::string ring = std::to_string(Put(7002, 1, true));
+  EXPECT_TRUE(Ask("cEquipWatch 999999").empty());
+  // A worn piece costs a quarter, one in the bag all: (2*80)/4 + 1*10 gold.
+  const std::string worn = std::to_string(Put(1001, 1, true));
+  Ask("cEquipUse " + worn + " 1 1");
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) {
+    return t.SetDurable(std::stoll(worn), 20) && t.SetDurable(std::stoll(ring), 90) &&
+           t.SetUserValue("gold", 49);
+  }));
+  EXPECT_TRUE(Ask("cRepairEquip").empty());
+  EXPECT_TRUE(log.Contains("refused: the repair costs 50 gold"));
+  ASSERT_TRUE(w.db->Write(user, [](PlayerTables& t) { return t.SetUserValue("gold", 60); }));
+  EXPECT_EQ(Ask("cRepairEquip"),
+            (std::vector<std::string>{"sEquipAttr " + ring + " durable 100",
+                                      "sEquipAttr " + worn + " durable 100",
+                                      "sUserAttr " + uid + " gold 10", "sRepairEquip"}));
 }
 
 TEST_F(PlayRequestsTest, AReconnectedClientGoesOnWhereItWasWithoutEnteringAgain) {

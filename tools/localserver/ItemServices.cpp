@@ -1,0 +1,372 @@
+#include "tools/localserver/ItemServices.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "tools/localserver/BagLines.h"
+#include "tools/localserver/Database.h"
+#include "tools/localserver/GameContent.h"
+#include "tools/localserver/PlayerTables.h"
+#include "tools/localserver/RequestFields.h"
+
+namespace varnos::localserver {
+namespace {
+
+using fields::kMalformed;
+using fields::kNotStored;
+using fields::Parse;
+using fields::ParseOne;
+
+// Item kinds the server applies when used from the bag.
+enum Kind : std::int32_t {
+  kExp = 52,
+  kDrawing = 54,
+  kBackTown = 55,
+  kFuHuo = 56,
+  kMaDao = 57,
+  kFuWen = 61,
+  kMpPool = 62,
+  kVpPool = 127
+};
+
+constexpr std::int64_t kMaxValue = 2'000'000'000;
+// The decompose window holds at most this many lines.
+constexpr std::size_t kMaxDecompose = 16;
+
+// "id,count|id,count|" ("0" for none): positive counts, each id once.
+bool Entries(const std::string& text, std::vector<std::pair<std::int64_t, std::int32_t>>& out) {
+  if (text == "0") return true;
+  for (const std::string& e : fields::Parts(text, '|')) {
+    if (e.empty()) continue;
+    std::int64_t id = 0;
+    std::int32_t count = 0;
+    if (!Parse(fields::Parts(e, ','), id, count) || count < 1 || count > ItemServices::kMaxCount ||
+        std::any_of(out.begin(), out.end(), [&](const auto& p) { return p.first == id; }))
+      return false;
+    out.emplace_back(id, count);
+  }
+  return true;
+}
+
+std::string AttrLine(const BagItem& i, const char* name, std::int64_t value) {
+  return std::string(i.equipment ? "sEquipAttr " : "sItemAttr ") + std::to_string(i.id) + " " +
+         name + " " + std::to_string(value);
+}
+
+}  // namespace
+
+bool ItemServices::Knows(std::string_view tag) {
+  static constexpr std::string_view kTags[] = {"cItemPlace",      "cFenJie",     "cCompose",
+                                               "cCombinExchange", "cEquipWatch", "cRepairEquip"};
+  return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+}
+
+ItemServices::Lines ItemServices::Answer(const std::string& tag, const Fields& fields,
+                                         std::string& note) {
+  static const std::unordered_map<std::string_view,
+                                  Lines (ItemServices::*)(const Fields&, std::string&)>
+      kHandlers{{"cItemPlace", &ItemServices::ItemPlace},
+                {"cFenJie", &ItemServices::FenJie},
+                {"cCompose", &ItemServices::Compose},
+                {"cCombinExchange", &ItemServices::CombinExchange},
+                {"cEquipWatch", &ItemServices::EquipWatch},
+                {"cRepairEquip", &ItemServices::RepairEquip}};
+  auto it = kHandlers.find(tag);
+  if (it == kHandlers.end()) {
+    note = "unknown request, unanswered";
+    return {};
+  }
+  return (this->*(it->second))(fields, note);
+}
+
+bool ItemServices::AddUserValue(PlayerTables& t, const char* column, const char* name,
+                                std::int64_t add, Lines& out) {
+  auto had = t.UserValue(column);
+  if (!had) return false;
+  const std::int64_t now = std::clamp<std::int64_t>(*had + add, 0, kMaxValue);
+  out.push_back("sUserAttr " + std::to_string(userId_) + " " + name + " " + std::to_string(now));
+  return t.SetUserValue(column, now);
+}
+
+bool ItemServices::Use(PlayerTables& t, const BagItem& item, std::int64_t target,
+                       std::int32_t count, Lines& out, std::string& note,
+                       std::int32_t& townToEnter) {
+  const GameContent::Item* row = content_->ItemRow(item.configID);
+  if (!row || item.equipment || count < 1 || item.count < count) {
+    note = "refused: not that many in the bag";
+    return false;
+  }
+  const std::int64_t amount = std::int64_t{row->itemValue} * count;
+  bool applied = false;
+  switch (row->itemType) {
+    case kExp: {
+      // Without a target the lead partner reads it.
+      const std::int64_t partner =
+          target != 0
+              ? target
+              : t.PartnerOfRow(static_cast<std::int32_t>(t.UserValue("partnerID").value_or(0)));
+      auto exp = t.PartnerValue(partner, "exp");
+      if (!exp) break;
+      const std::int64_t now = std::min(*exp + amount, kMaxValue);
+      out.push_back("sPartnerAttr " + std::to_string(partner) + " exp " + std::to_string(now));
+      applied = t.SetPartnerValue(partner, "exp", now);
+      break;
+    }
+    case kDrawing: {
+      // A drawing teaches its recipe once.
+      if (target != 0 || count != 1 || !content_->RecipeRow(row->matID) || t.Recipe(row->matID))
+        break;
+      RecipeState recipe;
+      recipe.configID = row->matID;
+      out.push_back("sCombin " + recipe.Record());
+      applied = t.PutRecipe(recipe);
+      break;
+    }
+    case kBackTown:
+      if (count != 1 || target < 1 || target > INT32_MAX ||
+          !content_->TownById(static_cast<std::int32_t>(target)))
+        break;
+      townToEnter = static_cast<std::int32_t>(target);
+      applied = true;
+      break;
+    case kFuHuo:
+      if (count != 1 || t.PartnerValue(target, "dying").value_or(0) == 0) break;
+      out.push_back("sPartnerAttr " + std::to_string(target) + " dying 0");
+      applied = t.SetPartnerValue(target, "dying", 0);
+      break;
+    case kMaDao:
+      if (target == 0) {
+        applied = AddUserValue(t, "durable_pool", "durable_pool", amount, out);
+      } else if (auto piece = t.Item(target); piece && piece->equipment) {
+        // A polish on one piece, up to its most.
+        const auto now = static_cast<std::int32_t>(
+            std::min<std::int64_t>(piece->durable + amount, piece->maxDurable));
+        out.push_back(AttrLine(*piece, "durable", now));
+        applied = t.SetDurable(target, now);
+      }
+      break;
+    case kMpPool:
+      applied = target == 0 && AddUserValue(t, "mp_pool", "mp_pool", amount, out);
+      break;
+    case kVpPool:
+      applied = target == 0 && AddUserValue(t, "vp", "vp", amount, out);
+      break;
+    default:
+      note = "refused: the server applies nothing for item " + std::to_string(item.configID);
+      return false;
+  }
+  if (!applied) {
+    if (note.empty()) note = "refused: not a target this item can be used on";
+    return false;
+  }
+  out.push_back(BagLines::CountLine(BagItem{item.id, item.configID, item.count - count}));
+  return t.SetCount(item.id, item.count - count);
+}
+
+ItemServices::Lines ItemServices::ItemPlace(const Fields& f, std::string& note) {
+  std::string getin, getout;
+  std::int32_t type = 0;
+  std::vector<std::pair<std::int64_t, std::int32_t>> in, out;
+  // The bag window waits for the answer: a refusal is answered too, with nothing moved.
+  const Lines failed{"sItemPlace"};
+  if (!Parse(f, getin, getout, type) || !Entries(getin, in) || !Entries(getout, out)) {
+    note = kMalformed;
+    return failed;
+  }
+  // The warehouse tab moves both ways; the drop tab only throws warehouse items away.
+  if (!(type == 3 || (type == 4 && in.empty()))) {
+    note = "refused: no such move on bag tab " + std::to_string(type);
+    return failed;
+  }
+  Lines lines;
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    const auto move = [&](std::int64_t id, std::int32_t count, std::int32_t from) {
+      auto item = t.Item(id);
+      if (!item || item->place != from) return false;
+      if (type == 4) {
+        if (item->locked || item->count < count) return false;
+        lines.push_back(item->equipment ? "sEquipDel " + std::to_string(id)
+                                        : AttrLine(*item, "num", item->count - count));
+        return t.SetCount(id, item->count - count);
+      }
+      auto moved = t.Move(id, count, from == 0 ? kWarehouse : 0);
+      if (!moved) return false;
+      if (moved->whole) {
+        lines.push_back(AttrLine(moved->changed[0], "place", moved->changed[0].place));
+      } else {
+        lines.push_back(BagLines::CountLine(moved->changed[0]));
+        lines.push_back(moved->created ? BagLines::ItemLine(moved->changed[1])
+                                       : BagLines::CountLine(moved->changed[1]));
+      }
+      // Nothing in the warehouse stays on the quick bar.
+      if (from == 0 && moved->whole)
+        for (std::int32_t pos : t.ClearQuickSlotsOf(id))
+          lines.push_back("sQuickBar " + std::to_string(pos) + " 0");
+      return true;
+    };
+    for (const auto& [id, count] : in)
+      if (!move(id, count, 0)) return false;
+    for (const auto& [id, count] : out)
+      if (!move(id, count, kWarehouse)) return false;
+    return true;
+  });
+  if (!written) {
+    note = "refused: an item is not there in that count, worn or locked";
+    return failed;
+  }
+  lines.push_back("sItemPlace");
+  return lines;
+}
+
+ItemServices::Lines ItemServices::FenJie(const Fields& f, std::string& note) {
+  std::vector<std::int64_t> ids;
+  if (f.size() == 1)
+    for (const std::string& e : fields::Parts(f[0], ',')) {
+      std::int64_t id = 0;
+      if (e.empty()) continue;
+      if (!ParseOne(e, id) || std::find(ids.begin(), ids.end(), id) != ids.end()) {
+        ids.clear();
+        break;
+      }
+      ids.push_back(id);
+    }
+  if (ids.empty() || ids.size() > kMaxDecompose) {
+    note = kMalformed;
+    return {};
+  }
+  Lines out;
+  std::int64_t points = 0;
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    for (std::int64_t id : ids) {
+      // Equipment and runes in the bag, neither worn nor locked; each gives rune points by its
+      // quality.
+      auto item = t.Item(id);
+      const GameContent::Item* row = item ? content_->ItemRow(item->configID) : nullptr;
+      if (!row || item->place != 0 || item->locked || item->partnerID != 0 ||
+          !(item->equipment || row->itemType == kFuWen))
+        return false;
+      const std::int32_t quality = item->quality > 0 ? item->quality : row->quality;
+      points += std::int64_t{std::max(quality, 1)} * item->count;
+      out.push_back(item->equipment ? "sEquipDel " + std::to_string(id)
+                                    : AttrLine(*item, "num", 0));
+      if (!t.SetCount(id, 0)) return false;
+    }
+    return AddUserValue(t, "runePoint", "rune_point", points, out);
+  });
+  if (!written) {
+    note = "refused: not equipment or runes free to decompose";
+    return {};
+  }
+  out.push_back("sFenJie " + std::to_string(points));
+  return out;
+}
+
+ItemServices::Lines ItemServices::Compose(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  if (!Parse(f, id)) {
+    note = kMalformed;
+    return {};
+  }
+  Lines out;
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    auto item = t.Item(id);
+    const GameContent::Item* row = item ? content_->ItemRow(item->configID) : nullptr;
+    const GameContent::Item* made = row ? content_->ItemRow(row->composeItemID) : nullptr;
+    if (!made || item->equipment || row->composeNeedCount < 1) {
+      note = "refused: the item composes into nothing";
+      return false;
+    }
+    if (made->itemType == kDrawing && t.Recipe(made->matID)) {
+      note = "refused: the drawing's recipe is known";
+      return false;
+    }
+    return BagLines::Pay(t, {{item->configID, row->composeNeedCount}}, 1, out, note) &&
+           BagLines::Give(*content_, t, row->composeItemID, 1, out);
+  });
+  if (!written) {
+    if (note.empty()) note = kNotStored;
+    return {};
+  }
+  return out;
+}
+
+ItemServices::Lines ItemServices::CombinExchange(const Fields& f, std::string& note) {
+  std::int32_t id = 0;
+  if (!Parse(f, id)) {
+    note = kMalformed;
+    return {};
+  }
+  const GameContent::Recipe* row = content_->RecipeRow(id);
+  Lines out;
+  // Making experience buys one of the recipe's item.
+  const bool written = row && db_->Write(userId_, [&](PlayerTables& t) {
+    auto recipe = t.Recipe(id);
+    if (!recipe || row->exchangePoint < 1 || recipe->makeExp < row->exchangePoint) return false;
+    recipe->makeExp -= row->exchangePoint;
+    out.push_back("sFormulaAttr " + std::to_string(id) + " make_exp " +
+                  std::to_string(recipe->makeExp));
+    return t.PutRecipe(*recipe) && BagLines::Give(*content_, t, row->targetItem, 1, out);
+  });
+  if (!written) {
+    note = "refused: the recipe is not known or its making experience too low";
+    return {};
+  }
+  return out;
+}
+
+ItemServices::Lines ItemServices::EquipWatch(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  if (!Parse(f, id)) {
+    note = kMalformed;
+    return {};
+  }
+  // Any player's equipment may be looked at; nothing is written.
+  std::optional<BagItem> piece;
+  db_->Write(userId_, [&](PlayerTables& t) {
+    piece = t.AnyEquipment(id);
+    return false;
+  });
+  if (!piece) {
+    note = "refused: no such equipment";
+    return {};
+  }
+  return {"sEquipWatch " + piece->Record()};
+}
+
+ItemServices::Lines ItemServices::RepairEquip(const Fields& f, std::string& note) {
+  if (!f.empty()) {
+    note = kMalformed;
+    return {};
+  }
+  Lines out;
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    // What the repair window asks: a quarter of the worn pieces' cost (at least 1) and the whole
+    // cost of the pieces in the bag.
+    std::int64_t worn = 0, bag = 0;
+    std::vector<BagItem> repaired;
+    for (const BagItem& i : t.Items()) {
+      const GameContent::Item* row = content_->ItemRow(i.configID);
+      if (!i.equipment || !row || (i.partnerID == 0 && i.place != 0)) continue;
+      (i.partnerID != 0 ? worn : bag) += std::int64_t{row->repairCost} * (i.maxDurable - i.durable);
+      if (i.durable < i.maxDurable) repaired.push_back(i);
+    }
+    const std::int64_t cost = std::max<std::int64_t>(1, worn / 4) + bag;
+    if (t.UserValue("gold").value_or(0) < cost) {
+      note = "refused: the repair costs " + std::to_string(cost) + " gold";
+      return false;
+    }
+    for (const BagItem& i : repaired) {
+      out.push_back(AttrLine(i, "durable", i.maxDurable));
+      if (!t.SetDurable(i.id, i.maxDurable)) return false;
+    }
+    return AddUserValue(t, "gold", "gold", -cost, out);
+  });
+  if (!written) {
+    if (note.empty()) note = kNotStored;
+    return {};
+  }
+  out.push_back("sRepairEquip");
+  return out;
+}
+
+}  // namespace varnos::localserver
