@@ -19,6 +19,12 @@ bool BagLines::Give(const GameContent& content, PlayerTables& t, std::int32_t co
   for (std::int32_t made = 0; made < (row->equipment() ? count : 1); ++made) {
     auto item = t.AddItem(configId, row->equipment() ? 1 : count, row->equipment());
     if (!item) return false;
+    // A new piece comes with the empty sockets of its row.
+    if (row->equipment() && row->maxSlotNum > 0) {
+      if (!t.AddSockets(item->id, row->maxSlotNum)) return false;
+      item = t.Item(item->id);
+      if (!item) return false;
+    }
     // A known stack changes its count; a new item arrives whole.
     out.push_back(!row->equipment() && item->count != count ? CountLine(*item) : ItemLine(*item));
   }

@@ -55,24 +55,25 @@ std::string AttrLine(const BagItem& i, const char* name, std::int64_t value) {
 
 }  // namespace
 
-bool ItemServices::Knows(std::string_view tag) {
-  static constexpr std::string_view kTags[] = {"cItemPlace",      "cFenJie",     "cCompose",
-                                               "cCombinExchange", "cEquipWatch", "cRepairEquip"};
-  return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+bool ItemServices::Knows(std::string_view tag) { return Handlers().contains(tag); }
+
+const std::unordered_map<std::string_view, ItemServices::Handler>& ItemServices::Handlers() {
+  static const std::unordered_map<std::string_view, Handler> kHandlers{
+      {"cItemPlace", &ItemServices::ItemPlace},
+      {"cFenJie", &ItemServices::FenJie},
+      {"cCompose", &ItemServices::Compose},
+      {"cCombinExchange", &ItemServices::CombinExchange},
+      {"cEquipInlay", &ItemServices::EquipInlay},
+      {"cEquipRuneDown", &ItemServices::EquipRuneDown},
+      {"cEquipWatch", &ItemServices::EquipWatch},
+      {"cRepairEquip", &ItemServices::RepairEquip}};
+  return kHandlers;
 }
 
 ItemServices::Lines ItemServices::Answer(const std::string& tag, const Fields& fields,
                                          std::string& note) {
-  static const std::unordered_map<std::string_view,
-                                  Lines (ItemServices::*)(const Fields&, std::string&)>
-      kHandlers{{"cItemPlace", &ItemServices::ItemPlace},
-                {"cFenJie", &ItemServices::FenJie},
-                {"cCompose", &ItemServices::Compose},
-                {"cCombinExchange", &ItemServices::CombinExchange},
-                {"cEquipWatch", &ItemServices::EquipWatch},
-                {"cRepairEquip", &ItemServices::RepairEquip}};
-  auto it = kHandlers.find(tag);
-  if (it == kHandlers.end()) {
+  auto it = Handlers().find(tag);
+  if (it == Handlers().end()) {
     note = "unknown request, unanswered";
     return {};
   }
@@ -309,6 +310,68 @@ ItemServices::Lines ItemServices::CombinExchange(const Fields& f, std::string& n
   });
   if (!written) {
     note = "refused: the recipe is not known or its making experience too low";
+    return {};
+  }
+  return out;
+}
+
+std::string ItemServices::SocketLine(PlayerTables& t, std::int64_t id, std::int32_t slot) {
+  auto piece = t.Item(id);
+  return "sEquipAttr " + std::to_string(id) + " slot" + std::to_string(slot + 1) + " " +
+         (piece ? piece->sockets[slot] : "0");
+}
+
+ItemServices::Lines ItemServices::EquipInlay(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  std::int64_t runes[2] = {0, 0};
+  if (!Parse(f, id, runes[0], runes[1]) || (runes[0] == 0 && runes[1] == 0)) {
+    note = kMalformed;
+    return {};
+  }
+  Lines out;
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    auto piece = t.Item(id);
+    if (!piece || !piece->equipment) return false;
+    for (std::int32_t slot = 0; slot < 2; ++slot) {
+      if (runes[slot] == 0) continue;
+      // An empty socket of the rune's colour, and the rune in the bag.
+      auto socket = t.Socket(id, slot);
+      auto rune = t.Item(runes[slot]);
+      const GameContent::Item* row = rune ? content_->ItemRow(rune->configID) : nullptr;
+      if (!socket || socket->second != 0 || !row || row->itemType != kFuWen || rune->place != 0 ||
+          row->itemValue != socket->first)
+        return false;
+      out.push_back(BagLines::CountLine(BagItem{rune->id, rune->configID, rune->count - 1}));
+      if (!t.SetCount(rune->id, rune->count - 1) || !t.SetSocketRune(id, slot, rune->configID))
+        return false;
+      out.push_back(SocketLine(t, id, slot));
+    }
+    return true;
+  });
+  if (!written) {
+    note = "refused: no empty socket of the rune's colour, or the rune is not in the bag";
+    return {};
+  }
+  return out;
+}
+
+ItemServices::Lines ItemServices::EquipRuneDown(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  std::int32_t slot = 0;
+  if (!Parse(f, id, slot) || slot < 0 || slot > 1) {
+    note = kMalformed;
+    return {};
+  }
+  Lines out;
+  // The rune goes back into the bag.
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    auto socket = t.Socket(id, slot);
+    if (!socket || socket->second == 0 || !t.SetSocketRune(id, slot, 0)) return false;
+    out.push_back(SocketLine(t, id, slot));
+    return BagLines::Give(*content_, t, socket->second, 1, out);
+  });
+  if (!written) {
+    note = "refused: no rune in that socket of this player's equipment";
     return {};
   }
   return out;

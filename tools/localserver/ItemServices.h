@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace varnos::localserver {
@@ -37,12 +38,17 @@ class ItemServices {
            Lines& out, std::string& note, std::int32_t& townToEnter);
 
  private:
+  using Handler = Lines (ItemServices::*)(const Fields&, std::string&);
+  static const std::unordered_map<std::string_view, Handler>& Handlers();
+
   Lines ItemPlace(const Fields& f, std::string& note);
   Lines FenJie(const Fields& f, std::string& note);
   Lines Compose(const Fields& f, std::string& note);
   Lines CombinExchange(const Fields& f, std::string& note);
   Lines EquipInlay(const Fields& f, std::string& note);
   Lines EquipRuneDown(const Fields& f, std::string& note);
+  // The "sEquipAttr" line of a socket as it is now.
+  static std::string SocketLine(PlayerTables& t, std::int64_t id, std::int32_t slot);
   Lines EquipWatch(const Fields& f, std::string& note);
   Lines RepairEquip(const Fields& f, std::string& note);
 

@@ -44,11 +44,11 @@ PlayRequests::PlayRequests(Context context, std::int64_t userId)
 
 bool PlayRequests::Knows(std::string_view tag) {
   static constexpr std::string_view kTags[] = {
-      "cEnterMap",      "cPortal",        "cKillMob",     "cKillNpc",     "cResourcesKill",
-      "cLiveSkill",     "cTileArea",      "cMapTileArea", "cAttackHurt",  "cParterDie",
-      "cAbilityHurtMp", "cUseCombatItem", "cItemDrop",    "cUseItem",     "cEquipUse",
-      "cEquipLock",     "cQuickBar",      "cCombin",      "cCombinLevel", "cCombinUp",
-      "cAbilityUp"};
+      "cEnterMap",      "cPortal",        "cKillMob",      "cKillNpc",     "cResourcesKill",
+      "cLiveSkill",     "cTileArea",      "cMapTileArea",  "cAttackHurt",  "cParterDie",
+      "cAbilityHurtMp", "cUseCombatItem", "cItemDrop",     "cUseItem",     "cEquipUse",
+      "cEquipLock",     "cQuickBar",      "cCombin",       "cCombinLevel", "cCombinUp",
+      "cAbilityUp",     "cQueryEndless",  "cEndlessEnter", "cEndlessBack", "cDreamLandEnter"};
   return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags) ||
          ItemServices::Knows(tag);
 }
@@ -78,7 +78,11 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                 {"cCombin", &PlayRequests::Combin},
                 {"cCombinLevel", &PlayRequests::CombinLevel},
                 {"cCombinUp", &PlayRequests::CombinUp},
-                {"cAbilityUp", &PlayRequests::AbilityUp}};
+                {"cAbilityUp", &PlayRequests::AbilityUp},
+                {"cQueryEndless", &PlayRequests::QueryEndless},
+                {"cEndlessEnter", &PlayRequests::ModeEnter},
+                {"cEndlessBack", &PlayRequests::ModeEnter},
+                {"cDreamLandEnter", &PlayRequests::ModeEnter}};
   auto it = kHandlers.find(tag);
   const bool service = ItemServices::Knows(tag);
   if (it == kHandlers.end() && !service) {
@@ -170,6 +174,26 @@ PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
   }
   Entered();
   return out;
+}
+
+PlayRequests::Lines PlayRequests::QueryEndless(const Fields& f, std::string& note) {
+  std::int32_t town = 0;
+  if (!Parse(f, town)) {
+    note = kMalformed;
+    return {};
+  }
+  // The sample content has no endless floors: nothing reached, no run under way.
+  return {"sQueryEndless 0 0 0 0 0"};
+}
+
+PlayRequests::Lines PlayRequests::ModeEnter(const Fields& f, std::string& note) {
+  std::int32_t town = 0;
+  if (!(f.empty() || Parse(f, town))) {
+    note = kMalformed;
+    return {};
+  }
+  note = "refused: the sample content has no endless or dreamland map";
+  return {};
 }
 
 bool PlayRequests::KeepLeaving(PlayerTables& t, std::int32_t leaving, std::int32_t mapValue,

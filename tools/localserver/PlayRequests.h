@@ -63,6 +63,9 @@ class PlayRequests {
   Lines CombinLevel(const Fields& f, std::string& note);
   Lines CombinUp(const Fields& f, std::string& note);
   Lines AbilityUp(const Fields& f, std::string& note);
+  Lines QueryEndless(const Fields& f, std::string& note);
+  // Endless and dreamland runs: refused, the sample content having no such maps.
+  Lines ModeEnter(const Fields& f, std::string& note);
   // A recipe's next level (or, with `up`, its next stage), paid with the row's materials.
   Lines RecipeStep(std::int32_t id, bool up, std::string& note);
 

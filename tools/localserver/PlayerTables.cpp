@@ -41,7 +41,8 @@ std::string BagItem::Record() const {
            std::to_string(place) + ",0," + lock;
   return std::to_string(id) + "*" + std::to_string(configID) + "*" + std::to_string(partnerID) +
          "*" + std::to_string(place) + "*" + std::to_string(durable) + "*" +
-         std::to_string(maxDurable) + "*0*0*" + lock + "*" + std::to_string(quality) + "*0*0";
+         std::to_string(maxDurable) + "*0*0*" + lock + "*" + std::to_string(quality) + "*" +
+         sockets[0] + "*" + sockets[1];
 }
 
 std::string RecipeState::Record() const {
@@ -84,6 +85,9 @@ const char* PlayerTables::Schema() {
          "CREATE TABLE IF NOT EXISTS combat_stats ("
          "user_id INTEGER PRIMARY KEY, hits INTEGER NOT NULL DEFAULT 0, "
          "hurts INTEGER NOT NULL DEFAULT 0, hp INTEGER NOT NULL DEFAULT 0);"
+         "CREATE TABLE IF NOT EXISTS sockets ("
+         "item_id INTEGER NOT NULL, slot INTEGER NOT NULL, color INTEGER NOT NULL, "
+         "rune INTEGER NOT NULL, PRIMARY KEY (item_id, slot)) WITHOUT ROWID;"
          "CREATE TABLE IF NOT EXISTS map_values ("
          "user_id INTEGER NOT NULL, map_id INTEGER NOT NULL, value INTEGER NOT NULL, "
          "PRIMARY KEY (user_id, map_id)) WITHOUT ROWID;";
@@ -162,26 +166,74 @@ std::int32_t PlayerTables::Device() {
 }
 
 std::optional<BagItem> PlayerTables::Item(std::int64_t id) {
-  SqlStatement s(db_, std::string("SELECT ") + kItemColumns +
-                          " FROM items WHERE id = ?1 AND user_id = ?2 AND count > 0;");
-  if (s.Bind(1, id).Bind(2, userId_).Step() != SQLITE_ROW) return std::nullopt;
-  return ItemOf(s);
+  std::optional<BagItem> out;
+  {
+    SqlStatement s(db_, std::string("SELECT ") + kItemColumns +
+                            " FROM items WHERE id = ?1 AND user_id = ?2 AND count > 0;");
+    if (s.Bind(1, id).Bind(2, userId_).Step() != SQLITE_ROW) return std::nullopt;
+    out = ItemOf(s);
+  }
+  ReadSockets(*out);
+  return out;
 }
 
 std::vector<BagItem> PlayerTables::Items() {
-  SqlStatement s(db_, std::string("SELECT ") + kItemColumns +
-                          " FROM items WHERE user_id = ?1 AND count > 0 ORDER BY id;");
-  s.Bind(1, userId_);
   std::vector<BagItem> out;
-  while (s.Step() == SQLITE_ROW) out.push_back(ItemOf(s));
+  {
+    SqlStatement s(db_, std::string("SELECT ") + kItemColumns +
+                            " FROM items WHERE user_id = ?1 AND count > 0 ORDER BY id;");
+    s.Bind(1, userId_);
+    while (s.Step() == SQLITE_ROW) out.push_back(ItemOf(s));
+  }
+  for (BagItem& i : out) ReadSockets(i);
   return out;
+}
+
+void PlayerTables::ReadSockets(BagItem& item) {
+  if (!item.equipment) return;
+  SqlStatement s(db_,
+                 "SELECT slot, color, rune FROM sockets WHERE item_id = ?1 AND slot >= 0 AND "
+                 "slot < 2 ORDER BY slot;");
+  s.Bind(1, item.id);
+  while (s.Step() == SQLITE_ROW)
+    item.sockets[s.Int32(0)] = std::to_string(s.Int32(1)) + "," + std::to_string(s.Int32(2)) + ",0";
+}
+
+bool PlayerTables::AddSockets(std::int64_t id, std::int32_t count) {
+  for (std::int32_t slot = 0; slot < std::min(count, 2); ++slot) {
+    SqlStatement s(db_,
+                   "INSERT INTO sockets (item_id, slot, color, rune) SELECT id, ?2, 0, 0 FROM "
+                   "items WHERE id = ?1 AND user_id = ?3 AND equipment = 1;");
+    if (!s.Bind(1, id).Bind(2, slot).Bind(3, userId_).Done() || sqlite3_changes(db_) != 1)
+      return false;
+  }
+  return true;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> PlayerTables::Socket(std::int64_t id,
+                                                                          std::int32_t slot) {
+  SqlStatement s(db_,
+                 "SELECT s.color, s.rune FROM sockets s JOIN items i ON i.id = s.item_id "
+                 "WHERE s.item_id = ?1 AND s.slot = ?2 AND i.user_id = ?3;");
+  if (s.Bind(1, id).Bind(2, slot).Bind(3, userId_).Step() != SQLITE_ROW) return std::nullopt;
+  return std::pair{s.Int32(0), s.Int32(1)};
+}
+
+bool PlayerTables::SetSocketRune(std::int64_t id, std::int32_t slot, std::int32_t rune) {
+  SqlStatement s(db_,
+                 "UPDATE sockets SET rune = ?3 WHERE item_id = ?1 AND slot = ?2 AND item_id IN "
+                 "(SELECT id FROM items WHERE user_id = ?4);");
+  return s.Bind(1, id).Bind(2, slot).Bind(3, rune).Bind(4, userId_).Done() &&
+         sqlite3_changes(db_) == 1;
 }
 
 std::optional<BagItem> PlayerTables::AnyEquipment(std::int64_t id) {
   SqlStatement s(db_, std::string("SELECT ") + kItemColumns +
                           " FROM items WHERE id = ?1 AND equipment = 1 AND count > 0;");
   if (s.Bind(1, id).Step() != SQLITE_ROW) return std::nullopt;
-  return ItemOf(s);
+  BagItem piece = ItemOf(s);
+  ReadSockets(piece);
+  return piece;
 }
 
 std::optional<BagItem> PlayerTables::AddItem(std::int32_t configId, std::int32_t count,
@@ -210,8 +262,12 @@ std::optional<BagItem> PlayerTables::AddItem(std::int32_t configId, std::int32_t
 bool PlayerTables::SetCount(std::int64_t id, std::int32_t count) {
   if (count < 1) {
     SqlStatement slots(db_, "DELETE FROM quick_bar WHERE user_id = ?1 AND item_id = ?2;");
+    SqlStatement sockets(db_,
+                         "DELETE FROM sockets WHERE item_id = ?1 AND item_id IN "
+                         "(SELECT id FROM items WHERE user_id = ?2);");
     SqlStatement s(db_, "DELETE FROM items WHERE id = ?1 AND user_id = ?2;");
-    return slots.Bind(1, userId_).Bind(2, id).Done() && s.Bind(1, id).Bind(2, userId_).Done() &&
+    return slots.Bind(1, userId_).Bind(2, id).Done() &&
+           sockets.Bind(1, id).Bind(2, userId_).Done() && s.Bind(1, id).Bind(2, userId_).Done() &&
            sqlite3_changes(db_) == 1;
   }
   SqlStatement s(db_, "UPDATE items SET count = ?1 WHERE id = ?2 AND user_id = ?3;");

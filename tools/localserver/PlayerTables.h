@@ -22,6 +22,8 @@ struct BagItem {
   std::int32_t durable = 0;
   std::int32_t maxDurable = 0;
   std::int32_t quality = 0;
+  // Equipment sockets as they travel ("colour,rune,properties"), "0" for none.
+  std::string sockets[2] = {"0", "0"};
 
   // The bag record ("," parts) or, for equipment, the equipment record ("*" parts).
   std::string Record() const;
@@ -96,6 +98,11 @@ class PlayerTables {
   };
   std::optional<Moved> Move(std::int64_t id, std::int32_t count, std::int32_t place);
   bool SetDurable(std::int64_t id, std::int32_t durable);
+  // Gives a piece of equipment its empty sockets (at most two).
+  bool AddSockets(std::int64_t id, std::int32_t count);
+  // The socket's colour and rune row (0 for empty); nothing when the piece has no such socket.
+  std::optional<std::pair<std::int32_t, std::int32_t>> Socket(std::int64_t id, std::int32_t slot);
+  bool SetSocketRune(std::int64_t id, std::int32_t slot, std::int32_t rune);
   // How many of that row the bag holds.
   std::int32_t CountOf(std::int32_t configId);
   // Takes that many of the row from the bag's stacks; the changed items (count 0: gone).
@@ -134,6 +141,9 @@ class PlayerTables {
   bool AddHit(std::int32_t type, std::int32_t hp);
 
  private:
+  // Fills in the sockets of a piece of equipment.
+  void ReadSockets(BagItem& item);
+
   sqlite3* db_;
   std::int64_t userId_;
 };

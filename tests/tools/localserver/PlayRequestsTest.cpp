@@ -95,12 +95,13 @@ class PlayRequestsTest : public ::testing::Test {
     return "0";
   }
   // Puts items straight into the player's bag; the new item's id.
-  std::int64_t Put(std::int32_t configId, std::int32_t count, bool equipment = false) {
+  std::int64_t Put(std::int32_t configId, std::int32_t count, bool equipment = false,
+                   std::int32_t sockets = 0) {
     std::int64_t id = 0;
     EXPECT_TRUE(w.db->Write(w.db->UserOf(w.accountId), [&](PlayerTables& t) {
       auto item = t.AddItem(configId, count, equipment);
       id = item ? item->id : 0;
-      return item.has_value();
+      return item.has_value() && t.AddSockets(id, sockets);
     }));
     return id;
   }
@@ -433,6 +434,36 @@ TEST_F(PlayRequestsTest, DecomposingComposingExchangingInspectingAndRepairing) {
                                       "sUserAttr " + uid + " gold 10", "sRepairEquip"}));
 }
 
+TEST_F(PlayRequestsTest, RunesGoIntoEmptySocketsOfTheirColourAndComeBackOut) {
+  Enter("Scene1");
+  const std::string piece = std::to_string(Put(7001, 1, true, 2));
+  const std::string bare = std::to_string(Put(1001, 1, true));
+  const std::string rune = std::to_string(Put(7003, 3));  // colour 0, as the sockets
+  const std::string iron = std::to_string(Put(3001, 1));
+  EXPECT_EQ(Ask("cEquipInlay " + piece + " " + rune + " " + rune),
+            (std::vector<std::string>{
+                "sItemAttr " + rune + " num 2", "sEquipAttr " + piece + " slot1 0,7003,0",
+                "sItemAttr " + rune + " num 1", "sEquipAttr " + piece + " slot2 0,7003,0"}));
+  EXPECT_EQ(Ask("cEquipRuneDown " + piece + " 1"),
+            (std::vector<std::string>{"sEquipAttr " + piece + " slot2 0,0,0",
+                                      "sItemAttr " + rune + " num 2"}));
+  const std::string refused[] = {
+      "cEquipInlay " + piece + " " + rune + " 0",  // the socket holds a rune
+      "cEquipInlay " + piece + " 0 " + iron,       // no rune
+      "cEquipInlay " + bare + " " + rune + " 0",   // no sockets
+      "cEquipInlay " + piece + " 0 0",
+      "cEquipRuneDown " + piece + " 1",  // empty
+      "cEquipRuneDown " + piece + " 2",
+      "cEquipRuneDown " + bare + " 0",
+  };
+  for (const std::string& r : refused) EXPECT_TRUE(Ask(r).empty()) << r;
+  session = w.Connect();
+  load = w.LogIn(*session);
+  const std::string equips = PlayWorld::Line(load, "sLoadEquip").at(1);
+  EXPECT_NE(equips.find(piece + "*7001*0*0*100*100*0*0*0*0*0,7003,0*0,0,0"), std::string::npos)
+      << equips;
+}
+
 TEST_F(PlayRequestsTest, AReconnectedClientGoesOnWhereItWasWithoutEnteringAgain) {
   const std::string instance = ToDungeon();
   session = w.Connect();
@@ -486,6 +517,9 @@ TEST_F(PlayRequestsTest, ClaimsThatDoNotHoldAreRefusedAndLogged) {
       {"cAttackHurt 1 -1", {}},
       {"cParterDie 999", {}},
       {"cAbilityHurtMp 999 5", {}},
+      {"cEndlessEnter 1", {}},  // no endless map in the content
+      {"cDreamLandEnter 1", {}},
+      {"cQueryEndless 1", {"sQueryEndless 0 0 0 0 0"}},  // nothing reached yet
   };
   for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
   EXPECT_TRUE(log.Contains("no map entered yet, refused"));
