@@ -44,11 +44,12 @@ PlayRequests::PlayRequests(Context context, std::int64_t userId)
 
 bool PlayRequests::Knows(std::string_view tag) {
   static constexpr std::string_view kTags[] = {
-      "cEnterMap",      "cPortal",        "cKillMob",      "cKillNpc",     "cResourcesKill",
-      "cLiveSkill",     "cTileArea",      "cMapTileArea",  "cAttackHurt",  "cParterDie",
-      "cAbilityHurtMp", "cUseCombatItem", "cItemDrop",     "cUseItem",     "cEquipUse",
-      "cEquipLock",     "cQuickBar",      "cCombin",       "cCombinLevel", "cCombinUp",
-      "cAbilityUp",     "cQueryEndless",  "cEndlessEnter", "cEndlessBack", "cDreamLandEnter"};
+      "cEnterMap",      "cPortal",          "cKillMob",      "cKillNpc",     "cResourcesKill",
+      "cLiveSkill",     "cTileArea",        "cMapTileArea",  "cAttackHurt",  "cParterDie",
+      "cAbilityHurtMp", "cUseCombatItem",   "cItemDrop",     "cUseItem",     "cEquipUse",
+      "cEquipLock",     "cQuickBar",        "cCombin",       "cCombinLevel", "cCombinUp",
+      "cAbilityUp",     "cQueryEndless",    "cEndlessEnter", "cEndlessBack", "cDreamLandEnter",
+      "cChangePartner", "cCancelAotoDiaoYu"};
   return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags) ||
          ItemServices::Knows(tag);
 }
@@ -82,7 +83,9 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                 {"cQueryEndless", &PlayRequests::QueryEndless},
                 {"cEndlessEnter", &PlayRequests::ModeEnter},
                 {"cEndlessBack", &PlayRequests::ModeEnter},
-                {"cDreamLandEnter", &PlayRequests::ModeEnter}};
+                {"cDreamLandEnter", &PlayRequests::ModeEnter},
+                {"cChangePartner", &PlayRequests::ChangePartner},
+                {"cCancelAotoDiaoYu", &PlayRequests::CancelAutoFishing}};
   auto it = kHandlers.find(tag);
   const bool service = ItemServices::Knows(tag);
   if (it == kHandlers.end() && !service) {
@@ -174,6 +177,37 @@ PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
   }
   Entered();
   return out;
+}
+
+PlayRequests::Lines PlayRequests::ChangePartner(const Fields& f, std::string& note) {
+  std::int32_t row = 0;
+  // The play screen holds the player's input until the answer, also a refusal's.
+  const Lines done{"sChangePartner"};
+  if (!Parse(f, row)) {
+    note = kMalformed;
+    return done;
+  }
+  Lines out;
+  const bool written = context_.db->Write(userId_, [&](PlayerTables& t) {
+    // A partner of the formation who is not down leads.
+    const std::int64_t partner = t.PartnerOfRow(row);
+    if (partner == 0 || t.PartnerValue(partner, "formation").value_or(0) == 0 ||
+        t.PartnerValue(partner, "dying").value_or(1) != 0 || !t.SetUserValue("partnerID", row))
+      return false;
+    out = {"sUserAttr " + std::to_string(userId_) + " partnerid " + std::to_string(row), done[0]};
+    return true;
+  });
+  if (!written) {
+    note = "refused: no partner of that row in the formation and up";
+    return done;
+  }
+  return out;
+}
+
+PlayRequests::Lines PlayRequests::CancelAutoFishing(const Fields& f, std::string& note) {
+  // The server runs no automatic fishing of its own: nothing to stop or keep.
+  note = f.empty() ? "automatic fishing stopped" : kMalformed;
+  return {};
 }
 
 PlayRequests::Lines PlayRequests::QueryEndless(const Fields& f, std::string& note) {

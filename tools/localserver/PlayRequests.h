@@ -64,6 +64,8 @@ class PlayRequests {
   Lines CombinUp(const Fields& f, std::string& note);
   Lines AbilityUp(const Fields& f, std::string& note);
   Lines QueryEndless(const Fields& f, std::string& note);
+  Lines ChangePartner(const Fields& f, std::string& note);
+  Lines CancelAutoFishing(const Fields& f, std::string& note);
   // Endless and dreamland runs: refused, the sample content having no such maps.
   Lines ModeEnter(const Fields& f, std::string& note);
   // A recipe's next level (or, with `up`, its next stage), paid with the row's materials.

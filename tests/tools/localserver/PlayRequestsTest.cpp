@@ -520,6 +520,13 @@ TEST_F(PlayRequestsTest, ClaimsThatDoNotHoldAreRefusedAndLogged) {
       {"cEndlessEnter 1", {}},  // no endless map in the content
       {"cDreamLandEnter 1", {}},
       {"cQueryEndless 1", {"sQueryEndless 0 0 0 0 0"}},  // nothing reached yet
+      {"cChangePartner 2", {"sChangePartner"}},          // no such partner: still answered
+      {"cChangePartner x", {"sChangePartner"}},
+      {"cChangePartner 1",
+       {"sUserAttr " + std::to_string(w.db->UserOf(w.accountId)) + " partnerid 1",
+        "sChangePartner"}},
+      {"cParterDie 1", {}},
+      {"cChangePartner 1", {"sChangePartner"}},  // down
   };
   for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
   EXPECT_TRUE(log.Contains("no map entered yet, refused"));
