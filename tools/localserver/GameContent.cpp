@@ -114,6 +114,13 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
   if (auto rows = LoaderManager::ReadTable<LiveSkillLevelTable>(*config, &LiveSkillLevelData::id))
     for (const LiveSkillLevelData& r : rows->itemList)
       c.liveSkillLevels_.emplace(r.id, std::array{r.famu, r.caiji, r.wakuang});
+  if (auto rows = LoaderManager::ReadTable<PartnerLevelTable>(*config, &PartnerLevelData::id))
+    for (const PartnerLevelData& r : rows->itemList) c.partnerLevelExp_.emplace(r.id, r.exp);
+  if (auto rows = LoaderManager::ReadTable<PartnerTable>(*config, &PartnerData::id))
+    for (const PartnerData& r : rows->itemList)
+      c.partnerAwakeIds_.emplace(r.id, IntsOf(r.awakeIDs, ','));
+  if (auto rows = LoaderManager::ReadTable<PartnerAwakeTable>(*config, &PartnerAwakeData::id))
+    for (const PartnerAwakeData& r : rows->itemList) c.awakeMaxLevels_.emplace(r.id, r.maxLevel);
   std::unordered_set<std::int32_t> npcs;
   if (auto rows = LoaderManager::ReadTable<NpcTable>(*config, &NpcData::id))
     for (const NpcData& n : rows->itemList) npcs.insert(n.id);
@@ -213,6 +220,18 @@ const GameContent::Materials* GameContent::RecipeLevelCost(std::int32_t levelIDs
 
 const GameContent::RecipeStage* GameContent::RecipeStageRow(std::int32_t id) const {
   return Find(recipeStages_, id);
+}
+
+std::int32_t GameContent::PartnerLevelExp(std::int32_t level) const {
+  const std::int32_t* exp = Find(partnerLevelExp_, level);
+  return exp ? *exp : 0;
+}
+
+std::int32_t GameContent::PartnerMaxLevel(std::int32_t partnerRow, std::int32_t awakeCount) const {
+  const auto* ids = Find(partnerAwakeIds_, partnerRow);
+  if (!ids || awakeCount < 0 || static_cast<std::size_t>(awakeCount) >= ids->size()) return 0;
+  const std::int32_t* max = Find(awakeMaxLevels_, (*ids)[static_cast<std::size_t>(awakeCount)]);
+  return max ? *max : 0;
 }
 
 const GameContent::Map* GameContent::TownById(std::int32_t id) const {

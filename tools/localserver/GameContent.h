@@ -123,6 +123,10 @@ class GameContent {
   // What raising a recipe of `levelIDs` from `level` costs; nullptr when no row says.
   const Materials* RecipeLevelCost(std::int32_t levelIDs, std::int32_t level) const;
   const RecipeStage* RecipeStageRow(std::int32_t id) const;
+  // The experience a partner of that level needs for the next, 0 past the table.
+  std::int32_t PartnerLevelExp(std::int32_t level) const;
+  // The highest level a partner of the row reaches with that many awakenings (its level cap).
+  std::int32_t PartnerMaxLevel(std::int32_t partnerRow, std::int32_t awakeCount) const;
   // A town map's row by its id, nullptr for any other.
   const Map* TownById(std::int32_t id) const;
 
@@ -140,6 +144,9 @@ class GameContent {
   std::unordered_map<std::int32_t, std::array<std::int32_t, 3>> liveSkillLevels_;
   std::unordered_map<std::int32_t, Materials> recipeLevels_;
   std::unordered_map<std::int32_t, RecipeStage> recipeStages_;
+  std::unordered_map<std::int32_t, std::int32_t> partnerLevelExp_;
+  std::unordered_map<std::int32_t, std::vector<std::int32_t>> partnerAwakeIds_;
+  std::unordered_map<std::int32_t, std::int32_t> awakeMaxLevels_;
 };
 
 }  // namespace varnos::localserver

@@ -106,11 +106,7 @@ bool ItemServices::Use(PlayerTables& t, const BagItem& item, std::int64_t target
           target != 0
               ? target
               : t.PartnerOfRow(static_cast<std::int32_t>(t.UserValue("partnerID").value_or(0)));
-      auto exp = t.PartnerValue(partner, "exp");
-      if (!exp) break;
-      const std::int64_t now = std::min(*exp + amount, kMaxValue);
-      out.push_back("sPartnerAttr " + std::to_string(partner) + " exp " + std::to_string(now));
-      applied = t.SetPartnerValue(partner, "exp", now);
+      applied = t.HasPartner(partner) && GainExp(t, partner, amount, out);
       break;
     }
     case kDrawing: {
@@ -162,6 +158,29 @@ bool ItemServices::Use(PlayerTables& t, const BagItem& item, std::int64_t target
   }
   out.push_back(BagLines::CountLine(BagItem{item.id, item.configID, item.count - count}));
   return t.SetCount(item.id, item.count - count);
+}
+
+bool ItemServices::GainExp(PlayerTables& t, std::int64_t partner, std::int64_t amount, Lines& out) {
+  auto row = t.PartnerValue(partner, "config_id");
+  auto level = t.PartnerValue(partner, "level");
+  auto exp = t.PartnerValue(partner, "exp");
+  auto awake = t.PartnerValue(partner, "awake_count");
+  if (!row || !level || !exp || !awake) return false;
+  const std::int64_t startLevel = *level;
+  *exp = std::min(*exp + amount, kMaxValue);
+  // Each level's experience is used up on reaching the next, up to the awakening's cap.
+  const std::int32_t cap =
+      content_->PartnerMaxLevel(static_cast<std::int32_t>(*row), static_cast<std::int32_t>(*awake));
+  for (std::int32_t need = 0;
+       *level < cap && (need = content_->PartnerLevelExp(static_cast<std::int32_t>(*level))) > 0 &&
+       *exp >= need;) {
+    *exp -= need;
+    ++*level;
+  }
+  const std::string head = "sPartnerAttr " + std::to_string(partner) + " ";
+  if (*level != startLevel) out.push_back(head + "level " + std::to_string(*level));
+  out.push_back(head + "exp " + std::to_string(*exp));
+  return t.SetPartnerValue(partner, "level", *level) && t.SetPartnerValue(partner, "exp", *exp);
 }
 
 ItemServices::Lines ItemServices::ItemPlace(const Fields& f, std::string& note) {

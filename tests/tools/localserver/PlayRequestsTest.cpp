@@ -346,8 +346,9 @@ TEST_F(PlayRequestsTest, BagItemsDoWhatTheirRowSays) {
     std::vector<std::string> answer;
   };
   const Case cases[] = {
-      {"cUseItem 0," + book + ",2",  // the lead partner reads it
-       {"sPartnerAttr 1 exp 1000", "sItemAttr " + book + " num 0"}},
+      // The lead partner reads them: 100 to level 2, 400 to level 3, 500 left.
+      {"cUseItem 0," + book + ",2",
+       {"sPartnerAttr 1 level 3", "sPartnerAttr 1 exp 500", "sItemAttr " + book + " num 0"}},
       {"cUseItem " + sword + "," + polish + ",1",
        {"sEquipAttr " + sword + " durable 100", "sItemAttr " + polish + " num 2"}},
       {"cUseItem 0," + polish + ",2",
