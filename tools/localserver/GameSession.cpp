@@ -139,6 +139,10 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
       note = "malformed, unanswered";
       return {};
     }
+    if (play_)
+      play_->Heard(std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count());
     return {"sHeart " + std::to_string(idx)};
   }
   if (tag == "cLogin") {

@@ -44,12 +44,12 @@ PlayRequests::PlayRequests(Context context, std::int64_t userId)
 
 bool PlayRequests::Knows(std::string_view tag) {
   static constexpr std::string_view kTags[] = {
-      "cEnterMap",      "cPortal",          "cKillMob",      "cKillNpc",     "cResourcesKill",
-      "cLiveSkill",     "cTileArea",        "cMapTileArea",  "cAttackHurt",  "cParterDie",
-      "cAbilityHurtMp", "cUseCombatItem",   "cItemDrop",     "cUseItem",     "cEquipUse",
-      "cEquipLock",     "cQuickBar",        "cCombin",       "cCombinLevel", "cCombinUp",
-      "cAbilityUp",     "cQueryEndless",    "cEndlessEnter", "cEndlessBack", "cDreamLandEnter",
-      "cChangePartner", "cCancelAotoDiaoYu"};
+      "cEnterMap",      "cPortal",           "cKillMob",      "cKillNpc",     "cResourcesKill",
+      "cLiveSkill",     "cTileArea",         "cMapTileArea",  "cAttackHurt",  "cParterDie",
+      "cAbilityHurtMp", "cUseCombatItem",    "cItemDrop",     "cUseItem",     "cEquipUse",
+      "cEquipLock",     "cQuickBar",         "cCombin",       "cCombinLevel", "cCombinUp",
+      "cAbilityUp",     "cQueryEndless",     "cEndlessEnter", "cEndlessBack", "cDreamLandEnter",
+      "cChangePartner", "cCancelAotoDiaoYu", "cQueryGameInfo"};
   return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags) ||
          ItemServices::Knows(tag);
 }
@@ -85,7 +85,8 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                 {"cEndlessBack", &PlayRequests::ModeEnter},
                 {"cDreamLandEnter", &PlayRequests::ModeEnter},
                 {"cChangePartner", &PlayRequests::ChangePartner},
-                {"cCancelAotoDiaoYu", &PlayRequests::CancelAutoFishing}};
+                {"cCancelAotoDiaoYu", &PlayRequests::CancelAutoFishing},
+                {"cQueryGameInfo", &PlayRequests::QueryGameInfo}};
   auto it = kHandlers.find(tag);
   const bool service = ItemServices::Knows(tag);
   if (it == kHandlers.end() && !service) {
@@ -202,6 +203,31 @@ PlayRequests::Lines PlayRequests::ChangePartner(const Fields& f, std::string& no
     return done;
   }
   return out;
+}
+
+void PlayRequests::Heard(std::int64_t nowMs) {
+  const std::int64_t gap = lastHeardMs_ == 0 ? 0 : nowMs - lastHeardMs_;
+  lastHeardMs_ = nowMs;
+  if (gap <= 0 || gap > kMaxHeartGapMs) return;
+  // Whole seconds, the rest carried into the next beat.
+  lastHeardMs_ -= gap % 1000;
+  if (gap >= 1000)
+    context_.db->Write(userId_, [&](PlayerTables& t) { return t.AddPlayTime(gap / 1000); });
+}
+
+PlayRequests::Lines PlayRequests::QueryGameInfo(const Fields& f, std::string& note) {
+  if (!f.empty()) {
+    note = kMalformed;
+    return {};
+  }
+  std::int64_t created = 0, played = 0;
+  context_.db->Write(userId_, [&](PlayerTables& t) {
+    created = t.AccountCreated();
+    played = t.PlayTime();
+    return true;
+  });
+  return {"sGameInfo " + std::to_string(created * 1000) + " " +
+          std::to_string(std::min<std::int64_t>(played, INT32_MAX))};
 }
 
 PlayRequests::Lines PlayRequests::CancelAutoFishing(const Fields& f, std::string& note) {

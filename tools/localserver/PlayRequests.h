@@ -33,7 +33,12 @@ class PlayRequests {
 
   PlayRequests(Context context, std::int64_t userId);
 
+  // Heartbeats this far apart or closer count as play.
+  static constexpr std::int64_t kMaxHeartGapMs = 60'000;
+
   static bool Knows(std::string_view tag);
+  // Counts the play time since the last heartbeat of this connection (`nowMs` of a steady clock).
+  void Heard(std::int64_t nowMs);
   // The answer lines (maybe none); `note` says why a request was refused or what was kept.
   std::vector<std::string> Answer(const std::string& tag, const std::vector<std::string>& fields,
                                   std::string& note);
@@ -65,6 +70,7 @@ class PlayRequests {
   Lines AbilityUp(const Fields& f, std::string& note);
   Lines QueryEndless(const Fields& f, std::string& note);
   Lines ChangePartner(const Fields& f, std::string& note);
+  Lines QueryGameInfo(const Fields& f, std::string& note);
   Lines CancelAutoFishing(const Fields& f, std::string& note);
   // Endless and dreamland runs: refused, the sample content having no such maps.
   Lines ModeEnter(const Fields& f, std::string& note);
@@ -91,6 +97,8 @@ class PlayRequests {
   std::int32_t mapId_ = 0;
   std::int64_t instance_ = 0;
   std::int32_t device_ = 0;
+  // The steady time of the last heartbeat counted, 0 before the first.
+  std::int64_t lastHeardMs_ = 0;
   // Whether the last map entered sent server-made NPCs (the client then holds a list).
   bool madeNpcsSent_ = false;
   struct Entry {

@@ -88,6 +88,8 @@ const char* PlayerTables::Schema() {
          "CREATE TABLE IF NOT EXISTS sockets ("
          "item_id INTEGER NOT NULL, slot INTEGER NOT NULL, color INTEGER NOT NULL, "
          "rune INTEGER NOT NULL, PRIMARY KEY (item_id, slot)) WITHOUT ROWID;"
+         "CREATE TABLE IF NOT EXISTS play_times ("
+         "user_id INTEGER PRIMARY KEY, seconds INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS map_values ("
          "user_id INTEGER NOT NULL, map_id INTEGER NOT NULL, value INTEGER NOT NULL, "
          "PRIMARY KEY (user_id, map_id)) WITHOUT ROWID;";
@@ -501,6 +503,25 @@ std::optional<std::int64_t> PlayerTables::KeepMapValue(std::int32_t mapId, std::
   SqlStatement sum(db_, "SELECT coalesce(sum(value), 0) FROM map_values WHERE user_id = ?1;");
   if (sum.Bind(1, userId_).Step() != SQLITE_ROW) return std::nullopt;
   return sum.Int(0);
+}
+
+std::int64_t PlayerTables::PlayTime() {
+  SqlStatement s(db_, "SELECT seconds FROM play_times WHERE user_id = ?1;");
+  return s.Bind(1, userId_).Step() == SQLITE_ROW ? s.Int(0) : 0;
+}
+
+bool PlayerTables::AddPlayTime(std::int64_t seconds) {
+  SqlStatement s(db_,
+                 "INSERT INTO play_times (user_id, seconds) VALUES (?1, ?2) "
+                 "ON CONFLICT (user_id) DO UPDATE SET seconds = seconds + ?2;");
+  return s.Bind(1, userId_).Bind(2, seconds).Done();
+}
+
+std::int64_t PlayerTables::AccountCreated() {
+  SqlStatement s(db_,
+                 "SELECT a.created FROM accounts a JOIN players p ON p.account_id = a.id "
+                 "WHERE p.user_id = ?1;");
+  return s.Bind(1, userId_).Step() == SQLITE_ROW ? s.Int(0) : 0;
 }
 
 bool PlayerTables::AddHit(std::int32_t type, std::int32_t hp) {

@@ -137,6 +137,11 @@ class PlayerTables {
   // Keeps the best exploration value reported for the map; the sum over the player's maps.
   std::optional<std::int64_t> KeepMapValue(std::int32_t mapId, std::int32_t value);
 
+  // The seconds played, and when the account was made (seconds since 1970).
+  std::int64_t PlayTime();
+  bool AddPlayTime(std::int64_t seconds);
+  std::int64_t AccountCreated();
+
   // Counts the hero's hits (type 1) and hurts (type 0) and keeps the last hit points.
   bool AddHit(std::int32_t type, std::int32_t hp);
 

@@ -12,6 +12,7 @@
 #include "tools/localserver/Database.h"
 #include "tools/localserver/GameContent.h"
 #include "tools/localserver/GameSession.h"
+#include "tools/localserver/PlayRequests.h"
 #include "tools/localserver/PlayerTables.h"
 #include "tools/localserver/RequestFields.h"
 #include "tools/localserver/SampleTeam.h"
@@ -463,6 +464,19 @@ TEST_F(PlayRequestsTest, RunesGoIntoEmptySocketsOfTheirColourAndComeBackOut) {
   const std::string equips = PlayWorld::Line(load, "sLoadEquip").at(1);
   EXPECT_NE(equips.find(piece + "*7001*0*0*100*100*0*0*0*0*0,7003,0*0,0,0"), std::string::npos)
       << equips;
+}
+
+TEST_F(PlayRequestsTest, HeartbeatsCountAsPlayTimeUnlessTooFarApart) {
+  Enter("Scene1");
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  PlayRequests play({w.db.get(), &w.content}, user);
+  for (std::int64_t ms : {1'000, 11'500, 21'000, 200'000, 205'000}) play.Heard(ms);
+  std::string note;
+  auto info = Split(play.Answer("cQueryGameInfo", {}, note).at(0));
+  ASSERT_EQ(info.size(), 3u);
+  EXPECT_EQ(info[0], "sGameInfo");
+  EXPECT_GT(std::stoll(info[1]), 1'000'000'000'000);  // the account's start, in milliseconds
+  EXPECT_EQ(info[2], "25");  // 10.5 + 9.5 + 5 seconds; the 179 s gap is no play
 }
 
 TEST_F(PlayRequestsTest, AReconnectedClientGoesOnWhereItWasWithoutEnteringAgain) {
