@@ -1,6 +1,7 @@
 #include "tools/localserver/PlayRequests.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 #include "core/GridMap.h"
@@ -44,12 +45,12 @@ PlayRequests::PlayRequests(Context context, std::int64_t userId)
 
 bool PlayRequests::Knows(std::string_view tag) {
   static constexpr std::string_view kTags[] = {
-      "cEnterMap",      "cPortal",           "cKillMob",      "cKillNpc",     "cResourcesKill",
-      "cLiveSkill",     "cTileArea",         "cMapTileArea",  "cAttackHurt",  "cParterDie",
-      "cAbilityHurtMp", "cUseCombatItem",    "cItemDrop",     "cUseItem",     "cEquipUse",
-      "cEquipLock",     "cQuickBar",         "cCombin",       "cCombinLevel", "cCombinUp",
-      "cAbilityUp",     "cQueryEndless",     "cEndlessEnter", "cEndlessBack", "cDreamLandEnter",
-      "cChangePartner", "cCancelAotoDiaoYu", "cQueryGameInfo"};
+      "cEnterMap",      "cPortal",           "cKillMob",       "cKillNpc",     "cResourcesKill",
+      "cLiveSkill",     "cTileArea",         "cMapTileArea",   "cAttackHurt",  "cParterDie",
+      "cAbilityHurtMp", "cUseCombatItem",    "cItemDrop",      "cUseItem",     "cEquipUse",
+      "cEquipLock",     "cQuickBar",         "cCombin",        "cCombinLevel", "cCombinUp",
+      "cAbilityUp",     "cQueryEndless",     "cEndlessEnter",  "cEndlessBack", "cDreamLandEnter",
+      "cChangePartner", "cCancelAotoDiaoYu", "cQueryGameInfo", "cHungUpSet",   "cHungUpGet"};
   return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags) ||
          ItemServices::Knows(tag);
 }
@@ -86,7 +87,9 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                 {"cDreamLandEnter", &PlayRequests::ModeEnter},
                 {"cChangePartner", &PlayRequests::ChangePartner},
                 {"cCancelAotoDiaoYu", &PlayRequests::CancelAutoFishing},
-                {"cQueryGameInfo", &PlayRequests::QueryGameInfo}};
+                {"cQueryGameInfo", &PlayRequests::QueryGameInfo},
+                {"cHungUpSet", &PlayRequests::HungUpSet},
+                {"cHungUpGet", &PlayRequests::HungUpGet}};
   auto it = kHandlers.find(tag);
   const bool service = ItemServices::Knows(tag);
   if (it == kHandlers.end() && !service) {
@@ -228,6 +231,41 @@ PlayRequests::Lines PlayRequests::QueryGameInfo(const Fields& f, std::string& no
   });
   return {"sGameInfo " + std::to_string(created * 1000) + " " +
           std::to_string(std::min<std::int64_t>(played, INT32_MAX))};
+}
+
+PlayRequests::Lines PlayRequests::HungUpSet(const Fields& f, std::string& note) {
+  if (!f.empty()) {
+    note = kMalformed;
+    return {};
+  }
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  const bool written =
+      context_.db->Write(userId_, [&](PlayerTables& t) { return t.SetIdleSince(now); });
+  note = written ? "idle from now" : kNotStored;
+  return {};
+}
+
+PlayRequests::Lines PlayRequests::HungUpGet(const Fields& f, std::string& note) {
+  if (!f.empty()) {
+    note = kMalformed;
+    return {};
+  }
+  std::int64_t since = 0;
+  if (!context_.db->Write(userId_, [&](PlayerTables& t) {
+        since = t.TakeIdleSince();
+        return true;
+      })) {
+    note = kNotStored;
+    return {};
+  }
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  const std::int64_t seconds =
+      since == 0 ? 0 : std::clamp<std::int64_t>((now - since) / 1000, 0, INT32_MAX);
+  return {"sHungUpGet " + std::to_string(seconds) + " 0"};
 }
 
 PlayRequests::Lines PlayRequests::CancelAutoFishing(const Fields& f, std::string& note) {

@@ -71,6 +71,9 @@ class PlayRequests {
   Lines QueryEndless(const Fields& f, std::string& note);
   Lines ChangePartner(const Fields& f, std::string& note);
   Lines QueryGameInfo(const Fields& f, std::string& note);
+  // Going idle and coming back; no hang-up spots are chosen, so an idle spell earns nothing.
+  Lines HungUpSet(const Fields& f, std::string& note);
+  Lines HungUpGet(const Fields& f, std::string& note);
   Lines CancelAutoFishing(const Fields& f, std::string& note);
   // Endless and dreamland runs: refused, the sample content having no such maps.
   Lines ModeEnter(const Fields& f, std::string& note);

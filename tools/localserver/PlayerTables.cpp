@@ -88,6 +88,8 @@ const char* PlayerTables::Schema() {
          "CREATE TABLE IF NOT EXISTS sockets ("
          "item_id INTEGER NOT NULL, slot INTEGER NOT NULL, color INTEGER NOT NULL, "
          "rune INTEGER NOT NULL, PRIMARY KEY (item_id, slot)) WITHOUT ROWID;"
+         "CREATE TABLE IF NOT EXISTS idle_since ("
+         "user_id INTEGER PRIMARY KEY, ms INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS play_times ("
          "user_id INTEGER PRIMARY KEY, seconds INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS map_values ("
@@ -503,6 +505,21 @@ std::optional<std::int64_t> PlayerTables::KeepMapValue(std::int32_t mapId, std::
   SqlStatement sum(db_, "SELECT coalesce(sum(value), 0) FROM map_values WHERE user_id = ?1;");
   if (sum.Bind(1, userId_).Step() != SQLITE_ROW) return std::nullopt;
   return sum.Int(0);
+}
+
+bool PlayerTables::SetIdleSince(std::int64_t ms) {
+  SqlStatement s(db_, "INSERT OR REPLACE INTO idle_since (user_id, ms) VALUES (?1, ?2);");
+  return s.Bind(1, userId_).Bind(2, ms).Done();
+}
+
+std::int64_t PlayerTables::TakeIdleSince() {
+  std::int64_t since = 0;
+  {
+    SqlStatement s(db_, "SELECT ms FROM idle_since WHERE user_id = ?1;");
+    if (s.Bind(1, userId_).Step() == SQLITE_ROW) since = s.Int(0);
+  }
+  SqlStatement s(db_, "DELETE FROM idle_since WHERE user_id = ?1;");
+  return s.Bind(1, userId_).Done() ? since : 0;
 }
 
 std::int64_t PlayerTables::PlayTime() {

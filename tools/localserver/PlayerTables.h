@@ -142,6 +142,10 @@ class PlayerTables {
   bool AddPlayTime(std::int64_t seconds);
   std::int64_t AccountCreated();
 
+  // When the client last went idle (milliseconds since 1970), taken once; 0 for none.
+  bool SetIdleSince(std::int64_t ms);
+  std::int64_t TakeIdleSince();
+
   // Counts the hero's hits (type 1) and hurts (type 0) and keeps the last hit points.
   bool AddHit(std::int32_t type, std::int32_t hp);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -466,7 +467,7 @@ TEST_F(PlayRequestsTest, RunesGoIntoEmptySocketsOfTheirColourAndComeBackOut) {
       << equips;
 }
 
-TEST_F(PlayRequestsTest, HeartbeatsCountAsPlayTimeUnlessTooFarApart) {
+TEST_F(PlayRequestsTest, HeartbeatsCountAsPlayTimeUnlessTooFarApartAndIdleSpellsAreTimed) {
   Enter("Scene1");
   const std::int64_t user = w.db->UserOf(w.accountId);
   PlayRequests play({w.db.get(), &w.content}, user);
@@ -477,6 +478,19 @@ TEST_F(PlayRequestsTest, HeartbeatsCountAsPlayTimeUnlessTooFarApart) {
   EXPECT_EQ(info[0], "sGameInfo");
   EXPECT_GT(std::stoll(info[1]), 1'000'000'000'000);  // the account's start, in milliseconds
   EXPECT_EQ(info[2], "25");  // 10.5 + 9.5 + 5 seconds; the 179 s gap is no play
+  // An idle spell is timed once; with no hang-up spots it earns nothing.
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  EXPECT_TRUE(Ask("cHungUpSet").empty());
+  std::int64_t since = 0;
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) {
+    since = t.TakeIdleSince();
+    return t.SetIdleSince(now - 90'500);
+  }));
+  EXPECT_GE(since, now);
+  EXPECT_EQ(Ask("cHungUpGet"), std::vector<std::string>{"sHungUpGet 90 0"});
+  EXPECT_EQ(Ask("cHungUpGet"), std::vector<std::string>{"sHungUpGet 0 0"});
 }
 
 TEST_F(PlayRequestsTest, AReconnectedClientGoesOnWhereItWasWithoutEnteringAgain) {
