@@ -44,55 +44,51 @@ PlayRequests::PlayRequests(Context context, std::int64_t userId)
     : context_(context), userId_(userId), items_(context.db, context.content, userId) {}
 
 bool PlayRequests::Knows(std::string_view tag) {
-  static constexpr std::string_view kTags[] = {
-      "cEnterMap",      "cPortal",           "cKillMob",       "cKillNpc",     "cResourcesKill",
-      "cLiveSkill",     "cTileArea",         "cMapTileArea",   "cAttackHurt",  "cParterDie",
-      "cAbilityHurtMp", "cUseCombatItem",    "cItemDrop",      "cUseItem",     "cEquipUse",
-      "cEquipLock",     "cQuickBar",         "cCombin",        "cCombinLevel", "cCombinUp",
-      "cAbilityUp",     "cQueryEndless",     "cEndlessEnter",  "cEndlessBack", "cDreamLandEnter",
-      "cChangePartner", "cCancelAotoDiaoYu", "cQueryGameInfo", "cHungUpSet",   "cHungUpGet"};
-  return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags) ||
-         ItemServices::Knows(tag);
+  return Handlers().contains(tag) || ItemServices::Knows(tag);
+}
+
+const std::unordered_map<std::string_view, PlayRequests::Handler>& PlayRequests::Handlers() {
+  static const std::unordered_map<std::string_view, Handler> kHandlers{
+      {"cEnterMap", &PlayRequests::EnterMap},
+      {"cPortal", &PlayRequests::Portal},
+      {"cKillMob", &PlayRequests::KillMob},
+      {"cKillNpc", &PlayRequests::KillNpc},
+      {"cResourcesKill", &PlayRequests::ResourcesKill},
+      {"cLiveSkill", &PlayRequests::LiveSkill},
+      {"cTileArea", &PlayRequests::TileArea},
+      {"cMapTileArea", &PlayRequests::MapTileArea},
+      {"cAttackHurt", &PlayRequests::AttackHurt},
+      {"cParterDie", &PlayRequests::ParterDie},
+      {"cAbilityHurtMp", &PlayRequests::HurtMp},
+      {"cUseCombatItem", &PlayRequests::UseCombatItem},
+      {"cItemDrop", &PlayRequests::ItemDrop},
+      {"cUseItem", &PlayRequests::UseItem},
+      {"cEquipUse", &PlayRequests::EquipUse},
+      {"cEquipLock", &PlayRequests::EquipLock},
+      {"cQuickBar", &PlayRequests::QuickBar},
+      {"cCombin", &PlayRequests::Combin},
+      {"cCombinLevel", &PlayRequests::CombinLevel},
+      {"cCombinUp", &PlayRequests::CombinUp},
+      {"cAbilityUp", &PlayRequests::AbilityUp},
+      {"cQueryEndless", &PlayRequests::QueryEndless},
+      {"cEndlessEnter", &PlayRequests::ModeEnter},
+      {"cEndlessBack", &PlayRequests::ModeEnter},
+      {"cDreamLandEnter", &PlayRequests::ModeEnter},
+      {"cChangePartner", &PlayRequests::ChangePartner},
+      {"cCancelAotoDiaoYu", &PlayRequests::CancelAutoFishing},
+      {"cQueryGameInfo", &PlayRequests::QueryGameInfo},
+      {"cHungUpSet", &PlayRequests::HungUpSet},
+      {"cHungUpGet", &PlayRequests::HungUpGet},
+      {"cTaskShowNpc", &PlayRequests::TaskShowNpc}};
+  return kHandlers;
 }
 
 std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                                               const std::vector<std::string>& fields,
                                               std::string& note) {
-  static const std::unordered_map<std::string_view,
-                                  Lines (PlayRequests::*)(const Fields&, std::string&)>
-      kHandlers{{"cEnterMap", &PlayRequests::EnterMap},
-                {"cPortal", &PlayRequests::Portal},
-                {"cKillMob", &PlayRequests::KillMob},
-                {"cKillNpc", &PlayRequests::KillNpc},
-                {"cResourcesKill", &PlayRequests::ResourcesKill},
-                {"cLiveSkill", &PlayRequests::LiveSkill},
-                {"cTileArea", &PlayRequests::TileArea},
-                {"cMapTileArea", &PlayRequests::MapTileArea},
-                {"cAttackHurt", &PlayRequests::AttackHurt},
-                {"cParterDie", &PlayRequests::ParterDie},
-                {"cAbilityHurtMp", &PlayRequests::HurtMp},
-                {"cUseCombatItem", &PlayRequests::UseCombatItem},
-                {"cItemDrop", &PlayRequests::ItemDrop},
-                {"cUseItem", &PlayRequests::UseItem},
-                {"cEquipUse", &PlayRequests::EquipUse},
-                {"cEquipLock", &PlayRequests::EquipLock},
-                {"cQuickBar", &PlayRequests::QuickBar},
-                {"cCombin", &PlayRequests::Combin},
-                {"cCombinLevel", &PlayRequests::CombinLevel},
-                {"cCombinUp", &PlayRequests::CombinUp},
-                {"cAbilityUp", &PlayRequests::AbilityUp},
-                {"cQueryEndless", &PlayRequests::QueryEndless},
-                {"cEndlessEnter", &PlayRequests::ModeEnter},
-                {"cEndlessBack", &PlayRequests::ModeEnter},
-                {"cDreamLandEnter", &PlayRequests::ModeEnter},
-                {"cChangePartner", &PlayRequests::ChangePartner},
-                {"cCancelAotoDiaoYu", &PlayRequests::CancelAutoFishing},
-                {"cQueryGameInfo", &PlayRequests::QueryGameInfo},
-                {"cHungUpSet", &PlayRequests::HungUpSet},
-                {"cHungUpGet", &PlayRequests::HungUpGet}};
-  auto it = kHandlers.find(tag);
+  auto it = Handlers().find(tag);
   const bool service = ItemServices::Knows(tag);
-  if (it == kHandlers.end() && !service) {
+  if (it == Handlers().end() && !service) {
     note = "unknown request, unanswered";
     return {};
   }
@@ -266,6 +262,13 @@ PlayRequests::Lines PlayRequests::HungUpGet(const Fields& f, std::string& note) 
   const std::int64_t seconds =
       since == 0 ? 0 : std::clamp<std::int64_t>((now - since) / 1000, 0, INT32_MAX);
   return {"sHungUpGet " + std::to_string(seconds) + " 0"};
+}
+
+PlayRequests::Lines PlayRequests::TaskShowNpc(const Fields& f, std::string& note) {
+  std::int32_t npc = 0;
+  // The answer names an NPC with a task to give; the stand-in hands out no tasks.
+  note = Parse(f, npc) ? "no task to give" : kMalformed;
+  return {};
 }
 
 PlayRequests::Lines PlayRequests::CancelAutoFishing(const Fields& f, std::string& note) {

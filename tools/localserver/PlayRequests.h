@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/localserver/GameContent.h"
@@ -46,6 +47,8 @@ class PlayRequests {
  private:
   using Lines = std::vector<std::string>;
   using Fields = std::vector<std::string>;
+  using Handler = Lines (PlayRequests::*)(const Fields&, std::string&);
+  static const std::unordered_map<std::string_view, Handler>& Handlers();
 
   Lines EnterMap(const Fields& f, std::string& note);
   Lines Portal(const Fields& f, std::string& note);
@@ -74,6 +77,7 @@ class PlayRequests {
   // Going idle and coming back; no hang-up spots are chosen, so an idle spell earns nothing.
   Lines HungUpSet(const Fields& f, std::string& note);
   Lines HungUpGet(const Fields& f, std::string& note);
+  Lines TaskShowNpc(const Fields& f, std::string& note);
   Lines CancelAutoFishing(const Fields& f, std::string& note);
   // Endless and dreamland runs: refused, the sample content having no such maps.
   Lines ModeEnter(const Fields& f, std::string& note);

@@ -556,12 +556,14 @@ TEST_F(PlayRequestsTest, ClaimsThatDoNotHoldAreRefusedAndLogged) {
         "sChangePartner"}},
       {"cParterDie 1", {}},
       {"cChangePartner 1", {"sChangePartner"}},  // down
+      {"cTaskShowNpc 1", {}},                    // no tasks are handed out
   };
   for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
   EXPECT_TRUE(log.Contains("no map entered yet, refused"));
   EXPECT_TRUE(log.Contains("refused: no such mob on this map"));
   EXPECT_TRUE(log.Contains("refused: not the map instance handed out"));
   EXPECT_TRUE(log.Contains("refused: the materials are not in the bag"));
+  EXPECT_TRUE(log.Contains("no task to give"));
   // Nothing of it was kept: the bag is as it started, the dungeon untouched.
   auto enter = Enter("Dungeon1");
   EXPECT_EQ(std::vector<std::string>(enter.begin() + 5, enter.begin() + 11),
