@@ -93,7 +93,7 @@ bool ItemServices::Use(PlayerTables& t, const BagItem& item, std::int64_t target
                        std::int32_t count, Lines& out, std::string& note,
                        std::int32_t& townToEnter) {
   const GameContent::Item* row = content_->ItemRow(item.configID);
-  if (!row || item.equipment || count < 1 || item.count < count) {
+  if (!row || item.equipment || item.place != 0 || count < 1 || item.count < count) {
     note = "refused: not that many in the bag";
     return false;
   }

@@ -376,6 +376,10 @@ TEST_F(PlayRequestsTest, BagItemsDoWhatTheirRowSays) {
             (std::vector<std::string>{"sEnterMap", "1", "0", "0"}));
   EXPECT_TRUE(Ask(Portal(1, dungeon)).empty());
   EXPECT_EQ(PlayWorld::Line(Ask(Portal(1, Instance(town))), "sEnterMap").at(1), "2");
+  // Nothing is used from the warehouse.
+  const std::int64_t stored = Put(7005, 1);
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) { return t.Move(stored, 1, 1).has_value(); }));
+  EXPECT_TRUE(Ask("cUseItem 0," + std::to_string(stored) + ",1").empty());
 }
 
 TEST_F(PlayRequestsTest, DecomposingComposingExchangingInspectingAndRepairing) {
