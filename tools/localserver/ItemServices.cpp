@@ -422,13 +422,16 @@ ItemServices::Lines ItemServices::RepairEquip(const Fields& f, std::string& note
   }
   Lines out;
   const bool written = db_->Write(userId_, [&](PlayerTables& t) {
-    // What the repair window asks: a quarter of the worn pieces' cost (at least 1) and the whole
-    // cost of the pieces in the bag.
+    // What the repair window asks: a quarter of the cost of what the formation wears (at least
+    // 1) and the whole cost of the pieces in the bag.
     std::int64_t worn = 0, bag = 0;
     std::vector<BagItem> repaired;
     for (const BagItem& i : t.Items()) {
       const GameContent::Item* row = content_->ItemRow(i.configID);
-      if (!i.equipment || !row || (i.partnerID == 0 && i.place != 0)) continue;
+      const bool counted = i.partnerID != 0
+                               ? t.PartnerValue(i.partnerID, "formation").value_or(0) != 0
+                               : i.place == 0;
+      if (!i.equipment || !row || !counted) continue;
       (i.partnerID != 0 ? worn : bag) += std::int64_t{row->repairCost} * (i.maxDurable - i.durable);
       if (i.durable < i.maxDurable) repaired.push_back(i);
     }
