@@ -89,9 +89,8 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
       c.portals_.emplace(p.id, Portal{p.sceneName, p.xPos, p.yPos});
   if (auto rows = LoaderManager::ReadTable<BagItemTable>(*config, &BagItemData::id))
     for (const BagItemData& i : rows->itemList)
-      c.items_.emplace(i.id,
-                       Item{i.itemType, i.mapUseLimit, i.itemValue, i.matID, i.composeItemID,
-                            i.composeNeedCount, i.repairCost, i.maxSlotNum, i.price, i.quality});
+      c.items_.emplace(i.id, Item{i.itemType, i.mapUseLimit, i.itemValue, i.matID, i.composeItemID,
+                                  i.composeNeedCount, i.repairCost, i.maxSlotNum, i.quality});
   if (auto rows = LoaderManager::ReadTable<ResourcesTable>(*config, &ResourcesData::id))
     for (const ResourcesData& r : rows->itemList) {
       c.resourceItems_.emplace(r.id, r.itemID);

@@ -72,7 +72,6 @@ class GameContent {
     // Gold per point of durability a repair costs; the sockets a piece of equipment has.
     std::int32_t repairCost = 0;
     std::int32_t maxSlotNum = 0;
-    std::int32_t price = 0;
     std::int32_t quality = 0;
     bool equipment() const { return itemType > 0 && itemType < 10; }
     // Items used on a map cell in a fight (bombs, potions, traps...).
