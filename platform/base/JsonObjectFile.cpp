@@ -128,7 +128,9 @@ void JsonObjectFile::Skipped(const std::string& key) {
 std::string JsonObjectFile::AsidePath() const {
   std::string base = path_.string() + ".corrupt-" + UtcStamp();
   std::string aside = base;
-  for (int n = 1; File::Exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  struct stat st {};
+  for (int n = 1; ::stat(aside.c_str(), &st) == 0 && n < 1000; ++n)
+    aside = base + "-" + std::to_string(n);
   return aside;
 }
 
