@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <system_error>
 
@@ -80,6 +81,12 @@ fs::path FolderOf(const fs::path& path) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
+void AppendNumber(std::string& text, unsigned long number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, end);
+}
+
 // Temporaries are told apart by process and counter; O_EXCL settles any remaining clash.
 std::atomic<unsigned> gTempCounter{0};
 std::atomic<bool> gSyncWrites{true};
@@ -112,9 +119,10 @@ File::Bounded File::ReadBounded(const Path& path, std::size_t maxBytes) {
     return refuse(Refusal::Failed, "cannot inspect it: " + ErrnoText(errno));
   if (!S_ISREG(st.st_mode))
     return refuse(Refusal::NotRegular, std::string("it is ") + KindOf(st.st_mode));
-  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
-  if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-    return refuse(Refusal::TooLarge, tooLarge);
+  auto tooLarge = [&] {
+    return refuse(Refusal::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
   std::string bytes;
   if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[64 * 1024];
@@ -126,8 +134,7 @@ File::Bounded File::ReadBounded(const Path& path, std::size_t maxBytes) {
     }
     if (n == 0) break;
     // The size may have grown since fstat, or been reported as 0.
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
-      return refuse(Refusal::TooLarge, tooLarge);
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   out.bytes = std::move(bytes);
@@ -142,17 +149,23 @@ std::optional<std::string> File::ReadAll(const Path& path, std::size_t maxBytes)
 }
 
 bool File::WriteAtomic(const Path& path, std::string_view bytes, mode_t mode) {
-  if (path.filename().empty()) {
-    Log::Error("File: cannot write '" + path.string() + "': no file name");
+  // Built as plain text: a store is written on every change, and each path object made on the
+  // way split the name into parts anew.
+  const std::string& target = path.native();
+  if (target.empty() || target.back() == '/') {
+    Log::Error("File: cannot write '" + target + "': no file name");
     return false;
   }
-  const fs::path folder = FolderOf(path);
-  const std::string stem = path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+  std::string temp = target;
+  temp += ".tmp-";
+  AppendNumber(temp, static_cast<unsigned long>(::getpid()));
+  temp += '-';
+  const std::size_t stem = temp.size();
 
-  fs::path temp;
   int fdNumber = -1;
   for (int attempt = 0; attempt < 100 && fdNumber < 0; ++attempt) {
-    temp = folder / (stem + std::to_string(gTempCounter.fetch_add(1)));
+    temp.resize(stem);
+    AppendNumber(temp, gTempCounter.fetch_add(1));
     fdNumber = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fdNumber < 0 && errno != EEXIST) break;
   }
@@ -176,6 +189,7 @@ bool File::WriteAtomic(const Path& path, std::string_view bytes, mode_t mode) {
   if (!sync) return true;
 
   // The new bytes are in place; a failed folder sync only weakens durability after a power cut.
+  const fs::path folder = FolderOf(path);
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid() || ::fsync(dir.get()) != 0) {
     Log::Warning(Describe("File: cannot sync the folder of", path, errno));

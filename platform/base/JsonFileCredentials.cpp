@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -41,10 +42,7 @@ std::optional<std::string> JsonFileCredentials::Get(const std::string& name) {
 void JsonFileCredentials::Set(const std::string& name, const std::string& value) {
   Load();
   // Either one not encodable would make every later write of the file fail.
-  try {
-    (void)nlohmann::json(name).dump();
-    (void)nlohmann::json(value).dump();
-  } catch (const nlohmann::json::exception&) {
+  if (!JsonText::Encodable(name) || !JsonText::Encodable(value)) {
     Log::Error("CredentialStore: not storing an entry: its name or value is not UTF-8 text");
     return;
   }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -55,24 +56,15 @@ nlohmann::json ToJson(const PrefValue& value) {
   return std::get<std::string>(value);
 }
 
-bool IsJsonText(const std::string& text) {
-  try {
-    (void)nlohmann::json(text).dump();
-    return true;
-  } catch (const nlohmann::json::exception&) {
-    return false;
-  }
-}
-
 // Why the file could not hold the entry, or empty when it can. A key that cannot be encoded
 // would make every later write of the file fail, not only this one.
 std::string Unstorable(const std::string& key, const PrefValue& value) {
-  if (!IsJsonText(key)) return "the key is not UTF-8 text";
+  if (!JsonText::Encodable(key)) return "the key is not UTF-8 text";
   if (const float* f = std::get_if<float>(&value)) {
     return std::isfinite(*f) ? std::string() : "not a finite number";
   }
   if (const std::string* s = std::get_if<std::string>(&value)) {
-    if (!IsJsonText(*s)) return "not UTF-8 text";
+    if (!JsonText::Encodable(*s)) return "not UTF-8 text";
   }
   return {};
 }

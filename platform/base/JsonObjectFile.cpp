@@ -9,6 +9,7 @@
 
 #include "platform/base/ErrnoText.h"
 #include "platform/base/File.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -71,10 +72,15 @@ nlohmann::json JsonObjectFile::Load() {
   nlohmann::json document;
   // The parser's own messages quote the bytes it read, so only positions and kinds are reported.
   try {
-    // Entries are flat values: deeper nesting is dropped while parsing, which bounds memory.
-    document =
-        nlohmann::json::parse(*read.bytes, [](int depth, nlohmann::json::parse_event_t,
-                                              nlohmann::json&) { return depth <= kMaxDepth; });
+    // Entries are flat values: deeper nesting is dropped while parsing, which bounds memory. A
+    // file within the bound (every one of ours) is parsed without asking at every value.
+    if (JsonText::NestingDepth(*read.bytes, kMaxDepth) <= kMaxDepth) {
+      document = nlohmann::json::parse(*read.bytes);
+    } else {
+      document =
+          nlohmann::json::parse(*read.bytes, [](int depth, nlohmann::json::parse_event_t,
+                                                nlohmann::json&) { return depth <= kMaxDepth; });
+    }
   } catch (const nlohmann::json::parse_error& e) {
     MoveAside("invalid JSON near byte " + std::to_string(e.byte));
     return nlohmann::json::object();
@@ -128,7 +134,9 @@ void JsonObjectFile::Skipped(const std::string& key) {
 std::string JsonObjectFile::AsidePath() const {
   std::string base = path_.string() + ".corrupt-" + UtcStamp();
   std::string aside = base;
-  for (int n = 1; File::Exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  struct stat st {};
+  for (int n = 1; ::stat(aside.c_str(), &st) == 0 && n < 1000; ++n)
+    aside = base + "-" + std::to_string(n);
   return aside;
 }
 

@@ -3,10 +3,8 @@
 #include "platform/base/Log.h"
 
 namespace engine {
-namespace {
 
-// Deepest nesting of arrays and objects, strings skipped; stops counting past the limit.
-int Depth(std::string_view text, int limit) {
+int JsonText::NestingDepth(std::string_view text, int limit) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;
   for (char c : text) {
@@ -32,14 +30,43 @@ int Depth(std::string_view text, int limit) {
   return deepest;
 }
 
-}  // namespace
+bool JsonText::Encodable(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    const unsigned char lead = *p++;
+    if (lead < 0x80) continue;
+    int follow = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the first following byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      follow = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      follow = 2;
+      if (lead == 0xE0) low = 0xA0;   // overlong
+      if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      follow = 3;
+      if (lead == 0xF0) low = 0x90;   // overlong
+      if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+      return false;
+    }
+    if (end - p < follow) return false;
+    if (*p < low || *p > high) return false;
+    for (int i = 1; i < follow; ++i) {
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    }
+    p += follow;
+  }
+  return true;
+}
 
 std::optional<nlohmann::json> JsonText::TryParse(std::string_view text, std::string& error) {
   if (text.size() > kMaxBytes) {
     error = "larger than " + std::to_string(kMaxBytes) + " bytes";
     return std::nullopt;
   }
-  if (Depth(text, kMaxDepth) > kMaxDepth) {
+  if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
     error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
     return std::nullopt;
   }

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "platform/base/File.h"
 #include "platform/base/JsonFileCredentials.h"
@@ -25,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path gFolder;
+fs::path gPrefs;
+fs::path gCredentials;
 
 void RemoveFolder() {
   std::error_code ec;
@@ -35,9 +36,9 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-// Calls fn with the name of each entry of the folder (the stores' files and what they set
-// aside). Read into a buffer of the harness's own: a directory stream allocates 32 KB on each
-// opening, which took a fifth of every run.
+// Calls fn with the folder's descriptor and the name of each entry of the folder (the stores'
+// files and what they set aside), a NUL-terminated name. Read into a buffer of the harness's own: a
+// directory stream allocates 32 KB on each opening, which took a fifth of every run.
 template <class Fn>
 void ForEachEntry(Fn fn) {
   const int fd = ::open(gFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -50,7 +51,7 @@ void ForEachEntry(Fn fn) {
     for (ssize_t at = 0; at < n;) {
       const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
       const std::string_view name(entry->d_name);
-      if (name != "." && name != "..") fn(name);
+      if (name != "." && name != "..") fn(fd, name);
       at += entry->d_reclen;
     }
   }
@@ -59,7 +60,7 @@ void ForEachEntry(Fn fn) {
 
 std::size_t Entries() {
   std::size_t count = 0;
-  ForEachEntry([&](std::string_view) { ++count; });
+  ForEachEntry([&](int, std::string_view) { ++count; });
   return count;
 }
 
@@ -107,9 +108,9 @@ void RoundTrip(const fs::path& file, std::string_view bytes, mode_t mode, SetFn 
   }
   // Every value read back as it was written.
   Check(engine::File::ReadAll(file) == written);
-  std::vector<std::string> names;
-  ForEachEntry([&](std::string_view name) { names.emplace_back(name); });
-  for (const std::string& name : names) ::unlink((gFolder / name).c_str());
+  // Emptied for the next input; an entry removed while the folder is read is not seen again.
+  ForEachEntry(
+      [](int folder, std::string_view name) { Check(::unlinkat(folder, name.data(), 0) == 0); });
 }
 
 }  // namespace
@@ -124,6 +125,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = (base / "varnos-fuzz-stores-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) std::abort();
   gFolder = pattern;
+  gPrefs = gFolder / "prefs.json";
+  gCredentials = gFolder / "credentials.json";
   std::atexit(RemoveFolder);
   return 0;
 }
@@ -131,10 +134,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   RoundTrip<engine::JsonFilePrefs>(
-      gFolder / "prefs.json", bytes, 0644,
+      gPrefs, bytes, 0644,
       [](engine::JsonFilePrefs& p, const char* key, const char* v) { p.Set(key, std::string(v)); });
   RoundTrip<engine::JsonFileCredentials>(
-      gFolder / "credentials.json", bytes, 0600,
+      gCredentials, bytes, 0600,
       [](engine::JsonFileCredentials& c, const char* name, const char* v) { c.Set(name, v); });
   return 0;
 }

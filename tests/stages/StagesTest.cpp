@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,6 +181,36 @@ TEST_F(StagesTest, AFailedTableLoadIsOfferedAgainAndAGoodOneLeadsToTheLoginStage
   EXPECT_EQ(Active(Stage::curstage()->mainloop()), "LoadServersState");
   EXPECT_EQ(services.Count("open LoginWindow"), 1);
   EXPECT_EQ(services.Count("destroy LaunchWindow"), 1);  // a frame after the login stage came
+}
+
+// The language pack is not waited for: without it the built-in texts stay and the stage goes on.
+TEST_F(StagesTest, AMissingLanguagePackLeavesTheBuiltInTextsAndTheLaunchGoesOn) {
+  // The packaged content without its language folder.
+  engine::testing::TempFolder assetsCopy;
+  for (const auto& entry : std::filesystem::directory_iterator(VARNOS_ASSETS_DIR)) {
+    if (entry.path().filename() != "language")
+      std::filesystem::create_symlink(entry.path(), assetsCopy / entry.path().filename().string());
+  }
+  engine::Application::SetPackagedAssetsPath(assetsCopy.path().string());
+  world.root->AddComponent<LoaderManager>();
+  AssetLoader* assets = world.root->AddComponent<AssetLoader>();
+  assets->useLocalAsset = true;
+  assets->enableAssetBundleLocalCache = false;
+  assets->Init();
+
+  Stage::CreateStage<LaunchStage>();
+  world.Step();
+  static_cast<LaunchStage*>(Stage::curstage())->OnVersionChecked(VersionResult::NoUpdate, 0, {});
+  LoaderManager* loader = LoaderManager::Instance();
+  ASSERT_NE(loader, nullptr);
+  for (int i = 0; i < 200 && !loader->mLoadLanguageComplete; ++i) world.Step();
+  ASSERT_TRUE(loader->mLoadLanguageComplete);  // the pack's load ended, and failed
+  EXPECT_FALSE(loader->languageComplete);
+  for (int i = 0; i < 200 && Stage::GetCurStageType() != StageType::LoginStage; ++i) world.Step();
+  EXPECT_EQ(Stage::GetCurStageType(), StageType::LoginStage);
+  EXPECT_TRUE(loader->configComplete);
+  EXPECT_EQ(services.Count("confirm 900004"), 0);
+  EXPECT_NE(loader->FindLanguageText(1), nullptr);  // a built-in text
 }
 
 TEST_F(StagesTest, RegistrationRepliesAnswerTheCallerAndShowTheirNotices) {

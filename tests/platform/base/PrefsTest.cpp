@@ -14,6 +14,7 @@
 
 #include "platform/base/File.h"
 #include "platform/base/JsonFilePrefs.h"
+#include "platform/base/JsonObjectFile.h"
 #include "platform/base/MemoryPrefs.h"
 #include "tests/support/base/StorageFixtures.h"
 
@@ -274,6 +275,22 @@ TEST_F(PrefsTest, EntriesOfWrongTypeAreSkippedOneByOneAndKeptAsideBeforeAWrite) 
   EXPECT_EQ(OnDisk(), json::parse(R"({"int": 5, "float": 2.5, "string": "s", "new": 1})"));
   Prefs::SetInt("new", 2);
   EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+// Values nested past the bound are dropped while the file is read; the entries beside them stay.
+TEST_F(PrefsTest, DeepNestingIsDroppedWhileReadingAndTheOtherEntriesKept) {
+  for (int depth : {JsonObjectFile::kMaxDepth, JsonObjectFile::kMaxDepth + 1, 100000}) {
+    SCOPED_TRACE(depth);
+    const std::string deep = std::string(depth, '[') + "1" + std::string(depth, ']');
+    ASSERT_TRUE(File::WriteAtomic(file(), R"({"int": 5, "deep": )" + deep + R"(, "s": "x"})"));
+    LogCapture log;
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("int"), 5);
+    EXPECT_EQ(Prefs::GetString("s"), "x");
+    EXPECT_FALSE(Prefs::HasKey("deep"));
+    EXPECT_TRUE(log.Mentions("'deep'"));
+    EXPECT_TRUE(AsideFiles().empty());  // a readable file, not a corrupt one
+  }
 }
 
 TEST_F(PrefsTest, ValuesTheFileCannotHoldAreRefusedAndTheOldValueKept) {
