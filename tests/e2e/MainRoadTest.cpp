@@ -102,9 +102,12 @@ TEST_F(MainRoadTest, ANewPlayerGoesIntoTheDungeonAndKillsAMobAsTheExpectedLogSay
   std::optional<std::string> expected = engine::File::ReadAll(expectedFile);
   ASSERT_TRUE(expected) << "missing " << expectedFile << " (VARNOS_UPDATE_E2E=1 writes it)";
   EXPECT_EQ(got, *expected);
-  // Every mob of the dungeon has a body to draw.
+  // The content the road goes through is whole: every mob of the dungeon has a body to draw,
+  // every wall its hit points, every buff of the fight its effect and its parameters.
   const std::string all = client->out() + client->err();
-  EXPECT_EQ(all.find("spriteId error"), std::string::npos) << all;
+  for (const char* fault : {"spriteId error", "propertyId = 0", "can not create _name = Prefabs/",
+                            "the quotient counts as 0"})
+    EXPECT_EQ(all.find(fault), std::string::npos) << fault << "\n" << all;
   // The server sent the new player to its first town at the map's own entry, then through the
   // portal to the dungeon; it counted both blows, took the kill of that mob with its drop and
   // the use of the potion.
