@@ -70,14 +70,15 @@ class MainRoadTest : public ::testing::Test {
                                  servers.assetUrl(), "--input", Source(input), "--log-state"});
   }
   // Runs the client until it prints `until` (into the town), then stops it as a person would;
-  // its stdout.
+  // its stdout, and its stderr into `err` when given.
   std::string RunToTown(LocalServers& servers, const std::string& input,
-                        const std::string& until = kInTown) {
+                        const std::string& until = kInTown, std::string* err = nullptr) {
     std::unique_ptr<ChildProcess> client = Client(servers, input);
     const bool inTown = client->WaitForOut(until, kLimit);
     const int status = client->Stop(SIGTERM, 20s);
     EXPECT_TRUE(inTown) << client->out() << client->err();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client->err();
+    if (err) *err = client->err();
     return client->out();
   }
 
@@ -127,10 +128,16 @@ TEST_F(MainRoadTest, AWarmStartReturnsToTheDungeonCellWithTheBagAndWithoutTheKil
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   RunToTown(servers, "input/main-road.txt", kPotionDrunk);
-  const std::string warm = RunToTown(servers, "input/warm-start.txt");
+  std::string warmErr;
+  const std::string warm = RunToTown(servers, "input/warm-start.txt", kInTown, &warmErr);
   // The server takes the player back to its own map, the dungeon, where the client saved it on
   // quitting: beside the fallen mob's cell, the two mobs left, the drop and the potions left in
-  // the bag.
+  // the bag. The map's answer names the fallen mob among the removed ones.
+  const std::size_t answer = warmErr.find("msg = sEnterMap 2 4 12 ");
+  ASSERT_NE(answer, std::string::npos) << warmErr;
+  EXPECT_NE(warmErr.substr(answer, warmErr.find('\n', answer) - answer).find(" 805371917 "),
+            std::string::npos)
+      << warmErr;
   EXPECT_NE(WithoutBag(warm).find("[state] recv sLoadUserEnd\n[state] send cEnterMap\n[state] "
                                   "recv sEnterMap\n[state] stage TownStage\n"),
             std::string::npos)
