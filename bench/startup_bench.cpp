@@ -5,6 +5,9 @@
 // frame rate and unpaced (--fps 1000), with the client's own CPU time and peak resident memory;
 // beside them the floor of a process that starts, runs one frame and ends. The paced road
 // is compared with the unpaced one: what the paced start adds is time spent waiting on frames.
+// The main road (tests/e2e/input/main-road.txt), paced, goes on through the town's portal into
+// the dungeon and to the first mob's drop in the bag; its peak resident memory is held against
+// the project's goal of 100 MB.
 //
 // The stand-in web server hashes new passwords with a low iteration count here, so that its
 // deliberately slow hash does not stand in the client's figures.
@@ -95,6 +98,17 @@ void ColdStart(benchmark::State& s, std::vector<std::string> pace) {
        {"town_ms", "[state] close LoadingWindow\n"}});
 }
 
+constexpr double kMemoryGoalMb = 100;
+
+void MainRoad(benchmark::State& s) {
+  Run(s,
+      {"--web-server", servers->webUrl(), "--asset-server", servers->assetUrl(), "--log-state",
+       "--input", std::string(VARNOS_E2E_DIR) + "/input/main-road.txt"},
+      {{"town_ms", "[state] close LoadingWindow\n"},
+       {"dungeon_ms", "[state] map Dungeon1\n"},
+       {"drop_ms", "[state] bag 3003 1\n"}});
+}
+
 // The medians, and the paced road against the unpaced one.
 class StartupReporter : public benchmark::ConsoleReporter {
  public:
@@ -111,6 +125,14 @@ class StartupReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
+    if (auto road = medians_.find("BM_MainRoad"); road != medians_.end()) {
+      const double mb = road->second["client_peak_rss_mb"];
+      std::printf(
+          "main road to the dungeon's first drop, paced: town %.1f ms, dungeon %.1f ms, "
+          "drop %.1f ms; peak resident %.1f MB, %.2f x the %.0f MB goal\n",
+          road->second["town_ms"], road->second["dungeon_ms"], road->second["drop_ms"], mb,
+          mb / kMemoryGoalMb, kMemoryGoalMb);
+    }
     auto paced = medians_.find("BM_ColdStart/paced");
     auto unpaced = medians_.find("BM_ColdStart/unpaced");
     auto floor = medians_.find("BM_FirstFrame");
@@ -151,6 +173,7 @@ void Register() {
   common(benchmark::RegisterBenchmark("BM_ColdStart/unpaced", [](benchmark::State& s) {
     ColdStart(s, {"--fps", "1000"});
   }));
+  common(benchmark::RegisterBenchmark("BM_MainRoad", MainRoad));
 }
 
 }  // namespace

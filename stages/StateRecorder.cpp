@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "actors/Actor.h"
 #include "actors/Player.h"
 #include "core/Stage.h"
+#include "features/items/BagManager.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/objects/Runtime.h"
 #include "ui/window/UIManager.h"
@@ -62,11 +64,14 @@ void StateRecorder::Poll() {
     if (std::find(open_.begin(), open_.end(), name) == open_.end()) sink_("open " + name);
   open_ = std::move(open);
 
+  PollBag();
+
   const TileMapManager* map = TileMapManager::current();
   std::string mapName = map ? map->tileMapName() : std::string();
   if (mapName != map_) {
     map_ = std::move(mapName);
     cell_.reset();
+    mobs_ = -1;
     if (!map_.empty()) sink_("map " + map_);
   }
   const Player* hero = map ? Player::Instance() : nullptr;
@@ -79,6 +84,32 @@ void StateRecorder::Poll() {
     cell_ = cell;
     sink_("cell " + std::to_string(cell.first) + " " + std::to_string(cell.second));
   }
+  const auto mobs = static_cast<int>(
+      std::count_if(map->actors().begin(), map->actors().end(), [](const Actor* actor) {
+        return actor && actor->sceneObjType == SceneObjType::Mob && !actor->isDie();
+      }));
+  if (mobs != mobs_) {
+    mobs_ = mobs;
+    sink_("mobs " + std::to_string(mobs));
+  }
+}
+
+void StateRecorder::PollBag() {
+  const BagManager* bag = BagManager::Instance();
+  std::map<std::int32_t, std::int32_t> counts;
+  if (bag)
+    for (const auto& entry : bag->items())
+      if (const ItemInfo* item = entry.second.get()) counts[item->configId()] += item->count();
+  if (counts == bag_) return;
+  // Kinds gone from the bag give a count of 0; kinds whose count changed their new count.
+  for (const auto& [kind, count] : bag_)
+    if (!counts.contains(kind)) sink_("bag " + std::to_string(kind) + " 0");
+  for (const auto& [kind, count] : counts) {
+    auto before = bag_.find(kind);
+    if (before == bag_.end() || before->second != count)
+      sink_("bag " + std::to_string(kind) + " " + std::to_string(count));
+  }
+  bag_ = std::move(counts);
 }
 
 }  // namespace varnos

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,11 +17,13 @@ namespace varnos {
 // closed ("open LoginWindow", "close RegisterWindow"), message sent ("send cLogin") and message
 // received, as the dispatcher took it: "recv sAccountSuc" when dispatched, else "refuse" with
 // the tag and why ("refuse sLoadItem (no handler)", "refuse sLoadUserEnd (malformed)",
-// "refuse (no tag)"), map built ("map Scene1") and hero's cell ("cell 12 7", when the hero
-// enters a map and each time it reaches another cell). Messages give their tag only, so no field
-// (no secret) is ever written, and a received tag shows its unprintable bytes escaped, so that a
-// line is always one line. Stages, windows, the map and the hero's cell are compared once per frame
-// (Poll); messages are written as they pass. Main thread only.
+// "refuse (no tag)"), map built ("map Scene1"), hero's cell ("cell 12 7", when the hero
+// enters a map and each time it reaches another cell), the living mobs of the map ("mobs 3",
+// when the map is built and whenever the number changes) and the bag's count of each item kind
+// ("bag 3003 1" when it changes, 0 when the last is gone). Messages give their tag only, so no
+// field (no secret) is ever written, and a received tag shows its unprintable bytes escaped, so
+// that a line is always one line. Stages, windows, the map, the hero's cell, the mobs and the bag
+// are compared once per frame (Poll); messages are written as they pass. Main thread only.
 class StateRecorder {
  public:
   using Sink = std::function<void(const std::string& line)>;
@@ -35,11 +39,15 @@ class StateRecorder {
   static std::string ReceivedLine(const Message::MsgMgr::Outcome& outcome);
 
  private:
+  void PollBag();
+
   Sink sink_;
   std::string stage_;
   std::vector<std::string> open_;
   std::string map_;
   std::optional<std::pair<int, int>> cell_;
+  int mobs_ = -1;                             // -1: not counted on this map yet
+  std::map<std::int32_t, std::int32_t> bag_;  // item kind -> count
   engine::DelegateToken sentToken_ = 0;
   engine::DelegateToken receivedToken_ = 0;
 };

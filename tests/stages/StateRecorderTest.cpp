@@ -1,10 +1,12 @@
-// The state lines of the automation log: stages, windows and message tags, nothing more.
+// The state lines of the automation log: stages, windows, message tags and the bag's counts,
+// nothing more.
 #include "stages/StateRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Stage.h"
@@ -17,6 +19,7 @@
 #include "stages/LoginStage.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/FakeRootServices.h"
+#include "tests/features/items/ItemsTestSupport.h"
 #include "tests/support/base/RunUntil.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "tests/support/net/LoopbackGameServer.h"
@@ -116,6 +119,38 @@ TEST_F(StateRecorderTest, MessagesGiveTheirTagAlone) {
   EXPECT_EQ(Take(), (Lines{"recv sDone", "refuse sDone (malformed)",
                            "refuse sDone\\x0a[state] (no handler)", "refuse (no tag)"}));
   world.errors.clear();  // the malformed line's error
+}
+
+// The bag's lines: one per item kind whose count changed, stacks of a kind summed, 0 once the
+// last is gone; nothing while nothing changed.
+class StateRecorderBagTest : public ItemsTest {
+ protected:
+  // The bag's lines written since the last call (the dispatcher's lines left out).
+  Lines Poll() {
+    recorder.Poll();
+    Lines kept;
+    for (std::string& line : std::exchange(lines, {}))
+      if (line.starts_with("bag ")) kept.push_back(std::move(line));
+    return kept;
+  }
+
+  Lines lines;
+  StateRecorder recorder{[this](const std::string& line) { lines.push_back(line); }};
+};
+
+TEST_F(StateRecorderBagTest, EachChangedKindGivesItsNewCount) {
+  EXPECT_EQ(Poll(), Lines{});  // an empty bag
+  Dispatch("sLoadItem " + ItemRecord(100, kMat, 5) + "|" + ItemRecord(101, kBomb, 2) + "|" +
+           ItemRecord(102, kMat, 3, 1));
+  EXPECT_EQ(Poll(), (Lines{"bag 10 8", "bag 11 2"}));
+  EXPECT_EQ(Poll(), Lines{});
+  Dispatch("sItemAttr 100 place 1");  // moved, not counted anew
+  EXPECT_EQ(Poll(), Lines{});
+  Dispatch("sItemAttr 101 num 1");
+  Dispatch("sItem " + ItemRecord(103, kBlood, 1));
+  EXPECT_EQ(Poll(), (Lines{"bag 11 1", "bag 14 1"}));
+  Dispatch("sItemAttr 101 num 0");
+  EXPECT_EQ(Poll(), Lines{"bag 11 0"});
 }
 
 // A received line is what the dispatcher made of it, on one line whatever the server sent.

@@ -500,5 +500,23 @@ TEST_F(SampleConfigTest, WhatARowNamesExists) {
   }
 }
 
+// A buff's effect is a template of the sample resources, and a damage over time divides by its
+// intParam (0 would be an error on every round it hurts).
+TEST_F(SampleConfigTest, EveryBuffShowsAnEffectThatExistsAndDamagesByANonZeroDivisor) {
+  const std::filesystem::path effects =
+      std::filesystem::path(VARNOS_SOURCE_DIR) / "content/resources/Prefabs/Effect";
+  ASSERT_FALSE(Rows<BuffTable>().empty());
+  for (const BuffData& buff : Rows<BuffTable>()) {
+    SCOPED_TRACE("BuffData " + KeyText(buff));
+    if (!buff.buffEffectName.empty()) {
+      EXPECT_TRUE(std::filesystem::exists(effects / (buff.buffEffectName + ".template.json")))
+          << buff.buffEffectName;
+    }
+    if (buff.buffStatus == BuffStatus::HpDamage) {
+      EXPECT_NE(buff.intParam, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnos
