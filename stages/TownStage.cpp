@@ -147,6 +147,8 @@ void TownStage::Detach() {
 
 void TownStage::OnRunStart() {
   PlayerStage::OnRunStart();
+  // Runs on entry and after a reconnection: presses made before belong to the windows of then.
+  if (mTownInputListener) mTownInputListener->ForgetPresses();
   UIManager* ui = UIManager::Instance();
   if (ui) ui->OpenWindow<MainWindow>();
   TeamManager* team = TeamManager::Instance();

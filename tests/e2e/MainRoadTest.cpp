@@ -193,6 +193,8 @@ TEST_F(MainRoadTest, AConnectionDroppedInTheMiddleOfTheFightIsTakenUpAndTheMobFa
   const std::string out = client->out();
   EXPECT_EQ(Count(out, "[state] open ConfirmWindow\n"), 1u) << out;
   EXPECT_EQ(Count(out, "[state] map Dungeon1\n"), 1u) << out;
+  // The offer's button press is not taken again as a tap on the map behind it.
+  EXPECT_EQ(Count(out, "[state] open TipsWindow\n"), 0u) << out;
   const std::size_t reloaded = out.find("[state] recv sLoadUserEnd\n", out.find("ConfirmWindow"));
   ASSERT_NE(reloaded, std::string::npos) << out;
   EXPECT_NE(out.find("[state] send cAttackHurt\n[state] send cKillMob\n[state] mobs 2\n", reloaded),

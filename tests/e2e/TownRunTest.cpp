@@ -111,6 +111,9 @@ TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheTownPlaysOn) {
   EXPECT_EQ(after.find("[state] stage LoginStage"), std::string::npos) << after;
   // The town plays on: the pad walks the hero again.
   EXPECT_TRUE(WaitAfter(*client, before, "[state] cell 3 10\n")) << client->out().substr(before);
+  // The offer's button presses are not taken again as taps on the map behind it.
+  EXPECT_EQ(client->out().find("[state] open TipsWindow", before), std::string::npos)
+      << client->out().substr(before);
   client->Stop(SIGTERM, 30s);
 }
 

@@ -46,6 +46,11 @@ bool TownInputListener::NewPress(engine::Vector2& at) {
   return pressed;
 }
 
+void TownInputListener::ForgetPresses() {
+  engine::Vector2 ignored;
+  NewPress(ignored);
+}
+
 void TownInputListener::Update() {
   FollowCamera* follow = FollowCamera::Instance();
   engine::Vector2 at;

@@ -24,6 +24,9 @@ class TownInputListener : public InputListener {
 
   // Each frame: looks at a press made since the last step.
   void Update() override;
+  // Takes every press made so far as seen: one made while the map was not stepped (the button
+  // of a window over a reconnection) is no tap on the map when it runs again.
+  void ForgetPresses();
   // The tap-target effect on a cell the hero may enter (not its own).
   void Indicator(int x, int y);
 

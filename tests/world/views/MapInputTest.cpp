@@ -116,6 +116,20 @@ TEST(MapInputTest, APressOpensOnceAndATapOnAWindowOpensNothing) {
   EXPECT_EQ(f.Tips(), nullptr);
 }
 
+TEST(MapInputTest, APressMadeWhileTheMapWasNotSteppedIsForgottenWhenItRunsAgain) {
+  InputFixture f;
+  const engine::Vector2 stone = f.ScreenOf(5, 7);
+  // As over a reconnection: a window's button is pressed where the stone shows, and the
+  // listener is not stepped until the map runs again.
+  engine::PointerInput::Press(0, stone);
+  engine::PointerInput::Release(0, stone);
+  f.listener->ForgetPresses();
+  f.listener->Update();
+  EXPECT_EQ(f.Tips(), nullptr);
+  f.Tap(stone);  // the next press is the map's
+  EXPECT_NE(f.Tips(), nullptr);
+}
+
 TEST(MapInputTest, ActorsOfANeutralCampAreSkippedOthersShowTheirTips) {
   for (AttackTargetCamp camp : {AttackTargetCamp::neutral, AttackTargetCamp::enemy}) {
     SCOPED_TRACE(engine::EnumName(camp));
