@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/base/FormatError.h"
@@ -486,6 +487,8 @@ TEST_F(SampleConfigTest, WhatARowNamesExists) {
       r.Id(at("ResourcesData", "cutResources", k), "ResourcesData", x.cutResources + 1);
     r.Id(at("ResourcesData", "buffID", k), "BuffData", x.buffID);
   }
+  // Rows the client's own rules name by id: the mercenaries open once this challenge is passed.
+  r.Id("the mercenary unlock", "ChallengeData", 204);
   for (const auto& x : Rows<PropertyNameTable>()) {
     auto type = engine::EnumParse<PropertyType>(x.property);
     EXPECT_TRUE(type && *type != PropertyType::None) << "PropertyNameData " << x.property;
@@ -516,6 +519,26 @@ TEST_F(SampleConfigTest, EveryBuffShowsAnEffectThatExistsAndDamagesByANonZeroDiv
       EXPECT_NE(buff.intParam, 0);
     }
   }
+}
+
+// A weapon is the template of that name under the weapon root, which the client adds itself: a
+// row that spells the root out names a template that is not there.
+TEST_F(SampleConfigTest, EveryWeaponARowNamesIsATemplateUnderTheWeaponRoot) {
+  const std::filesystem::path weapons =
+      std::filesystem::path(VARNOS_SOURCE_DIR) / "content/resources/Weapon";
+  std::vector<std::pair<std::string, std::string>> named;
+  for (const ModelData& model : Rows<ModelTable>())
+    named.emplace_back("ModelData.initWeapon of " + KeyText(model), model.initWeapon);
+  for (const BagItemData& item : Rows<BagItemTable>())
+    named.emplace_back("BagItemData.weaponPath of " + KeyText(item), item.weaponPath);
+  std::size_t checked = 0;
+  for (const auto& [from, weapon] : named) {
+    if (weapon.empty()) continue;
+    ++checked;
+    EXPECT_TRUE(std::filesystem::exists(weapons / (weapon + ".template.json")))
+        << from << " names \"" << weapon << "\", which is no template under Weapon/";
+  }
+  EXPECT_GT(checked, 0u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The three sample maps as the map stage meets them: each scene holds its camera, its tile map
 // and its minimap; the layout's tiles drawn from the generated collection build meshes, joined
-// tiles join, walls block, and the fog mask covers the map with its material and atlas, all
-// without an error or a warning in the log.
+// tiles join, walls block, the traps and bombs it lays are armed by items, and the fog mask
+// covers the map with its material and atlas, all without an error or a warning in the log.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,8 +12,11 @@
 #include "core/TileMapLayer.h"
 #include "data/assets/AssetLoader.h"
 #include "data/assets/LoaderManager.h"
+#include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
+#include "data/tables/RewardRows.h"
 #include "data/team/GameUtils.h"
+#include "data/team/ItemSubType.h"
 #include "platform/base/Application.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
@@ -24,6 +27,7 @@
 #include "tests/support/base/RunUntil.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
+#include "world/objects/SceneObj.h"
 #include "world/tilemap/SpriteTileMap.h"
 #include "world/tilemap/TileMapMask.h"
 #include "world/views/FollowCamera.h"
@@ -61,6 +65,22 @@ SpriteTileMap* MapNamed(const char* name) {
   for (engine::GameObject* go : engine::Runtime::Require().roots())
     if (go->name() == name) return go->GetComponent<SpriteTileMap>();
   return nullptr;
+}
+
+// A trap or bomb laid by the layout takes its rounds and harm from the item of its sprite's
+// resource row, which must make that kind and have a recipe.
+void ExpectArmedByItsResource(const TileData& t) {
+  SCOPED_TRACE("the object at " + std::to_string(t.x()) + "," + std::to_string(t.y()));
+  LoaderManager* loader = LoaderManager::Instance();
+  auto resource =
+      loader->GetConfigData<ResourcesData>((t.spriteId & SceneObj::kSpriteIndexMask) + 1);
+  ASSERT_NE(resource, nullptr);
+  auto item = loader->GetConfigData<BagItemData>(resource->itemID);
+  ASSERT_NE(item, nullptr) << "ResourcesData " << resource->id << " names item "
+                           << resource->itemID;
+  EXPECT_EQ(GameUtils::GetSceneObjType(static_cast<ItemSubType>(item->itemType)), t.sceneObjType)
+      << "BagItemData " << item->id;
+  EXPECT_NE(loader->GetConfigData<CombinData>(item->matID), nullptr) << "BagItemData " << item->id;
 }
 
 TEST_F(SampleMapsTest, EachMapSceneBuildsItsLayoutWithoutAnErrorLogged) {
@@ -111,6 +131,8 @@ TEST_F(SampleMapsTest, EachMapSceneBuildsItsLayoutWithoutAnErrorLogged) {
       tileMap->SetTile(x, y, tileMap->GetLayerIndex(static_cast<TileMapLayer>(t->layer())),
                        t->spriteId);
       ++drawn;
+      if (t->sceneObjType == SceneObjType::Trap || t->sceneObjType == SceneObjType::Bomb)
+        ExpectArmedByItsResource(*t);
       if (!GameSpriteDefinition::Of(*def).canWalkable) walls.emplace_back(t->x(), t->y());
       if (GameSpriteDefinition::Of(*def).metafile) joined.emplace_back(t->x(), t->y());
     }
