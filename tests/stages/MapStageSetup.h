@@ -29,9 +29,9 @@
 
 namespace varnos::testing {
 
-// The packed sample content loaded on `root`, the real stage changer and login flow over the
-// given root services, a named team with the first sample partner leading, and the login
-// stage: what the client holds when the server's enter-map answer comes.
+// The packed sample content and its language pack loaded on `root`, the real stage changer and
+// login flow over the given root services, a named team with the first sample partner leading, and
+// the login stage: what the client holds when the server's enter-map answer comes.
 class MapStageSetup {
  public:
   using Step = std::function<void()>;
@@ -42,8 +42,13 @@ class MapStageSetup {
     assets->useLocalAsset = true;
     assets->Init();
     loader = root.AddComponent<LoaderManager>();
+    // The names over heads and on the play screen come from the language pack.
+    loader->LoadLoaclLanguage();
+    loader->StartRoutine(loader->DownLoadLanguageResult());
     loader->StartLoadAsset();
-    EXPECT_TRUE(Until([&] { return loader->configResult != LoaderManager::EResult::Unknown; }));
+    EXPECT_TRUE(Until([&] {
+      return loader->configResult != LoaderManager::EResult::Unknown && loader->languageComplete;
+    }));
     // As the launch stage does once the tables are in.
     GameUtils::Init();
     RootServices::Install();
