@@ -26,6 +26,13 @@ std::string Joined(const std::vector<V>& values, const char* none) {
   return out.empty() ? none : out;
 }
 
+// Milliseconds of the wall clock: idle spells are timed across reconnections and restarts.
+std::int64_t WallMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 // The object of that kind at the tile key of the map, or nullptr.
 const GameContent::Placed* PlacedAt(const GameContent::Map& m, std::int64_t key,
                                     SceneObjType type) {
@@ -234,9 +241,7 @@ PlayRequests::Lines PlayRequests::HungUpSet(const Fields& f, std::string& note) 
     note = kMalformed;
     return {};
   }
-  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+  const std::int64_t now = WallMs();
   const bool written =
       context_.db->Write(userId_, [&](PlayerTables& t) { return t.SetIdleSince(now); });
   note = written ? "idle from now" : kNotStored;
@@ -256,9 +261,7 @@ PlayRequests::Lines PlayRequests::HungUpGet(const Fields& f, std::string& note) 
     note = kNotStored;
     return {};
   }
-  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+  const std::int64_t now = WallMs();
   const std::int64_t seconds =
       since == 0 ? 0 : std::clamp<std::int64_t>((now - since) / 1000, 0, INT32_MAX);
   return {"sHungUpGet " + std::to_string(seconds) + " 0"};
