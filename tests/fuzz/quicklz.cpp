@@ -1,5 +1,5 @@
 // Arbitrary bytes as a compressed server payload, and as data that the tools' compressor packs
-// and the unpacker must give back unchanged.
+// into a block that keeps every rule of the format and that the unpacker gives back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "net/transport/TcpPipe.h"
 #include "platform/base/Log.h"
 #include "tools/quicklz/QuickLzCompressor.h"
+#include "tools/quicklz/QuickLzStrictCheck.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderr(false);
@@ -32,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int level : {1, 3}) {
     std::vector<std::uint8_t> block =
         QuickLzCompressor::Compress(input, level, QuickLzCompressor::Mode::Compressed);
-    std::vector<std::uint8_t> back;
+    std::vector<std::uint8_t> back, strict;
     if (!varnos::QuickLZ::Decompress(block, back) ||
-        back != std::vector<std::uint8_t>(input.begin(), input.end())) {
+        back != std::vector<std::uint8_t>(input.begin(), input.end()) ||
+        !varnos::QuickLzStrictCheck::Check(block, strict).empty() || strict != back) {
       std::abort();
     }
   }

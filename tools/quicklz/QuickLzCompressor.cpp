@@ -61,6 +61,8 @@ std::size_t MatchLength(std::span<const std::uint8_t> data, std::size_t from, st
   return n;
 }
 
+constexpr std::size_t kMinDistance = 3;
+
 bool MayMatch(std::size_t d, std::size_t size) { return d + 11 <= size; }
 // Longest match allowed at d: it must end 4 bytes before the end.
 std::size_t Room(std::size_t d, std::size_t size, std::size_t cap) {
@@ -70,15 +72,18 @@ std::size_t Room(std::size_t d, std::size_t size, std::size_t cap) {
 std::vector<std::uint8_t> Level1(std::span<const std::uint8_t> data) {
   const std::size_t size = data.size();
   Writer w(size + size / 8 + 16);
-  std::array<std::uint32_t, 4096> table{};
+  // An entry the block has not set names no position: unpackers need not clear their table.
+  constexpr std::uint32_t kUnset = ~std::uint32_t{0};
+  std::array<std::uint32_t, 4096> table;
+  table.fill(kUnset);
   std::ptrdiff_t h = -1;
   std::size_t d = 0;
   while (d < size) {
     if (MayMatch(d, size)) {
       const std::uint32_t key = Hash(&data[d]);
-      const std::size_t m = table[key];
+      const std::uint32_t m = table[key];
       std::size_t length = 0;
-      if (m < d) length = MatchLength(data, m, d, Room(d, size, 255));
+      if (m != kUnset) length = MatchLength(data, m, d, Room(d, size, 255));
       if (length >= 3) {
         if (length <= 17) {
           w.Match(key << 4 | static_cast<std::uint32_t>(length - 2), 2);
@@ -147,8 +152,11 @@ std::vector<std::uint8_t> Level3(std::span<const std::uint8_t> data) {
       std::size_t best = 0, bestDistance = 0;
       const std::size_t room = Room(d, size, 258);
       int tries = 16;
-      for (std::size_t m = head[Hash(&data[d])]; m != kNone && tries-- > 0; m = previous[m]) {
+      for (std::size_t m = head[Hash(&data[d])]; m != kNone && tries > 0; m = previous[m]) {
+        // The format's shortest distance is 3: a run repeats from 3 bytes back.
+        if (d - m < kMinDistance) continue;
         if (d - m >= (1u << 17)) break;
+        --tries;
         std::size_t length = MatchLength(data, m, d, room);
         if (length > best) {
           best = length;

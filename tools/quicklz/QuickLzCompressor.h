@@ -12,9 +12,10 @@ namespace varnos {
 // the tools rather than in the client's transport library.
 //
 // It keeps the format's rules: matches start no later than 11 bytes before the end and end no
-// later than 4 bytes before it, so the unpacker's last 10 bytes are literals; level 1 references
-// go through the same hash table the unpacker rebuilds; control words hold 31 items and the end
-// marker in bit 31.
+// later than 4 bytes before it, so the unpacker's last 10 bytes are literals; matches reach back
+// 3 bytes at least; level 1 references go through the same hash table the unpacker rebuilds,
+// and only through entries the block itself set; control words hold 31 items and the end marker
+// in bit 31. The output depends on the input alone.
 class QuickLzCompressor {
  public:
   // Auto: stored when compressing does not make the data smaller.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/quicklz/QuickLzCompressor.h"
+#include "tools/quicklz/QuickLzStrictCheck.h"
 
 namespace varnos {
 namespace {
@@ -154,6 +155,7 @@ TEST(QuickLZTest, TheAnnouncedSizeIsCappedAtFourMebibytes) {
   Bytes out;
   ASSERT_TRUE(QuickLZ::Decompress(block, out));
   EXPECT_EQ(out.size(), data.size());
+  EXPECT_EQ(QuickLzStrictCheck::Check(block, out), "");
   data.push_back('x');
   block = QuickLzCompressor::Compress(data, 1, QuickLzCompressor::Mode::Compressed);
   EXPECT_FALSE(QuickLZ::Decompress(block, out));
@@ -198,6 +200,7 @@ TEST(QuickLZTest, UnpacksWhatTheFixtureCompresses) {
         Bytes out;
         ASSERT_TRUE(QuickLZ::Decompress(block, out)) << level << " " << input.size();
         ASSERT_EQ(out, input) << level << " " << input.size();
+        ASSERT_EQ(QuickLzStrictCheck::Check(block, out), "") << level << " " << input.size();
         if (mode == Mode::Compressed && input.size() > 1000 && block.size() * 3 < input.size()) {
           smaller = true;
         }

@@ -1,11 +1,14 @@
 #include "tests/support/net/LoopbackGameServer.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "net/transport/StrRevise.h"
 #include "platform/io/TcpListener.h"
 #include "platform/io/TcpSocket.h"
 #include "tools/quicklz/QuickLzCompressor.h"
+#include "tools/quicklz/QuickLzStrictCheck.h"
 
 namespace varnos::testing {
 namespace {
@@ -203,19 +206,27 @@ bool LoopbackGameServer::Write(Connection* c, std::span<const std::uint8_t> byte
 std::vector<std::uint8_t> LoopbackGameServer::Pack(std::string_view text, Packing packing) {
   std::vector<std::uint8_t> packed = StrRevise::Encode(text);
   using Mode = QuickLzCompressor::Mode;
+  std::vector<std::uint8_t> block;
   switch (packing) {
     case Packing::Plain:
       return packed;
     case Packing::Level1:
-      return QuickLzCompressor::Compress(packed, 1, Mode::Compressed);
+      block = QuickLzCompressor::Compress(packed, 1, Mode::Compressed);
+      break;
     case Packing::Level3:
-      return QuickLzCompressor::Compress(packed, 3, Mode::Compressed);
+      block = QuickLzCompressor::Compress(packed, 3, Mode::Compressed);
+      break;
     case Packing::Stored1:
-      return QuickLzCompressor::Compress(packed, 1, Mode::Stored);
+      block = QuickLzCompressor::Compress(packed, 1, Mode::Stored);
+      break;
     case Packing::Stored3:
-      return QuickLzCompressor::Compress(packed, 3, Mode::Stored);
+      block = QuickLzCompressor::Compress(packed, 3, Mode::Stored);
+      break;
   }
-  return packed;
+  // Every block sent is one any unpacker of the format takes.
+  std::vector<std::uint8_t> unpacked;
+  EXPECT_EQ(QuickLzStrictCheck::Check(block, unpacked), "") << text;
+  return block;
 }
 
 std::vector<std::uint8_t> LoopbackGameServer::Frame(std::span<const std::uint8_t> payload,

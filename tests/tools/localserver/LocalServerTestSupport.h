@@ -22,6 +22,7 @@
 #include "tests/support/base/StorageFixtures.h"
 #include "tools/localserver/Database.h"
 #include "tools/localserver/LocalServer.h"
+#include "tools/quicklz/QuickLzStrictCheck.h"
 
 namespace varnos::testing {
 
@@ -109,6 +110,11 @@ class RawClient {
     const unsigned h = header[0] | unsigned{header[1]} << 8;
     std::vector<std::uint8_t> payload(h >> 1);
     if (!Read(payload.data(), payload.size())) return std::nullopt;
+    // The stand-in's blocks are ones any unpacker of the format takes.
+    std::vector<std::uint8_t> unpacked;
+    if (h & 1) {
+      EXPECT_EQ(QuickLzStrictCheck::Check(payload, unpacked), "");
+    }
     auto text = (h & 1) ? TcpPipe::decode(payload) : std::optional(StrRevise::Decode(payload));
     if (!text) return std::nullopt;
     return std::pair{TcpPipe::SplitLines(*text), (h & 1) != 0};

@@ -8,6 +8,7 @@
 #include "tools/localserver/RequestLog.h"
 #include "tools/localserver/ServerFrames.h"
 #include "tools/localserver/ServerOptions.h"
+#include "tools/quicklz/QuickLzStrictCheck.h"
 
 namespace varnos::localserver {
 namespace {
@@ -47,6 +48,10 @@ std::vector<std::string> Unframe(const std::vector<std::uint8_t>& frame, bool& c
   EXPECT_EQ(h >> 1, frame.size() - 2);
   compressed = h & 1;
   std::span<const std::uint8_t> payload(frame.data() + 2, frame.size() - 2);
+  std::vector<std::uint8_t> unpacked;
+  if (compressed) {
+    EXPECT_EQ(QuickLzStrictCheck::Check(payload, unpacked), "");
+  }
   auto text = compressed ? TcpPipe::decode(payload) : std::optional(StrRevise::Decode(payload));
   return text ? TcpPipe::SplitLines(*text) : std::vector<std::string>{"<undecodable>"};
 }
