@@ -21,6 +21,8 @@ class ItemServices {
  public:
   using Lines = std::vector<std::string>;
   using Fields = std::vector<std::string>;
+  // An item's place: only what is in the bag is used, worn or put on the quick bar.
+  static constexpr std::int32_t kBag = 0;
   static constexpr std::int32_t kWarehouse = 1;
   // Far beyond any stack the sample game makes.
   static constexpr std::int32_t kMaxCount = 1'000'000;

@@ -19,6 +19,8 @@ using fields::kNotStored;
 using fields::Parse;
 using fields::ParseOne;
 
+constexpr std::int32_t kBag = ItemServices::kBag;
+
 template <class V>
 std::string Joined(const std::vector<V>& values, const char* none) {
   std::string out;
@@ -122,9 +124,10 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
 }
 
 PlayRequests::Lines PlayRequests::Enter(PlayerTables& t, std::int32_t mapId, std::int32_t x,
-                                        std::int32_t y, std::int32_t type) {
+                                        std::int32_t y, std::int32_t type, std::int64_t instance) {
   const GameContent::Map* map = context_.content->MapById(mapId);
-  const std::int64_t instance = map ? t.EnterMap(mapId, device_) : 0;
+  if (!map) return {};
+  if (instance == 0) instance = t.EnterMap(mapId, device_);
   if (instance == 0) return {};
   Lines out;
   // The client keeps the server's NPC list across maps: a map without NPCs of its own empties
@@ -160,7 +163,7 @@ PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
   const GameContent& content = *context_.content;
   Lines out;
   const bool written = context_.db->Write(userId_, [&](PlayerTables& t) {
-    const std::int32_t current = t.CurrentMap().first;
+    const auto [current, instance] = t.CurrentMap();
     const GameContent::Map* map = content.MapByScene(scene);
     // The player's own map at any cell; a town or a challenge from its entry (the NPC dialog
     // and the challenge window ask for those). Anything else goes back to the player's map.
@@ -169,6 +172,11 @@ PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
                           map->mapType == GameContent::kChallengeMapType))) {
       note = "refused " + scene + ": not the player's map; sent back to map " +
              std::to_string(current);
+      // Back on its map in the instance it has: a refused entry changes nothing kept.
+      if (instance != 0) {
+        out = Enter(t, current, 0, 0, type, instance);
+        return !out.empty();
+      }
       map = content.MapById(current);
     }
     if (!map) return false;
@@ -613,6 +621,11 @@ PlayRequests::Lines PlayRequests::UseCombatItem(const Fields& f, std::string& no
     }
     const std::string head = "sUseCombatItem " + std::to_string(item->configID) + " " +
                              std::to_string(x) + " " + std::to_string(y) + " ";
+    if (item->place != kBag) {
+      note = "refused: the combat item is in the warehouse";
+      out = {head + "0"};
+      return false;
+    }
     // The player waits for the answer: a use that cannot be is answered as failed.
     if (!map.Contains(x, y) ||
         (row->mapUseLimit > 0 && t.ItemUses(mapId_, item->configID) >= row->mapUseLimit)) {
@@ -641,7 +654,9 @@ PlayRequests::Lines PlayRequests::ItemDrop(const Fields& f, std::string& note) {
   Lines out;
   if (!context_.db->Write(userId_, [&](PlayerTables& t) {
         auto item = t.Item(id);
-        if (!item || item->equipment || item->locked || item->count < count) return false;
+        // The warehouse throws its items away through its own tab.
+        if (!item || item->equipment || item->place != kBag || item->locked || item->count < count)
+          return false;
         item->count -= count;
         out = {BagLines::CountLine(*item)};
         return t.SetCount(id, item->count);
@@ -691,8 +706,9 @@ PlayRequests::Lines PlayRequests::EquipUse(const Fields& f, std::string& note) {
   const std::int64_t wearer = wear == 1 ? partner : 0;
   if (!context_.db->Write(userId_, [&](PlayerTables& t) {
         auto item = t.Item(id);
+        // Only a piece in the bag is put on; a worn one is always there.
         return item && item->equipment && (wearer == 0 || t.HasPartner(wearer)) &&
-               t.SetWearer(id, wearer);
+               (wearer == 0 || item->place == kBag) && t.SetWearer(id, wearer);
       })) {
     note = "refused: not this player's equipment or partner";
     return {};
@@ -727,7 +743,8 @@ PlayRequests::Lines PlayRequests::QuickBar(const Fields& f, std::string& note) {
   }
   if (!context_.db->Write(userId_, [&](PlayerTables& t) {
         auto item = id == 0 ? std::nullopt : t.Item(id);
-        return (id == 0 || (item && !item->equipment)) && t.SetQuickSlot(pos, id);
+        return (id == 0 || (item && !item->equipment && item->place == kBag)) &&
+               t.SetQuickSlot(pos, id);
       })) {
     note = "refused: not an item of this player's bag";
     return {};

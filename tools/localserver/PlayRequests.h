@@ -84,10 +84,11 @@ class PlayRequests {
   // A recipe's next level (or, with `up`, its next stage), paid with the row's materials.
   Lines RecipeStep(std::int32_t id, bool up, std::string& note);
 
-  // "sEnterMap" for the map at the cell, with the player's kept sets of it; empty when the
+  // "sEnterMap" for the map at the cell, with the player's kept sets of it, in a new map
+  // instance, or in `instance` when one is given (nothing is written then); empty when the
   // write failed.
   Lines Enter(PlayerTables& t, std::int32_t mapId, std::int32_t x, std::int32_t y,
-              std::int32_t type);
+              std::int32_t type, std::int64_t instance = 0);
   // Adds a gathering's experience to its life skill, with the levels it reaches.
   bool GainLiveSkill(PlayerTables& t, const GameContent::Gathering& g, Lines& out);
   // Keeps what the client reports of the map it leaves: its exploration value and the save

@@ -181,6 +181,39 @@ TEST_F(PlayRequestsTest, MapEntriesTheServerDoesNotHoldGoBackToThePlayersMap) {
   EXPECT_TRUE(w.Ask(*session, "cEnterMap Scene1 a 0 1 0 0 1").empty());
 }
 
+// A refused entry answers with the player's map in the instance it has, and keeps nothing it
+// claims: no new instance, no exploration value, no save counter.
+TEST_F(PlayRequestsTest, ARefusedMapEntryWritesNothing) {
+  LogCapture log;
+  const std::string instance = Instance(Enter("Scene1"));
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  auto kept = [&] {
+    std::vector<std::int64_t> values;
+    w.db->Write(user, [&](PlayerTables& t) {
+      values = {t.CurrentMap().first, t.CurrentMap().second, t.UserValue("saveID").value_or(-1),
+                t.UserValue("tansuo").value_or(-1), t.Device()};
+      return false;
+    });
+    return values;
+  };
+  const auto before = kept();
+  for (const std::string scene : {"Nowhere", "Dungeon1"}) {
+    for (int i = 0; i < 100; ++i) {
+      auto enter = PlayWorld::Line(
+          Ask("cEnterMap " + scene + " 3 4 1 40 " + std::to_string(100 + i) + " 9"), "sEnterMap");
+      ASSERT_EQ(enter.size(), 12u) << scene;
+      EXPECT_EQ(std::vector<std::string>(enter.begin() + 1, enter.begin() + 4),
+                (std::vector<std::string>{"1", "0", "0"}));
+      ASSERT_EQ(Instance(enter), instance) << scene << " " << i;
+    }
+  }
+  EXPECT_EQ(kept(), before);
+  EXPECT_TRUE(log.Contains("refused Nowhere: not the player's map; sent back to map 1"));
+  // The instance still takes the town's portal, and the next real entry is a new one.
+  EXPECT_EQ(PlayWorld::Line(Ask(Portal(1, instance)), "sEnterMap").at(1), "2");
+  EXPECT_GT(std::stoll(Instance(Enter("Dungeon1"))), std::stoll(instance));
+}
+
 TEST_F(PlayRequestsTest, WhatHappensInTheDungeonIsKeptAndHandedBackOnTheNextEntry) {
   ToDungeon();
   const std::string potion = ItemId(2002);
@@ -327,6 +360,44 @@ TEST_F(PlayRequestsTest, TheWarehouseTakesAndGivesBackAndItsDropTabThrowsAway) {
   const std::string items = PlayWorld::Line(load, "sLoadItem").at(1);
   EXPECT_NE(items.find(stored + ",3002,5,0,0,0"), std::string::npos) << items;
   EXPECT_NE(items.find(potion + ",2002,3,1,0,0"), std::string::npos) << items;
+}
+
+// What lies in the warehouse is neither used, thrown away from the bag, worn, put on the quick
+// bar nor decomposed; each refusal leaves it where it was.
+TEST_F(PlayRequestsTest, NothingIsUsedOrPlacedFromTheWarehouse) {
+  LogCapture log;
+  ToDungeon();
+  const std::string potion = ItemId(2002);  // a combat item, on quick slot 2
+  const std::string sword = std::to_string(Put(1001, 1, true));
+  const std::string polish = std::to_string(Put(7005, 2));
+  EXPECT_EQ(Ask("cItemPlace " + potion + ",3|" + sword + ",1|" + polish + ",2| 0 3").back(),
+            "sItemPlace");
+  struct Case {
+    std::string request;
+    std::vector<std::string> answer;
+  };
+  const Case cases[] = {
+      // The player waits for a combat item's answer: it is answered as failed.
+      {"cUseCombatItem " + potion + " 4 13", {"sUseCombatItem 2002 4 13 0"}},
+      {"cItemDrop " + potion + " 1", {}},
+      {"cItemDrop " + polish + " 2", {}},
+      {"cQuickBar 1 " + potion, {}},
+      {"cEquipUse " + sword + " 1 1", {}},
+      {"cUseItem 0," + polish + ",1", {}},
+      {"cFenJie " + sword, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
+  EXPECT_TRUE(log.Contains("refused: the combat item is in the warehouse"));
+  // All three come back from the warehouse as they went in, and nothing is on the quick bar.
+  EXPECT_EQ(Ask("cItemPlace 0 " + potion + ",3|" + sword + ",1|" + polish + ",2| 3"),
+            (std::vector<std::string>{"sItemAttr " + potion + " place 0",
+                                      "sEquipAttr " + sword + " place 0",
+                                      "sItemAttr " + polish + " place 0", "sItemPlace"}));
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_EQ(PlayWorld::Line(load, "sLoadQuickBar").at(1), "1," + ItemId(2001));
+  EXPECT_NE(PlayWorld::Line(load, "sLoadEquip").at(1).find(sword + "*1001*0*0*"),
+            std::string::npos);
 }
 
 TEST_F(PlayRequestsTest, BagItemsDoWhatTheirRowSays) {
