@@ -22,7 +22,7 @@ GameServer::~GameServer() { Stop(); }
 
 bool GameServer::Start(int port, std::string* error) {
   std::string reason;
-  listener_ = engine::TcpListener::Listen("127.0.0.1", port, 16, &reason);
+  listener_ = engine::TcpListener::Listen("127.0.0.1", port, kBacklog, &reason);
   if (!listener_) {
     if (error) *error = "game: cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + reason;
     return false;

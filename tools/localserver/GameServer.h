@@ -32,6 +32,9 @@ class GameServer {
     ThreadStarter startThread;
   };
 
+  // Connections the kernel holds for the server until it accepts them.
+  static constexpr int kBacklog = 1024;
+
   explicit GameServer(GameSession::Context context);
   GameServer(GameSession::Context context, Settings settings);
   GameServer(const GameServer&) = delete;

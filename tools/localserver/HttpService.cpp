@@ -2,37 +2,92 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
-#include <system_error>
+#include <algorithm>
+#include <cstring>
 
+#include "tools/localserver/HttpGate.h"
 #include "tools/localserver/HttpWorkers.h"
 #include "tools/localserver/RequestLog.h"
 
 namespace varnos::localserver {
 namespace {
 
-// The library listens with a backlog of a few connections: a burst of connections beyond it
-// waits for the client's SYN to be sent again, a second or more later.
-class DeepServer : public httplib::Server {
+// A connection whose whole request the gate has read: the request is read from those bytes,
+// the answer written to the socket.
+class RequestStream : public httplib::Stream {
  public:
-  bool Deepen(int backlog) { return ::listen(svr_sock_, backlog) == 0; }
+  RequestStream(int fd, std::string request) : fd_(fd), request_(std::move(request)) {}
+
+  bool is_readable() const override {
+    return read_ < request_.size() || Wait(POLLIN, HttpService::kReadSeconds);
+  }
+  bool is_writable() const override { return Wait(POLLOUT, HttpService::kWriteSeconds); }
+  ssize_t read(char* ptr, size_t size) override {
+    if (read_ < request_.size()) {
+      const std::size_t n = std::min(size, request_.size() - read_);
+      std::memcpy(ptr, request_.data() + read_, n);
+      read_ += n;
+      return static_cast<ssize_t>(n);
+    }
+    if (!Wait(POLLIN, HttpService::kReadSeconds)) return -1;
+    return ::recv(fd_, ptr, size, 0);
+  }
+  ssize_t write(const char* ptr, size_t size) override {
+    if (!is_writable()) return -1;
+    return ::send(fd_, ptr, size, MSG_NOSIGNAL);
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    Address(::getpeername, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    Address(::getsockname, ip, port);
+  }
+  socket_t socket() const override { return fd_; }
+
+ private:
+  bool Wait(short events, int seconds) const {
+    pollfd p{fd_, events, 0};
+    return ::poll(&p, 1, seconds * 1000) > 0 && (p.revents & (events | POLLHUP)) != 0;
+  }
+  void Address(int (*get)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+    sockaddr_in a{};
+    socklen_t size = sizeof a;
+    char text[INET_ADDRSTRLEN] = {};
+    if (get(fd_, reinterpret_cast<sockaddr*>(&a), &size) == 0 && a.sin_family == AF_INET &&
+        ::inet_ntop(AF_INET, &a.sin_addr, text, sizeof text)) {
+      ip = text;
+      port = ntohs(a.sin_port);
+    }
+  }
+
+  int fd_;
+  std::string request_;
+  std::size_t read_ = 0;
+};
+
+// Serves one whole request with the routes and handlers set on it.
+class GatedServer : public httplib::Server {
+ public:
+  void Serve(int fd, std::string request) {
+    RequestStream stream(fd, std::move(request));
+    bool closed = false;
+    process_request(stream, true, closed, nullptr);
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+  }
 };
 
 }  // namespace
 
 HttpService::HttpService(std::string name)
-    : name_(std::move(name)), server_(std::make_unique<DeepServer>()) {
+    : name_(std::move(name)), server_(std::make_unique<GatedServer>()) {
   server_->set_payload_max_length(kMaxBody);
-  // One request per connection: an idle kept-alive connection would hold up Stop for seconds.
-  server_->set_keep_alive_max_count(1);
-  // A connection holds a worker while it waits: it gets a second to send its first byte, and
-  // each later read a short time too, so that idle and half-sent connections let go soon.
-  server_->set_keep_alive_timeout(kFirstByteSeconds);
-  server_->set_read_timeout(kReadSeconds, 0);
-  server_->set_write_timeout(10, 0);
-  server_->new_task_queue = [] { return new HttpWorkers(kMaxWorkers); };
   server_->set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
     RequestLog::Line(name_, req.method + " " + req.path + " -> " + std::to_string(res.status));
   });
@@ -46,33 +101,35 @@ HttpService::HttpService(std::string name)
 HttpService::~HttpService() { Stop(); }
 
 bool HttpService::Start(int port, std::string* error) {
-  if (port == 0) {
-    port_ = server_->bind_to_any_port("127.0.0.1");
-  } else {
-    port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
-  }
-  if (port_ > 0) static_cast<DeepServer&>(*server_).Deepen(kBacklog);
-  if (port_ <= 0) {
-    if (error) *error = name_ + ": cannot listen on 127.0.0.1:" + std::to_string(port);
+  HttpGate::Limits limits;
+  limits.firstByte = std::chrono::seconds(kFirstByteSeconds);
+  limits.wholeRequest = std::chrono::seconds(kRequestSeconds);
+  limits.maxBody = kMaxBody;
+  limits.maxWaiting = kMaxWaiting;
+  limits.backlog = kBacklog;
+  workers_ = std::make_unique<HttpWorkers>(kMaxWorkers);
+  gate_ = std::make_unique<HttpGate>(name_, limits, [this](int fd, std::string request) {
+    workers_->enqueue([this, fd, request = std::move(request)]() mutable {
+      static_cast<GatedServer&>(*server_).Serve(fd, std::move(request));
+    });
+  });
+  if (!gate_->Start(port, error)) {
+    gate_.reset();
+    workers_.reset();
     port_ = 0;
     return false;
   }
-  try {
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-  } catch (const std::system_error& e) {
-    if (error) *error = name_ + ": cannot start: " + e.what();
-    return false;
-  }
-  // stop() is ignored until the server runs, so wait for that.
-  for (int i = 0; i < 5000 && !server_->is_running(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = gate_->port();
   return true;
 }
 
 void HttpService::Stop() {
-  if (!thread_.joinable()) return;
-  server_->stop();
-  thread_.join();
+  if (!gate_) return;
+  // No new request first; then the ones handed over are served and the workers joined.
+  gate_->Stop();
+  workers_->shutdown();
+  gate_.reset();
+  workers_.reset();
 }
 
 }  // namespace varnos::localserver

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -10,18 +10,29 @@ class Server;
 
 namespace varnos::localserver {
 
-// An HTTP server on 127.0.0.1 running on its own thread; subclasses add their routes.
+class HttpGate;
+class HttpWorkers;
+
+// An HTTP server on 127.0.0.1; subclasses add their routes. Its accept loop keeps each
+// connection until the whole request has arrived (HttpGate), so that only whole requests reach
+// a worker: idle and half-sent connections delay no other request.
 class HttpService {
  public:
-  // Largest request body read; longer ones are refused by the HTTP layer.
+  // Largest request body read; longer ones are answered 413.
   static constexpr std::size_t kMaxBody = 64 * 1024;
-  // What a connection may keep a worker waiting for: its first byte, and each read after it.
+  // What a connection is given before it is closed unanswered: a second for its first byte,
+  // three in all for its whole request.
   static constexpr int kFirstByteSeconds = 1;
+  static constexpr int kRequestSeconds = 3;
+  // What a worker waits for each read past the request (none is needed) and each write.
   static constexpr int kReadSeconds = 2;
-  // Workers at most; connections beyond wait their turn.
+  static constexpr int kWriteSeconds = 10;
+  // Workers at most; whole requests beyond wait their turn.
   static constexpr std::size_t kMaxWorkers = 256;
+  // Connections kept until their request is whole; past it the oldest is closed.
+  static constexpr std::size_t kMaxWaiting = 4096;
   // Connections the kernel holds for the server until it accepts them.
-  static constexpr int kBacklog = 128;
+  static constexpr int kBacklog = 1024;
 
   HttpService(const HttpService&) = delete;
   HttpService& operator=(const HttpService&) = delete;
@@ -40,7 +51,8 @@ class HttpService {
  private:
   std::string name_;
   std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
+  std::unique_ptr<HttpWorkers> workers_;
+  std::unique_ptr<HttpGate> gate_;
   int port_ = 0;
 };
 

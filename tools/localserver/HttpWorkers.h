@@ -12,10 +12,9 @@
 
 namespace varnos::localserver {
 
-// The workers of an HTTP server: a connection is served by an idle worker, else by a new one,
-// up to a cap; past the cap connections wait their turn. Since the server gives every
-// connection a short time to start and to finish its request, held connections cost a worker
-// each for that long only, and a normal request finds a free one.
+// The workers of an HTTP server: a job is served by an idle worker, else by a new one, up to a
+// cap; past the cap jobs wait their turn. The server hands them whole requests only (HttpGate),
+// so a worker never waits on a slow or silent client to send.
 class HttpWorkers : public httplib::TaskQueue {
  public:
   explicit HttpWorkers(std::size_t maxThreads);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -15,7 +16,9 @@
 #include "LocalServerTestSupport.h"
 #include "platform/io/TcpSocket.h"
 #include "tests/net/transport/TransportTestSupport.h"
+#include "tests/support/io/HeldConnections.h"
 #include "tools/localserver/GameServer.h"
+#include "tools/localserver/HttpGate.h"
 #include "tools/localserver/PlayerState.h"
 
 namespace varnos::testing {
@@ -27,6 +30,8 @@ constexpr int kHeld = 200;
 // Far above what a held connection may cost a request, far below what it cost when each one
 // kept a worker of the HTTP server for its whole read time-out (about a minute for 200).
 constexpr auto kAnswerWithin = 20s;
+// Far above what a login takes alone, far below what it took behind held connections.
+constexpr auto kLoginWithin = 2s;
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -84,6 +89,115 @@ TEST(HostileHttpClientsTest, HeldConnectionsDoNotStallTheNextRequest) {
   }
 }
 
+// The client's own login, through its web loader, while a thousand connections are held on the
+// web port, idle or half-sent, each opened again as soon as the server lets it go. Held
+// connections never reach a worker, so the login takes what it takes alone (a tenth of a
+// second; each form post waited behind the held connections for 7 to 14 s when each one kept a
+// worker until its time ran out).
+TEST(HostileHttpClientsTest, ALoginGoesThroughAThousandHeldConnectionsReopenedAsTheyClose) {
+  if (!engine::testing::AllowDescriptors(8192))
+    GTEST_SKIP() << "fewer than 8192 descriptors allowed";
+  ServerWorld w;
+  ASSERT_TRUE(w.started);
+  const std::string id = w.Register("held-1", "secret-1", 0);
+  ASSERT_NE(id.find('|'), std::string::npos) << id;
+  engine::testing::HeldConnections held(
+      w.server.webPort(), 1000,
+      {"", "POST /varnos_register.php HT",
+       "POST /varnos_register.php HTTP/1.1\r\nHost: a\r\nContent-Length: 500\r\n"
+       "Content-Type: application/x-www-form-urlencoded\r\n\r\naccount=x"});
+  // Every held connection let go and opened again at least once: the load is on.
+  ASSERT_TRUE(engine::testing::RunUntil([&] { return held.reopened() >= 1000; }, [] {}));
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(w.Register("held-1", "secret-1", 1), id);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLoginWithin) << "login " << i;
+  }
+}
+
+// What the gate makes of a request's bytes so far.
+TEST(HttpGateTest, ARequestIsWholeOnceItsHeadAndBodyHaveCome) {
+  using Progress = localserver::HttpGate::Progress;
+  localserver::HttpGate::Limits limits;
+  limits.maxHead = 100;
+  limits.maxBody = 20;
+  const std::string post = "POST /a HTTP/1.1\r\nContent-Length: 5\r\n\r\n";
+  struct Case {
+    std::string bytes;
+    Progress progress;
+    bool expectsContinue = false;
+  };
+  const Case cases[] = {
+      {"", Progress::More},
+      {"GET /a HTTP/1.1\r\nHost: a\r\n", Progress::More},
+      {"GET /a HTTP/1.1\r\nHost: a\r\n\r\n", Progress::Whole},
+      {post + "abcd", Progress::More},
+      {post + "abcde", Progress::Whole},
+      {"POST /a HTTP/1.1\r\ncontent-LENGTH:  5 \r\n\r\nabcde", Progress::Whole},
+      {"POST /a HTTP/1.1\r\nContent-Length: 21\r\n\r\n", Progress::BodyTooLarge},
+      // A length the server's parser refuses goes to it at once.
+      {"POST /a HTTP/1.1\r\nContent-Length: 5x\r\n\r\n", Progress::Whole},
+      {"POST /a HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n", Progress::Whole},
+      {"POST /a HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n", Progress::More,
+       true},
+      {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", Progress::More},
+      {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+       Progress::Whole},
+      {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(30, 'x'),
+       Progress::BodyTooLarge},
+      {"GET /" + std::string(100, 'a'), Progress::HeadTooLarge},
+      {"GET /" + std::string(100, 'a') + "\r\n\r\n", Progress::HeadTooLarge},
+  };
+  for (const Case& c : cases) {
+    const auto reading = localserver::HttpGate::Read(c.bytes, limits);
+    EXPECT_EQ(reading.progress, c.progress) << c.bytes;
+    EXPECT_EQ(reading.expectsContinue, c.expectsContinue) << c.bytes;
+  }
+}
+
+// What the web server answers on a raw connection to what is sent in turn, each part after the
+// answer to the one before has begun; the answer until the server closes.
+std::string Exchange(int port, const std::vector<std::string>& parts) {
+  auto socket = engine::TcpSocket::Connect("127.0.0.1", port, 5s);
+  if (!socket) return "<not connected>";
+  std::string answer;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!socket->Write(Bytes(parts[i]))) break;
+    if (i + 1 == parts.size()) break;
+    std::uint8_t b[256];
+    const auto n = socket->Read(b);
+    if (n <= 0) break;
+    answer.append(reinterpret_cast<const char*>(b), static_cast<std::size_t>(n));
+  }
+  for (std::uint8_t b[256];;) {
+    const auto n = socket->Read(b);
+    if (n <= 0) break;
+    answer.append(reinterpret_cast<const char*>(b), static_cast<std::size_t>(n));
+  }
+  return answer;
+}
+
+// A body too large is refused before it is sent; a client that waits to be told to go on is
+// told so before its body comes, and served once it has.
+TEST(HttpGateTest, AnswersTooLargeRequestsAndThoseThatWaitToGoOn) {
+  ServerWorld w;
+  ASSERT_TRUE(w.started);
+  LogCapture log;
+  const std::string form = "account=0&version=107&paltform=1";
+  const std::string head =
+      "POST /get_version.php HTTP/1.1\r\nHost: a\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\n";
+  EXPECT_TRUE(Exchange(w.server.webPort(), {head + "Content-Length: 100000\r\n\r\n"})
+                  .starts_with("HTTP/1.1 413 "));
+  EXPECT_TRUE(log.WaitFor("a request whose body is over 65536 bytes -> 413"));
+  const std::string answer = Exchange(
+      w.server.webPort(),
+      {head + "Expect: 100-continue\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n",
+       form});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 100 Continue\r\n\r\n")) << answer;
+  EXPECT_NE(answer.find("HTTP/1.1 200 OK"), std::string::npos) << answer;
+}
+
 // A game server of its own over the world's database, with the settings given.
 struct OwnGameServer {
   OwnGameServer(ServerWorld& w, localserver::GameServer::Settings settings)
@@ -130,6 +244,38 @@ TEST(HostileGameClientsTest, AConnectionWhoseThreadCannotBeMadeIsRefusedAndServi
   auto heart = served.ReadFrame();
   ASSERT_TRUE(heart);
   EXPECT_EQ(heart->first, std::vector<std::string>{"sHeart 4"});
+}
+
+// While the accept loop is busy, the kernel holds a thousand connections for it until it takes
+// them up (a backlog of 16 left the rest unanswered, each tried again a second and more later).
+TEST(HostileGameClientsTest, AThousandConnectionsWaitForABusyAcceptLoop) {
+  if (!engine::testing::AllowDescriptors(8192))
+    GTEST_SKIP() << "fewer than 8192 descriptors allowed";
+  ServerWorld w;
+  ASSERT_TRUE(w.started);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> busy{false};
+  localserver::GameServer::Settings settings;
+  // The first connection holds the loop until released; then each is refused, and closed.
+  settings.startThread = [&busy, released](std::function<void()>) -> std::thread {
+    busy = true;
+    released.wait();
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  };
+  OwnGameServer game(w, std::move(settings));
+  RawClient first(game.server.port());
+  ASSERT_TRUE(first.socket);
+  ASSERT_TRUE(engine::testing::RunUntil([&] { return busy.load(); }, [] {}));
+  std::vector<std::unique_ptr<engine::TcpSocket>> waiting;
+  for (int i = 0; i < 1000; ++i) {
+    auto socket = engine::TcpSocket::Connect("127.0.0.1", game.server.port(), 500ms);
+    if (!socket) break;
+    waiting.push_back(std::move(socket));
+  }
+  release.set_value();
+  EXPECT_EQ(waiting.size(), 1000u);
+  EXPECT_TRUE(ServerCloses(first));
 }
 
 TEST(HostileGameClientsTest, ASessionThatSendsNothingForTheIdleLimitIsClosed) {
