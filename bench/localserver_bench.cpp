@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
   // One line per request and per second of closed connections: not what is measured.
   engine::Log::SetStderr(false);
   benchmark::Initialize(&argc, argv);
-  bench::RatioReporter reporter({{"BM_LoginUnderHeldConnections", "BM_Login"}});
+  bench::RatioReporter reporter({bench::RatioReporter::Ratio{
+      "BM_LoginUnderHeldConnections/iterations:20/real_time", "BM_Login/iterations:20/real_time"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
