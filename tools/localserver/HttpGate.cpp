@@ -157,6 +157,26 @@ void HttpGate::Close(Waiting& w) {
   if (w.fd < 0) return;
   ::close(w.fd);
   w.fd = -1;
+  buffered_ -= w.bytes.size();
+  w.bytes.clear();
+}
+
+void HttpGate::MakeRoom(std::size_t connections) {
+  const auto gone = [](const Waiting& w) { return w.fd < 0; };
+  std::erase_if(waiting_, gone);
+  while (waiting_.size() > connections) {
+    Close(waiting_.front());
+    waiting_.pop_front();
+    ++closedUnserved_;
+  }
+  // Too many bytes: the oldest of those that hold some go.
+  for (auto it = waiting_.begin(); buffered_ > limits_.maxWaitingBytes && it != waiting_.end();
+       ++it) {
+    if (it->bytes.empty()) continue;
+    Close(*it);
+    ++closedUnserved_;
+  }
+  std::erase_if(waiting_, gone);
 }
 
 void HttpGate::Loop() {
@@ -192,7 +212,7 @@ void HttpGate::Loop() {
         ++closedUnserved_;
       }
     }
-    std::erase_if(waiting_, [](const Waiting& w) { return w.fd < 0; });
+    MakeRoom(limits_.maxWaiting);
     if (polled[1].revents != 0) AcceptAll(now);
     if (closedUnserved_ > 0 && now - reported >= kReportEvery) {
       RequestLog::Line(name_, std::to_string(closedUnserved_) +
@@ -208,20 +228,14 @@ void HttpGate::AcceptAll(Clock::time_point now) {
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd >= 0) {
       // The oldest waiting connection makes room: a real request comes whole at once.
-      if (waiting_.size() >= limits_.maxWaiting) {
-        Close(waiting_.front());
-        waiting_.pop_front();
-        ++closedUnserved_;
-      }
+      MakeRoom(limits_.maxWaiting - 1);
       waiting_.push_back({fd, now, {}, false});
       continue;
     }
     if (errno == EINTR || errno == ECONNABORTED) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) return;
     if ((errno == EMFILE || errno == ENFILE) && !waiting_.empty()) {
-      Close(waiting_.front());
-      waiting_.pop_front();
-      ++closedUnserved_;
+      MakeRoom(waiting_.size() - 1);
       continue;
     }
     RequestLog::Warning(name_, std::string("cannot accept a connection: ") + std::strerror(errno));
@@ -238,6 +252,7 @@ void HttpGate::Take(Waiting& w) {
     const ssize_t n = ::recv(w.fd, buffer, std::min(sizeof buffer, most - w.bytes.size()), 0);
     if (n > 0) {
       w.bytes.append(buffer, static_cast<std::size_t>(n));
+      buffered_ += static_cast<std::size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -248,8 +263,10 @@ void HttpGate::Take(Waiting& w) {
   const Reading reading = Read(w.bytes, limits_);
   switch (reading.progress) {
     case Progress::Whole:
+      buffered_ -= w.bytes.size();
       serve_(w.fd, std::move(w.bytes));
       w.fd = -1;
+      w.bytes.clear();
       return;
     case Progress::HeadTooLarge:
     case Progress::BodyTooLarge: {

@@ -15,7 +15,8 @@ namespace varnos::localserver {
 // without blocking, until its whole request has arrived, and only then hands the connection and
 // the bytes read to `serve`, which owns the descriptor from then on. An idle or half-sent
 // connection costs a descriptor and its bytes, never a worker: it is closed unanswered at its
-// deadline, or, when too many wait, as the oldest. A request too large is answered here.
+// deadline, or as the oldest when too many wait or they hold too many bytes. A request too
+// large is answered here.
 class HttpGate {
  public:
   struct Limits {
@@ -24,6 +25,8 @@ class HttpGate {
     std::size_t maxHead = 16 * 1024;
     std::size_t maxBody = 64 * 1024;
     std::size_t maxWaiting = 4096;
+    // The bytes all waiting connections may hold together.
+    std::size_t maxWaitingBytes = 32 << 20;
     int backlog = 1024;
   };
   using Serve = std::function<void(int fd, std::string request)>;
@@ -63,6 +66,8 @@ class HttpGate {
   // Reads what arrived; hands the request over, answers or closes it when it is done with.
   void Take(Waiting& w);
   void Close(Waiting& w);
+  // Closes the oldest waiting connections while there are too many or they hold too much.
+  void MakeRoom(std::size_t connections);
   Clock::time_point Deadline(const Waiting& w) const;
 
   std::string name_;
@@ -76,6 +81,7 @@ class HttpGate {
   // Loop thread only.
   std::deque<Waiting> waiting_;
   Clock::time_point acceptAgain_{};
+  std::size_t buffered_ = 0;  // the bytes of every waiting connection
   std::size_t closedUnserved_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // ports, silent game sessions, and a game connection whose thread cannot be made.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -219,6 +220,37 @@ bool ServerCloses(RawClient& client, std::chrono::seconds bound = 20s) {
   client.socket->Close();
   closed.wait();
   return false;
+}
+
+// Past its limits the gate lets the oldest waiting connections go: by count, and of those that
+// hold bytes, by bytes. A whole request still goes through.
+TEST(HttpGateTest, TooManyWaitingConnectionsLetTheOldestGo) {
+  localserver::HttpGate::Limits limits;
+  limits.maxWaiting = 3;
+  limits.maxWaitingBytes = 10;
+  limits.firstByte = limits.wholeRequest = 60s;
+  std::atomic<int> served{0};
+  localserver::HttpGate gate("gate", limits, [&served](int fd, std::string) {
+    ++served;
+    ::close(fd);
+  });
+  std::string error;
+  ASSERT_TRUE(gate.Start(0, &error)) << error;
+  const std::string half = "GET / HT";
+  RawClient a(gate.port());
+  ASSERT_TRUE(a.socket->Write(Bytes(half)));
+  RawClient b(gate.port());
+  RawClient c(gate.port());
+  ASSERT_TRUE(c.socket->Write(Bytes(half)));
+  EXPECT_TRUE(ServerCloses(a));  // 16 bytes: the oldest holding some goes, not the idle b
+  RawClient d(gate.port());
+  RawClient e(gate.port());
+  EXPECT_TRUE(ServerCloses(b));  // four waiting: the oldest goes
+  RawClient f(gate.port());
+  ASSERT_TRUE(f.socket->Write(Bytes("GET / HTTP/1.1\r\n\r\n")));
+  EXPECT_TRUE(ServerCloses(c));
+  EXPECT_TRUE(ServerCloses(f));
+  EXPECT_EQ(served, 1);
 }
 
 TEST(HostileGameClientsTest, AConnectionWhoseThreadCannotBeMadeIsRefusedAndServingGoesOn) {
