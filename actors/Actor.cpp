@@ -1040,6 +1040,12 @@ Actor* Actor::GetAttackTarget() {
 }
 
 Actor* Actor::AttackNearlyTarget(std::vector<XyNode>& path) {
+  // With no enemy near, the search would test every cell in its reach for nothing.
+  if (!CombatUtils::MayFindAttackTarget(this, tallyBook.curXpos(), tallyBook.curYpos(),
+                                        FindPath::kRange, false)) {
+    path.clear();
+    return nullptr;
+  }
   return SearchNearly(
       path, [this](const XyNode& cell) { return FindAttackTarget(cell.x, cell.y, false); });
 }

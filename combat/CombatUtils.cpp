@@ -146,6 +146,44 @@ Actor* CombatUtils::GetAttackTarget(const Actor* attacker, AttackType type, int 
   }
 }
 
+bool CombatUtils::MayFindAttackTarget(const Actor* attacker, int x, int y, int radius,
+                                      bool ignoreSleep) {
+  TileMapManager* map = TileMapManager::current();
+  if (!map || !attacker) return false;
+  // The farthest cell, in Chebyshev distance, that an attack of the style looks at.
+  std::int64_t reach = 0;
+  switch (attacker->attackType()) {
+    case AttackType::Common:
+    case AttackType::Bullet:
+    case AttackType::Thunder:
+      reach = attacker->attackRange();
+      break;
+    case AttackType::Range:
+      reach = 1;
+      break;
+    default:
+      return false;
+  }
+  if (reach <= 0) return false;
+  const std::int64_t limit = std::int64_t{radius} + reach;
+  auto abs = [](std::int64_t v) { return v < 0 ? -v : v; };
+  auto within = [&](std::int64_t cx, std::int64_t cy, std::int64_t extent) {
+    return std::max(abs(cx - x), abs(cy - y)) <= limit + extent;
+  };
+  // A target is found through the occupancy index (at its ledger cell) or the scene index (at
+  // its shown cell), on every cell the actor covers.
+  for (const Actor* actor : map->actors()) {
+    if (!actor || !IsEnemy(attacker, actor) || !actor->CanBeAttack(ignoreSleep)) continue;
+    std::int64_t extent = 0;
+    for (const XyNode& offset : actor->occupyList)
+      extent = std::max({extent, abs(offset.x), abs(offset.y)});
+    if (within(actor->xPos(), actor->yPos(), extent) ||
+        within(actor->tallyBook.curXpos(), actor->tallyBook.curYpos(), extent))
+      return true;
+  }
+  return false;
+}
+
 LifeTarget* CombatUtils::GetDirTarget(const Actor* attacker, MoveDirection dir, int range, int x,
                                       int y, bool ignoreSleep, bool forceAttack) {
   TileMapManager* map = TileMapManager::current();

@@ -34,6 +34,11 @@ class CombatUtils {
   // The first attackable enemy that an attack of that style and reach finds from (x, y).
   static Actor* GetAttackTarget(const Actor* attacker, AttackType type, int range, int x, int y,
                                 bool ignoreSleep);
+  // False when GetAttackTarget with the attacker's own style and reach finds nothing from any
+  // cell within `radius` (Chebyshev) of (x, y): no attackable enemy stands near enough. True
+  // only says that one may.
+  static bool MayFindAttackTarget(const Actor* attacker, int x, int y, int radius,
+                                  bool ignoreSleep);
   // What a straight attack from (x, y) along dir hits: a wall, or the first hostile (or, with
   // forceAttack, the first met) actor; nothing when that actor cannot be attacked.
   static LifeTarget* GetDirTarget(const Actor* attacker, MoveDirection dir, int range, int x, int y,
