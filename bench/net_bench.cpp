@@ -157,11 +157,16 @@ void Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.payloadBytes));
 }
 
-// One line per frame, as the send thread packs them; MB/s of text.
+// One line per frame, as the send thread packs them (into one buffer it keeps); MB/s of text.
 void StrReviseEncode(benchmark::State& state) {
   const Mix& m = TheMix();
+  std::vector<std::uint8_t> frame;
   Measure(state, m.lineBytes, Segments(m.lines), [&] {
-    for (const std::string& l : m.lines) benchmark::DoNotOptimize(varnos::StrRevise::Encode(l));
+    for (const std::string& l : m.lines) {
+      if (frame.size() < l.size()) frame.resize(l.size());
+      benchmark::DoNotOptimize(varnos::StrRevise::Encode(l, frame.data()));
+    }
+    benchmark::ClobberMemory();
   });
 }
 

@@ -32,8 +32,13 @@ class StrRevise {
 
   // Never longer than the text's bytes; empty for the empty text.
   static std::vector<std::uint8_t> Encode(std::string_view strSrc);
+  // The same into dst, which needs room for strSrc.size() bytes and must not overlap the text;
+  // the bytes written.
+  static std::size_t Encode(std::string_view strSrc, std::uint8_t* dst);
   // Throws StrReviseError when a number token is cut short. Invalid UTF-8 becomes U+FFFD.
   static std::string Decode(std::span<const std::uint8_t> lpSrc);
+  // The same into out, whose storage is reused; out is unspecified after a throw.
+  static void Decode(std::span<const std::uint8_t> lpSrc, std::string& out);
   // Writes the smallest token for the magnitude at szTmp[nSize] and advances nSize; szTmp needs
   // room for 9 bytes there.
   static void SetNumber(std::uint8_t* szTmp, std::size_t& nSize, std::uint64_t unVal, bool bSigned);

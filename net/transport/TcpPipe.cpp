@@ -204,26 +204,26 @@ void TcpPipe::ThreadSend() {
 }
 
 bool TcpPipe::WriteFrame(const std::string& line, std::string& error) {
-  std::vector<std::uint8_t> payload = encode(line);
-  if (payload.size() > kMaxPayload) {
+  // The line is packed straight behind the length; the buffer only grows.
+  if (frame_.size() < 2 + line.size()) frame_.resize(2 + line.size());
+  const std::size_t size = StrRevise::Encode(line, frame_.data() + 2);
+  if (size > kMaxPayload) {
     // Its length would be cut to 16 bits and the server would read the rest as frames.
     Debuger::LogError("TcpPipe: refused a " + std::string(TagOf(line)) + " line of " +
-                          std::to_string(payload.size()) + " packed bytes; a frame holds " +
+                          std::to_string(size) + " packed bytes; a frame holds " +
                           std::to_string(kMaxPayload),
                       kLayerGeneral);
     return true;
   }
-  std::vector<std::uint8_t> frame(2 + payload.size());
-  frame[0] = static_cast<std::uint8_t>(payload.size());
-  frame[1] = static_cast<std::uint8_t>(payload.size() >> 8);
-  if (!payload.empty()) std::memcpy(frame.data() + 2, payload.data(), payload.size());
-  AddBytes(frame.size());
+  frame_[0] = static_cast<std::uint8_t>(size);
+  frame_[1] = static_cast<std::uint8_t>(size >> 8);
+  AddBytes(2 + size);
   engine::TcpSocket* s = tcp();
   if (!s) {
     error = "no connection";
     return false;
   }
-  return s->Write(frame, &error);
+  return s->Write(std::span<const std::uint8_t>(frame_.data(), 2 + size), &error);
 }
 
 void TcpPipe::LoseConnection(const std::string& error) {

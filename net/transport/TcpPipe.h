@@ -137,6 +137,8 @@ class TcpPipe final {
   std::condition_variable sendWake_;
   // Held while frames are written, so that frames of the two send paths never interleave.
   std::mutex writeLock_;
+  // The frame being written (under writeLock_): its storage serves every line.
+  std::vector<std::uint8_t> frame_;
   std::atomic<std::size_t> sendCount_{0};
   std::deque<std::string> _queMsgSend;
   std::string m_strIP;

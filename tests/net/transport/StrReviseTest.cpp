@@ -133,5 +133,171 @@ TEST(StrReviseTest, RoundTripsMessageTexts) {
   }
 }
 
+// The codec a byte at a time, as it was written first: the model the word-at-a-time codec must
+// match byte for byte.
+Bytes ModelEncode(std::string_view text) {
+  const auto* in = reinterpret_cast<const std::uint8_t*>(text.data());
+  const std::size_t n = text.size();
+  Bytes out(n + 9);
+  std::size_t i = 0, w = 0;
+  while (i < n) {
+    if (in[i] != ' ') {
+      out[w++] = in[i++];
+      continue;
+    }
+    if (i + 1 == n) {
+      out[w++] = ' ';
+      break;
+    }
+    const std::uint8_t next = in[i + 1];
+    if (next == ' ') {
+      out[w++] = ' ';
+      ++i;
+      continue;
+    }
+    if (next == '0' && i + 2 < n && (in[i + 2] == ' ' || in[i + 2] == 0)) {
+      out[w++] = StrRevise::kZero;
+      i += 2;
+      continue;
+    }
+    const bool negative = next == '-';
+    const std::size_t k = negative ? i + 2 : i + 1;
+    if (k < n && in[k] >= '1' && in[k] <= '9') {
+      std::size_t e = k;
+      std::uint64_t value = 0;
+      while (e < n && in[e] >= '0' && in[e] <= '9' && e - k < 20)
+        value = value * 10 + (in[e++] - '0');
+      if (e - k <= 19) {
+        StrRevise::SetNumber(out.data(), w, value, negative);
+        i = e;
+        continue;
+      }
+    }
+    out[w++] = ' ';
+    ++i;
+  }
+  out.resize(w);
+  return out;
+}
+
+std::string ModelDecode(const Bytes& in) {
+  std::string out;
+  bool mark = false;
+  // Inside a run of bytes from 0x80 up that began with a byte above 0x80.
+  bool run = false;
+  for (std::size_t p = 0; p < in.size();) {
+    const std::uint8_t b = in[p];
+    if (b < 0x80) run = false;
+    if ((b >= 1 && b <= 8) || b == 15 || b == 16) {
+      const std::size_t size = b >= 15 ? 8 : (b + 1) / 2;
+      if (in.size() - p - 1 < size) throw StrReviseError("cut");
+      std::uint64_t value = 0;
+      for (std::size_t i = 0; i < size; ++i) value |= std::uint64_t{in[p + 1 + i]} << (8 * i);
+      out += std::string(mark ? "" : " ") + (b & 1 ? "-" : "") + std::to_string(value);
+      mark = false;
+      p += 1 + size;
+    } else if (b == StrRevise::kJoinedBlank) {
+      out += ' ';
+      mark = true;
+      ++p;
+    } else if (b == StrRevise::kZero) {
+      out += " 0";  // a joined blank before it still stands for the next number's
+      ++p;
+    } else if (b < 0x80) {
+      out += static_cast<char>(b);
+      mark = false;
+      ++p;
+    } else if (b == 0x80 && !run) {
+      out += "\xC2\x80";  // U+0080, only where no run goes on
+      mark = false;
+      ++p;
+    } else {
+      // A well-formed UTF-8 sequence is kept, anything else is one U+FFFD per maximal part.
+      mark = false;
+      run = true;
+      std::size_t need = 0;
+      std::uint8_t lo = 0x80, hi = 0xBF;
+      if (b >= 0xC2 && b <= 0xDF) {
+        need = 1;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+      }
+      std::size_t got = 0;
+      while (got < need && p + 1 + got < in.size() && in[p + 1 + got] >= lo &&
+             in[p + 1 + got] <= hi) {
+        ++got;
+        lo = 0x80;
+        hi = 0xBF;
+      }
+      if (need > 0 && got == need) {
+        out.append(reinterpret_cast<const char*>(&in[p]), need + 1);
+      } else {
+        out += "\xEF\xBF\xBD";
+      }
+      p += need == 0 ? 1 : 1 + got;
+    }
+  }
+  return out;
+}
+
+// Texts and payloads of every byte class at every offset: digits runs of every length around
+// the 19 that still pack, zeros, signs, NULs, the token bytes and UTF-8 good and bad.
+TEST(StrReviseTest, PacksAndUnpacksExactlyAsTheByteAtATimeModel) {
+  std::mt19937 random(11);
+  const std::vector<std::string> pieces = {" ",
+                                           " 0",
+                                           "0",
+                                           "-",
+                                           "7",
+                                           "123",
+                                           "4294967296",
+                                           "99999999999999999999",
+                                           "x",
+                                           "ab,|",
+                                           "\0",
+                                           "\x01",
+                                           "\x0e",
+                                           "\x17",
+                                           "\x18",
+                                           "\x7f",
+                                           "\x80",
+                                           "\xC3\xA9",
+                                           "\xE5\x8B\x87",
+                                           "\xED\xA0",
+                                           "\xF0\x9F\x98\x80",
+                                           "\xF4\x90",
+                                           "\xFF",
+                                           "\xC2",
+                                           "sLoadItem"};
+  for (int i = 0; i < 4000; ++i) {
+    std::string text;
+    for (int n = static_cast<int>(random() % 60); n > 0; --n) {
+      const std::string& piece = pieces[random() % pieces.size()];
+      text += piece.empty() ? std::string(1, '\0') : piece;
+    }
+    SCOPED_TRACE(::testing::PrintToString(text));
+    ASSERT_EQ(StrRevise::Encode(text), ModelEncode(text));
+    const Bytes payload(text.begin(), text.end());
+    std::string model;
+    bool cut = false;
+    try {
+      model = ModelDecode(payload);
+    } catch (const StrReviseError&) {
+      cut = true;
+    }
+    if (cut) {
+      EXPECT_THROW(StrRevise::Decode(payload), StrReviseError);
+    } else {
+      ASSERT_EQ(StrRevise::Decode(payload), model);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnos
