@@ -1,17 +1,20 @@
-// The local save's commit of a large map record (encode, encrypt, write and sync the temporary,
-// the commit flag twice, rename) and its read back, against writing the same number of bytes
-// with the same file work and syncs (a synced temporary, the flag twice, rename) in the same
-// folder, so that the ratio is the encoding and encryption; the ratios are printed at the end.
+// The local save's commit of a large map record (encode, encrypt, write and sync, one atomic
+// replacement) and its read back, against encoding, encrypting and writing the same record with
+// one synced write of its own (File::WriteAtomic: the file and its folder synced), so that the
+// ratio is the commit's own work. The commit of the scene and the map together (the autosave's
+// two records, written in two phases) is measured beside the same two records written that
+// way. Each commit prints its syncs and renames; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/FileCallCounter.h"
 #include "bench/RatioReporter.h"
-#include "bench/SyncedCommit.h"
 #include "core/MainGame.h"
 #include "data/save/GameDataBase.h"
 #include "data/save/SaveRecord.h"
@@ -83,14 +86,46 @@ std::size_t FileBytes() {
                                  varnos::GameDataBase::GetHashKey("Town1", true) + ".data"));
 }
 
+// The file calls made per iteration.
+struct FileCalls {
+  long long syncs = bench::Syncs(), renames = bench::Renames();
+  void Report(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["syncs"] = static_cast<double>(bench::Syncs() - syncs) / n;
+    state.counters["renames"] = static_cast<double>(bench::Renames() - renames) / n;
+  }
+};
+
+NFMsg::CurScene Scene() {
+  NFMsg::CurScene scene;
+  scene.set_hashindex(41);
+  scene.set_scenename("Town1");
+  for (int i = 0; i < 6; ++i) scene.add_partners()->set_id(1000 + i);
+  return scene;
+}
+
 void BM_CommitMap(benchmark::State& state) {
   Store& s = TheStore();
+  const FileCalls calls;
   for (auto _ : state) {
     varnos::GameDataBase::ProtobufSave("Town1", s.map, true);
     if (!varnos::GameDataBase::EndProtobuf()) state.SkipWithError("commit failed");
   }
+  calls.Report(state);
   state.counters["bytes"] = static_cast<double>(FileBytes());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileBytes()));
+}
+
+void BM_CommitSceneAndMap(benchmark::State& state) {
+  Store& s = TheStore();
+  const NFMsg::CurScene scene = Scene();
+  const FileCalls calls;
+  for (auto _ : state) {
+    varnos::GameDataBase::ProtobufSave("SceneDataManager", scene, true);
+    varnos::GameDataBase::ProtobufSave("Town1", s.map, true);
+    if (!varnos::GameDataBase::EndProtobuf()) state.SkipWithError("commit failed");
+  }
+  calls.Report(state);
 }
 
 void BM_ReadMap(benchmark::State& state) {
@@ -118,20 +153,42 @@ void BM_EncodeEncrypt(benchmark::State& state) {
   }
 }
 
-// The baseline: the same number of bytes through the commit's file steps and syncs.
-void BM_SyncedWrite(benchmark::State& state) {
-  Store& s = TheStore();
-  varnos::GameDataBase::ProtobufSave("Town1", s.map, true);
-  varnos::GameDataBase::EndProtobuf();
-  const std::vector<std::string> contents{std::string(FileBytes(), 'x')};
-  for (auto _ : state) {
-    if (!bench::SyncedCommit(s.folder, contents)) state.SkipWithError("write failed");
-  }
-  state.counters["bytes"] = static_cast<double>(contents[0].size());
+// Encode, encrypt and one synced write of a record's file of its own, in the same folder.
+bool WriteRecord(const google::protobuf::Message& record, const std::string& path) {
+  std::unique_ptr<google::protobuf::Message> copy(record.New());
+  copy->CopyFrom(record);  // as the commit's queue holds it
+  std::string bytes, error;
+  if (!varnos::SaveRecord::Encode(*copy, bytes, error)) return false;
+  return engine::File::WriteAtomic(path, engine::Des::Encrypt(bytes, varnos::MainGame::crypticKey(),
+                                                              varnos::MainGame::crypticIV()));
 }
 
-BENCHMARK(BM_SyncedWrite)->Unit(benchmark::kMicrosecond);
+// The baselines.
+void BM_EncodeEncryptWrite(benchmark::State& state) {
+  Store& s = TheStore();
+  const std::string path = s.folder + "/plain-map.data";
+  const FileCalls calls;
+  for (auto _ : state)
+    if (!WriteRecord(s.map, path)) state.SkipWithError("write failed");
+  calls.Report(state);
+}
+
+void BM_EncodeEncryptWriteSceneAndMap(benchmark::State& state) {
+  Store& s = TheStore();
+  const NFMsg::CurScene scene = Scene();
+  const FileCalls calls;
+  for (auto _ : state) {
+    if (!WriteRecord(scene, s.folder + "/plain-scene.data") ||
+        !WriteRecord(s.map, s.folder + "/plain-map.data"))
+      state.SkipWithError("write failed");
+  }
+  calls.Report(state);
+}
+
+BENCHMARK(BM_EncodeEncryptWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CommitMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeEncryptWriteSceneAndMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitSceneAndMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeEncrypt)->Unit(benchmark::kMicrosecond);
 
@@ -139,7 +196,11 @@ BENCHMARK(BM_EncodeEncrypt)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  bench::RatioReporter reporter({bench::RatioReporter::Ratio{"", "BM_SyncedWrite"}});
+  bench::RatioReporter reporter(std::vector<bench::RatioReporter::Ratio>{
+      {"BM_CommitMap", "BM_EncodeEncryptWrite"},
+      {"BM_ReadMap", "BM_EncodeEncryptWrite"},
+      {"BM_EncodeEncrypt", "BM_EncodeEncryptWrite"},
+      {"BM_CommitSceneAndMap", "BM_EncodeEncryptWriteSceneAndMap"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -38,9 +38,16 @@ int ReadFlag(const std::string& prefix) {
   return text && *text == "1" ? 1 : 0;
 }
 
-bool WriteFlag(const std::string& prefix, int value) {
-  return File::CreateDirectories(prefix + "/Cache") &&
-         File::WriteAtomic(FlagPath(prefix), value ? "1" : "0");
+// The flag stops saying 1, durably: removed, its folder synced.
+bool ClearFlag(const std::string& prefix) {
+  if (ReadFlag(prefix) != 1) return true;
+  return File::Remove(FlagPath(prefix)) && File::SyncFolder(prefix + "/Cache");
+}
+
+// The flag says 1, durably. It is absent or says 0 before, so a write cut short reads as 0.
+bool SetFlag(const std::string& prefix) {
+  return File::CreateDirectories(prefix + "/Cache") && File::WriteSynced(FlagPath(prefix), "1") &&
+         File::SyncFolder(prefix + "/Cache");
 }
 
 std::string RecordFile(const std::string& name, bool canClear) {
@@ -133,35 +140,62 @@ bool GameDataBase::EndProtobuf() {
   const std::string prefix = accountPrefix();
   SettleFolder(prefix);
   s.settledFolders_.insert(prefix);
-  if (!WriteFlag(prefix, 0)) {
-    engine::Log::Error("GameDataBase: cannot start a commit: the commit flag cannot be written");
-    return false;
+
+  // Every record is encoded and encrypted before a file is touched.
+  const engine::Des::Block& key = MainGame::crypticKey();
+  const engine::Des::Block& iv = MainGame::crypticIV();
+  std::vector<std::string> files;
+  files.reserve(s.mDicSaveProtobuf.size());
+  for (auto& [name, data] : s.mDicSaveProtobuf) {
+    std::string bytes, error;
+    if (!SaveRecord::Encode(*data.protobuf, bytes, error)) {
+      engine::Log::Error("GameDataBase: " + name + "  " + error);
+      return false;
+    }
+    files.push_back(engine::Des::Encrypt(bytes, key, iv));
+  }
+  auto folderOf = [&](std::size_t i) { return GetPath(s.mDicSaveProtobuf[i].second.canclear); };
+
+  if (files.size() == 1) {
+    // One record replaces its file in one atomic step: nothing can be left half new.
+    const auto& [name, data] = s.mDicSaveProtobuf.front();
+    if (!File::CreateDirectories(folderOf(0)) ||
+        !File::WriteAtomic(RecordFile(name, data.canclear), files.front())) {
+      engine::Log::Error("GameDataBase: " + name + "  cannot write the record");
+      return false;
+    }
+    s.mDicSaveProtobuf.clear();
+    return true;
   }
 
+  // Several: the flag stops saying 1 before the first temporary is written, so that until it
+  // says 1 again a crash leaves the old records (the next settling deletes the temporaries).
+  if (!files.empty() && !ClearFlag(prefix)) {
+    engine::Log::Error("GameDataBase: cannot start a commit: the commit flag cannot be cleared");
+    return false;
+  }
   std::vector<std::string> written;
   auto abandon = [&] {
     for (const std::string& temp : written) File::Remove(temp);
     return false;
   };
-  const engine::Des::Block& key = MainGame::crypticKey();
-  const engine::Des::Block& iv = MainGame::crypticIV();
-  for (auto& [name, data] : s.mDicSaveProtobuf) {
-    std::string bytes, error;
-    if (!SaveRecord::Encode(*data.protobuf, bytes, error)) {
-      engine::Log::Error("GameDataBase: " + name + "  " + error);
-      return abandon();
-    }
-    const std::string folder = GetPath(data.canclear);
+  std::vector<std::string> folders;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto& [name, data] = s.mDicSaveProtobuf[i];
+    const std::string folder = folderOf(i);
     const std::string temp = TempFile(name, data.canclear);
-    if (!File::CreateDirectories(folder) ||
-        !File::WriteAtomic(temp, engine::Des::Encrypt(bytes, key, iv))) {
+    if (!File::CreateDirectories(folder) || !File::WriteSynced(temp, files[i])) {
       engine::Log::Error("GameDataBase: " + name + "  cannot write the record");
       return abandon();
     }
     written.push_back(temp);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
   }
-  // Every temporary is written and synced: only now may the flag say so.
-  if (!WriteFlag(prefix, 1)) {
+  // Every temporary is written and synced, and so are their names: only now may the flag say so.
+  for (const std::string& folder : folders)
+    if (!File::SyncFolder(folder)) return abandon();
+  if (!files.empty() && !SetFlag(prefix)) {
     engine::Log::Error("GameDataBase: the commit flag cannot be written; the commit is dropped");
     return abandon();
   }

@@ -30,12 +30,15 @@ namespace varnos {
 // "~$" + that name. A file is the record's bytes under DES-CBC/PKCS#7 with the root object's
 // cipher key and vector, nothing else.
 //
-// Commit (EndProtobuf): the account's folders are settled first (see below); the commit flag,
-// a file "SaveFlag" in the account's permanent folder, becomes 0; every queued record is
-// written as its temporary (each written whole and synced); the flag becomes 1; every
-// temporary is renamed over its record. Settling promotes the temporaries a commit left behind
-// when its flag says 1 and deletes them when it says 0; it runs before a folder's first read
-// and before every commit, so one account's commit never settles another's temporaries.
+// Commit (EndProtobuf): the account's folders are settled first (see below) and every queued
+// record is encoded and encrypted. A single record replaces its file atomically. Several go
+// in two phases: the commit flag, a file "SaveFlag" in the account's permanent folder, stops
+// saying 1 (it is removed, its folder synced); every record is written as its temporary, which
+// is synced, and so are the folders holding them; the flag becomes 1, synced; every temporary
+// is renamed over its record. Settling promotes the temporaries a commit left behind when the
+// flag says 1 and deletes them otherwise (an absent flag reads 0); it runs before a folder's
+// first read and before every commit, so one account's commit never settles another's
+// temporaries.
 //
 // Base of the managers whose state is saved this way; the queue and the operations are
 // the current runtime's (a new runtime is a new run). Main thread only.

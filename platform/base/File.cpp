@@ -197,6 +197,37 @@ bool File::WriteAtomic(const Path& path, std::string_view bytes, mode_t mode) {
   return true;
 }
 
+bool File::WriteSynced(const Path& path, std::string_view bytes, mode_t mode) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+  if (!fd.valid()) {
+    Log::Error(Describe("File: cannot open", path, errno));
+    return false;
+  }
+  if (!WriteFully(fd.get(), bytes)) {
+    Log::Error(Describe("File: cannot write", path, errno));
+    return false;
+  }
+  if (gSyncWrites.load(std::memory_order_relaxed) && ::fsync(fd.get()) != 0) {
+    Log::Error(Describe("File: cannot sync", path, errno));
+    return false;
+  }
+  if (fd.Close() != 0) {
+    Log::Error(Describe("File: cannot close", path, errno));
+    return false;
+  }
+  return true;
+}
+
+bool File::SyncFolder(const Path& folder) {
+  if (!gSyncWrites.load(std::memory_order_relaxed)) return true;
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid() || ::fsync(dir.get()) != 0) {
+    Log::Error(Describe("File: cannot sync the folder", folder, errno));
+    return false;
+  }
+  return true;
+}
+
 void File::SetSyncWrites(bool on) { gSyncWrites.store(on, std::memory_order_relaxed); }
 
 bool File::Exists(const Path& path) {

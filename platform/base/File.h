@@ -45,9 +45,16 @@ class File {
   // a temporary in the same folder with the given mode, syncs it, renames it over the target and
   // syncs the folder. On failure the temporary is removed and the old file is left as it was.
   static bool WriteAtomic(const Path& path, std::string_view bytes, mode_t mode = 0644);
+  // Writes the file in place (created or truncated, with the mode when created) and syncs it;
+  // its folder is not synced and a crash may leave it cut short. For files a later step
+  // completes, such as the temporaries of a two-phase commit.
+  static bool WriteSynced(const Path& path, std::string_view bytes, mode_t mode = 0644);
+  // Syncs the folder's entries (names made, renamed or removed in it); logged when it fails.
+  static bool SyncFolder(const Path& folder);
   // Whether WriteAtomic syncs the file and its folder (by default it does). Without, a write is
   // still whole or absent for readers, but a power cut may lose it: for scratch folders whose
-  // files nothing needs after the process (the fuzz targets'). Process-wide.
+  // files nothing needs after the process (the fuzz targets'). WriteSynced and SyncFolder
+  // follow it too. Process-wide.
   static void SetSyncWrites(bool on);
 
   static bool Exists(const Path& path);

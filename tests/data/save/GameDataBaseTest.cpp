@@ -62,9 +62,9 @@ TEST_F(GameDataBaseTest, TheLastRecordQueuedUnderANameWins) {
   EXPECT_EQ(ReadScene(), 2);
 }
 
-TEST_F(GameDataBaseTest, AnEmptyCommitWritesNoRecord) {
+TEST_F(GameDataBaseTest, AnEmptyCommitWritesNothing) {
   ASSERT_TRUE(GameDataBase::EndProtobuf());
-  EXPECT_EQ(File::List(GameDataBase::dontClearChacePath()), std::vector<std::string>{"SaveFlag"});
+  EXPECT_EQ(File::List(GameDataBase::dontClearChacePath()), std::vector<std::string>{});
   EXPECT_EQ(ReadScene(), -1);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);  // a missing record is no error
 }
@@ -159,17 +159,19 @@ TEST_F(GameDataBaseTest, ACommitSettlesTheFolderBeforeItRaisesTheFlag) {
 TEST_F(GameDataBaseTest, AFailedWriteKeepsThePreviousRecordsAndTheQueue) {
   GameDataBase::ProtobufSave("SceneDataManager", Scene(1), true);
   ASSERT_TRUE(GameDataBase::EndProtobuf());
-  // The record's temporary cannot be written: a folder stands in its place.
-  ASSERT_TRUE(File::CreateDirectories(TempPath("SceneDataManager")));
+  // The record's temporary cannot be written: a folder that settling cannot remove stands in
+  // its place.
+  ASSERT_TRUE(File::CreateDirectories(TempPath("SceneDataManager") + "/in the way"));
   GameDataBase::ProtobufSave("A", Scene(10), false);
   GameDataBase::ProtobufSave("SceneDataManager", Scene(2), true);
   EXPECT_FALSE(GameDataBase::EndProtobuf());
-  EXPECT_EQ(File::ReadAll(GameDataBase::dontClearChacePath() + "SaveFlag"), "0");
+  EXPECT_NE(File::ReadAll(GameDataBase::dontClearChacePath() + "SaveFlag"), "1");
   EXPECT_FALSE(File::Exists(TempPath("A", false)));
   EXPECT_EQ(GameDataBase::queuedCount(), 2u);
   EXPECT_EQ(ReadScene(), 1);
   EXPECT_GT(log.Count(engine::LogType::Error), 0);
 
+  File::Remove(TempPath("SceneDataManager") + "/in the way");
   File::Remove(TempPath("SceneDataManager"));
   ASSERT_TRUE(GameDataBase::EndProtobuf());
   EXPECT_EQ(ReadScene(), 2);

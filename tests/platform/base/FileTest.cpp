@@ -50,6 +50,27 @@ TEST(FileTest, WriteAtomicReplacesWholeFileWithModeAndNoTemporaries) {
   File::SetSyncWrites(true);
 }
 
+// A synced write in place: created with its mode or truncated, nothing beside it; a failure is
+// a log line and false, as is a folder sync of no folder.
+TEST(FileTest, WriteSyncedWritesInPlaceAndFailuresAreLogged) {
+  TempFolder dir;
+  const auto target = dir / "temp.data";
+  ASSERT_TRUE(File::WriteSynced(target, "a longer first version", 0600));
+  EXPECT_EQ(ModeOf(target), 0600 & ~CurrentUmask());
+  ASSERT_TRUE(File::WriteSynced(target, "short"));
+  EXPECT_EQ(File::ReadAll(target), "short");
+  EXPECT_EQ(ModeOf(target), 0600 & ~CurrentUmask());  // the file's own mode stays
+  EXPECT_EQ(File::List(dir.path()), std::vector<std::string>{"temp.data"});
+  EXPECT_TRUE(File::SyncFolder(dir.path()));
+
+  LogCapture log;
+  ASSERT_TRUE(File::CreateDirectories(dir / "in the way"));
+  EXPECT_FALSE(File::WriteSynced(dir / "in the way", "x"));
+  EXPECT_FALSE(File::WriteSynced(dir / "missing" / "x", "x"));
+  EXPECT_FALSE(File::SyncFolder(dir / "missing"));
+  EXPECT_EQ(log.Count(LogType::Error), 3);
+}
+
 // Each case makes the write fail at a different step; the old file (where there is one) must
 // keep its bytes and no temporary may be left behind.
 TEST(FileTest, FailedWriteAtomicKeepsOldFileAndLeavesNoTemporary) {
