@@ -97,8 +97,10 @@ TEST_F(GameDataManagerTest, TwoSavesInARowSendConsecutiveCounters) {
 TEST_F(GameDataManagerTest, AFailedCommitSendsNoRequest) {
   registry->canSave = true;
   ASSERT_TRUE(registry->SaveData());
-  // A folder where the scene record's temporary goes: the write fails.
-  ASSERT_TRUE(engine::File::CreateDirectories(TempPath("SceneDataManager")));
+  // Folders with something in them where the scene record and its temporary go: the write
+  // fails, whether the commit replaces the record at once or through its temporary.
+  ASSERT_TRUE(engine::File::CreateDirectories(RecordPath("SceneDataManager") + "/in the way"));
+  ASSERT_TRUE(engine::File::CreateDirectories(TempPath("SceneDataManager") + "/in the way"));
   EXPECT_FALSE(registry->SaveData());
   EXPECT_EQ(requests.lines, std::vector<std::string>{"cLocalSave 1"});
   EXPECT_EQ(ReadScene(), 1);  // the files and the server's counter agree
