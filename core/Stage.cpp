@@ -1,5 +1,7 @@
 #include "core/Stage.h"
 
+#include <algorithm>
+
 #include "core/IRootServices.h"
 #include "core/fsm/FsmEventTransition.h"
 #include "core/fsm/FsmMachine.h"
@@ -62,7 +64,17 @@ void Stage::Start() {
 }
 
 void Stage::Update() {
+  if (wakeFrames_ > 0) {
+    --wakeFrames_;
+    engine::FrameWake::Raise();
+  }
   if (stateMachine()) stateMachine()->Update();
+}
+
+void Stage::WakeNextFrames(int count) {
+  if (count <= 0) return;
+  engine::FrameWake::Raise();
+  wakeFrames_ = std::max(wakeFrames_, count - 1);
 }
 
 void Stage::OnDestroy() {
@@ -182,6 +194,7 @@ engine::Routine Stage::LoadSceneRoutine(std::string name, std::function<void()> 
     auto load = engine::SceneManager::LoadSceneAsync(name);
     while (!load->isDone()) {
       if ((services = Services())) services->SetLoadingProgress(load->progress());
+      WakeNextFrames(1);
       co_await engine::NextFrame{};
     }
     if (!load->error().empty()) {
@@ -189,6 +202,7 @@ engine::Routine Stage::LoadSceneRoutine(std::string name, std::function<void()> 
       co_return;
     }
     OnChangeSceneComplete();
+    WakeNextFrames(2);
     co_await engine::NextFrame{};
     engine::Resources::UnloadUnusedAssets();
     co_await engine::NextFrame{};
@@ -212,7 +226,10 @@ engine::Routine Stage::LoadSceneRoutine(std::string name, std::function<void()> 
   PreLoading(nullptr, [preloaded] { *preloaded = true; });
   while (!*preloaded) co_await engine::NextFrame{};
   auto load = engine::SceneManager::LoadSceneAsync(name);
-  while (!load->isDone()) co_await engine::NextFrame{};
+  while (!load->isDone()) {
+    WakeNextFrames(1);
+    co_await engine::NextFrame{};
+  }
   if (!load->error().empty()) {
     SceneFailed("the scene " + name + " cannot be loaded: " + load->error());
     co_return;
@@ -230,6 +247,7 @@ std::function<void()> Stage::FinalStep(std::function<void()> completion) {
 }
 
 void Stage::FinishLoad(const std::function<void()>& completion) {
+  WakeNextFrames(1);
   TimerManager::StartFramer(1, TimeMode::Once, [] {
     if (IRootServices* services = Services()) services->DestroyWindow(kLoadingWindow);
   });

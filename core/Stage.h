@@ -143,6 +143,8 @@ class Stage : public FSMBase {
   void ReplaceStage(StageType type, std::string tileMapName, EventArgsPtr stageArgs);
   // Queues an event to this stage's machine.
   void Send(std::int32_t eventId);
+  // The next `count` frames are steps of a load: each comes at once, not at its paced time.
+  void WakeNextFrames(int count);
 
  private:
   engine::Routine LoadSceneRoutine(std::string sceneName, std::function<void()> completion);
@@ -160,6 +162,7 @@ class Stage : public FSMBase {
   EventArgsPtr stageArgs_;
   StageType mSagetype = StageType::None;
   fsm::State* mainloop_ = nullptr;
+  int wakeFrames_ = 0;
 };
 
 }  // namespace varnos

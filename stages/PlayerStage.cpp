@@ -231,7 +231,11 @@ void PlayerStage::OnBuildScene(std::function<void()> completion) {
   if (param.isGameSatrt && data && data->curScene().nowcamp() > 0)
     mCombatRound->set_nowTargetCamp(AttackTargetCamp::enemy);
   if (GameDataManager* saves = GameDataManager::Instance()) saves->canSave = true;
-  if (completion) TimerManager::StartFramer(2, TimeMode::Once, std::move(completion));
+  if (completion) {
+    // Two frames of the map behind the loading window, then the load goes on.
+    WakeNextFrames(2);
+    TimerManager::StartFramer(2, TimeMode::Once, std::move(completion));
+  }
 }
 
 void PlayerStage::OnInitScene(std::function<void()> completion) {

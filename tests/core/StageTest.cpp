@@ -174,6 +174,27 @@ TEST_F(StageTest, ABuiltInSceneLoadsBehindTheLoadingWindowWhichGoesAFrameAfterTh
   EXPECT_EQ(Stage::curstage()->sceneName(), "Empty");
 }
 
+// The frames of a scene load are load steps: each asks for the next frame at once, up to the
+// frame that closes the loading window (the paced loop used to sleep a period in each).
+TEST_F(StageTest, EveryFrameOfASceneLoadAsksForTheNextFrameAtOnce) {
+  ProbeStage::scene = "Empty";
+  world.root->DontDestroyOnLoad();
+  engine::FrameWake::Take();
+  Stage::CreateStage("TownStage");
+  int frames = 0;
+  while (services.Count("destroy LoadingWindow") == 0 && frames < 20) {
+    EXPECT_TRUE(engine::FrameWake::Take()) << "before frame " << frames;
+    world.Step();
+    ++frames;
+  }
+  EXPECT_EQ(services.Count("destroy LoadingWindow"), 1);
+  EXPECT_GE(frames, 4);  // the scene switch, the release, the build and the window's frame
+  world.Step();
+  engine::FrameWake::Take();
+  world.Steps(2);
+  EXPECT_FALSE(engine::FrameWake::Take());  // a loaded stage that only runs
+}
+
 TEST_F(StageTest, TheSceneAlreadyLoadedIsOnlyReleasedAndBuiltAgain) {
   ProbeStage::scene = "Town1";
   Stage* town = Stage::CreateStage("TownStage");
