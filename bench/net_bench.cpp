@@ -1,8 +1,10 @@
 // Throughput of the game connection's codecs over a realistic mix of server lines: the payload
 // codec's encode and decode, and QuickLZ level 1 and level 3 unpacking, in MB/s of text
 // (unpacked bytes), each with its speed relative to memcpy of the same bytes (vs_memcpy).
-// QuickLZBlocks/<level>/<size> unpacks the packed text cut into blocks of 64 B, 1 KB, 64 KB and
-// 1 MB, where a block's fixed cost shows on the small ones.
+// QuickLZBlocks/<level>/<size> unpacks the packed text cut into blocks of 64 B, 1 KB, 16 KB,
+// 64 KB and 1 MB, where a block's fixed cost shows on the small ones; QuickLZStored/<level>/<size>
+// unpacks stored (incompressible) blocks, with the time per block beyond memcpy of the same
+// bytes (ns_over_memcpy).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -121,6 +123,7 @@ double CopyTime(const std::vector<std::span<const std::uint8_t>>& segments,
 // Runs `work` over the mix and, untimed within each iteration, memcpy of `segments` (the same
 // bytes the throughput counts). The counter vs_memcpy is the work's speed over memcpy's, taken
 // iteration by iteration so that both see the same machine.
+// The counter ns_over_memcpy is the work's time beyond memcpy's per segment.
 template <class Work>
 void Measure(benchmark::State& state, std::size_t bytes,
              const std::vector<std::span<const std::uint8_t>>& segments, Work work) {
@@ -138,6 +141,9 @@ void Measure(benchmark::State& state, std::size_t bytes,
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["vs_memcpy"] = workTime > 0 ? copyTime / workTime : 0;
+  const double count =
+      static_cast<double>(state.iterations()) * static_cast<double>(segments.size());
+  state.counters["ns_over_memcpy"] = count > 0 ? (workTime - copyTime) / count * 1e9 : 0;
 }
 
 template <class T>
@@ -221,9 +227,24 @@ const Blocks& BlocksOf(int level, std::size_t size) {
   return b;
 }
 
-void QuickLZBlocks(benchmark::State& state) {
-  const Blocks& b =
-      BlocksOf(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+// Incompressible bytes (as a server sends stored) in blocks of one size: 1 MB an iteration.
+const Blocks& StoredBlocksOf(int level, std::size_t size) {
+  static std::map<std::pair<int, std::size_t>, Blocks> made;
+  Blocks& b = made[{level, size}];
+  if (!b.packed.empty()) return b;
+  std::mt19937 r(5);
+  for (std::size_t at = 0; at < (std::size_t{1} << 20); at += size) {
+    Bytes plain(size);
+    for (std::uint8_t& byte : plain) byte = static_cast<std::uint8_t>(r());
+    b.packed.push_back(
+        varnos::QuickLzCompressor::Compress(plain, level, varnos::QuickLzCompressor::Mode::Stored));
+    b.plain.push_back(std::move(plain));
+    b.bytes += size;
+  }
+  return b;
+}
+
+void Decode(benchmark::State& state, const Blocks& b) {
   Bytes out;
   Measure(state, b.bytes, Segments(b.plain), [&] {
     for (const Bytes& block : b.packed) {
@@ -231,6 +252,18 @@ void QuickLZBlocks(benchmark::State& state) {
       benchmark::DoNotOptimize(out.data());
     }
   });
+}
+
+// A stored block is a copy: its time against memcpy of the same bytes, and what it costs
+// beyond that per block (ns_over_memcpy).
+void QuickLZStored(benchmark::State& state) {
+  Decode(state, StoredBlocksOf(static_cast<int>(state.range(0)),
+                               static_cast<std::size_t>(state.range(1))));
+}
+
+void QuickLZBlocks(benchmark::State& state) {
+  Decode(state,
+         BlocksOf(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1))));
 }
 
 }  // namespace
@@ -242,5 +275,8 @@ BENCHMARK(QuickLZ1Decode);
 BENCHMARK(QuickLZ3Decode);
 BENCHMARK(QuickLZBlocks)
     ->ArgNames({"level", "bytes"})
-    ->ArgsProduct({{1, 3}, {64, 1024, 64 << 10, 1 << 20}});
+    ->ArgsProduct({{1, 3}, {64, 1024, 16 << 10, 64 << 10, 1 << 20}});
+BENCHMARK(QuickLZStored)
+    ->ArgNames({"level", "bytes"})
+    ->ArgsProduct({{1, 3}, {64, 1024, 16 << 10, 64 << 10}});
 BENCHMARK_MAIN();

@@ -94,17 +94,48 @@ struct Positions {
   }
 };
 
-// As if byte by byte, so that an overlapping match repeats its pattern. Short copies move eight
-// bytes at a time and may write past the match into output not yet written, which later items
-// overwrite.
+// As if byte by byte, so that an overlapping match repeats its pattern. Copies move sixteen or
+// eight bytes at a time and may write past the match into output not yet written, which later
+// items overwrite.
 [[gnu::always_inline]] inline void CopyMatch(std::uint8_t* out, std::size_t size, std::size_t d,
                                              std::size_t m, std::size_t count) {
-  if (d - m >= 8 && d + count + 8 <= size) {
+  const std::size_t distance = d - m;
+  if (distance >= 16 && d + count + 16 <= size) {
+    for (std::size_t k = 0; k < count; k += 16) std::memcpy(out + d + k, out + m + k, 16);
+    return;
+  }
+  if (distance >= 8 && d + count + 8 <= size) {
     for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + d + k, out + m + k, 8);
     return;
   }
-  for (std::size_t k = 0; k < count; ++k) out[d + k] = out[m + k];
+  if (distance == 1) {
+    std::memset(out + d, out[m], count);
+    return;
+  }
+  // A pattern shorter than eight bytes: each copy doubles what lies behind to copy from.
+  for (std::size_t at = d, end = d + count; at < end;) {
+    const std::size_t step = std::min(at - m, end - at);
+    std::memcpy(out + at, out + m, step);
+    at += step;
+  }
 }
+
+// The level 3 match forms by their low bits: the distance and length fields and the bytes used.
+struct MatchForm {
+  std::uint8_t distanceShift;
+  std::uint32_t distanceMask;
+  std::uint8_t lengthShift;
+  std::uint8_t lengthMask;
+  std::uint8_t lengthAdd;
+  std::uint8_t used;
+};
+constexpr MatchForm kMatchForms[5] = {
+    {2, 0x3F, 0, 0, 3, 1},        // ......00: distance 6 bits, length 3
+    {2, 0x3FFF, 0, 0, 3, 2},      // ......01: distance 14 bits, length 3
+    {6, 0x3FF, 2, 15, 3, 2},      // ......10: distance 10 bits, length 3-18
+    {7, 0x1FFFF, 2, 31, 2, 3},    // ......11: distance 17 bits, length 2-33
+    {15, 0x1FFFF, 7, 255, 3, 4},  // .0000011: distance 17 bits, length 3-258
+};
 
 // Literal bytes; short runs are moved sixteen bytes at a time when both buffers have room.
 [[gnu::always_inline]] inline void CopyLiterals(std::uint8_t* out, std::size_t size, std::size_t d,
@@ -153,28 +184,12 @@ bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* 
         }
         if (m >= d) return false;
       } else {
-        std::size_t distance, used;
-        if ((f & 3) == 0) {
-          distance = (f & 0xFF) >> 2;
-          length = 3;
-          used = 1;
-        } else if ((f & 3) == 1) {
-          distance = (f & 0xFFFF) >> 2;
-          length = 3;
-          used = 2;
-        } else if ((f & 3) == 2) {
-          distance = (f & 0xFFFF) >> 6;
-          length = ((f >> 2) & 15) + 3;
-          used = 2;
-        } else if ((f & 127) != 3) {
-          distance = (f >> 7) & 0x1FFFF;
-          length = ((f >> 2) & 31) + 2;
-          used = 3;
-        } else {
-          distance = f >> 15;
-          length = ((f >> 7) & 255) + 3;
-          used = 4;
-        }
+        // By table rather than by branches, whose outcome the data decides.
+        const std::uint32_t low = f & 3;
+        const MatchForm& form = kMatchForms[low + (low == 3 && (f & 127) == 3)];
+        const std::size_t distance = (f >> form.distanceShift) & form.distanceMask;
+        length = ((f >> form.lengthShift) & form.lengthMask) + form.lengthAdd;
+        const std::size_t used = form.used;
         if (n - s < used) return false;
         s += used;
         if (distance == 0 || distance > d) return false;
