@@ -244,9 +244,10 @@ const Blocks& StoredBlocksOf(int level, std::size_t size) {
   return b;
 }
 
-void Decode(benchmark::State& state, const Blocks& b) {
+void Decode(benchmark::State& state, const Blocks& b,
+            const std::vector<std::span<const std::uint8_t>>& baseline) {
   Bytes out;
-  Measure(state, b.bytes, Segments(b.plain), [&] {
+  Measure(state, b.bytes, baseline, [&] {
     for (const Bytes& block : b.packed) {
       if (!varnos::QuickLZ::Decompress(block, out)) state.SkipWithError("unpack failed");
       benchmark::DoNotOptimize(out.data());
@@ -254,16 +255,23 @@ void Decode(benchmark::State& state, const Blocks& b) {
   });
 }
 
-// A stored block is a copy: its time against memcpy of the same bytes, and what it costs
-// beyond that per block (ns_over_memcpy).
+// A stored block is a copy: its time against memcpy of the same bytes where they lie in the
+// block, and what it costs beyond that per block (ns_over_memcpy).
 void QuickLZStored(benchmark::State& state) {
-  Decode(state, StoredBlocksOf(static_cast<int>(state.range(0)),
-                               static_cast<std::size_t>(state.range(1))));
+  const Blocks& b =
+      StoredBlocksOf(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+  std::vector<std::span<const std::uint8_t>> payloads;
+  for (const Bytes& block : b.packed) {
+    const std::size_t header = varnos::QuickLZ::HeaderLength(block[0]);
+    payloads.emplace_back(block.data() + header, block.size() - header);
+  }
+  Decode(state, b, payloads);
 }
 
 void QuickLZBlocks(benchmark::State& state) {
-  Decode(state,
-         BlocksOf(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1))));
+  const Blocks& b =
+      BlocksOf(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+  Decode(state, b, Segments(b.plain));
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* 
       } else {
         // By table rather than by branches, whose outcome the data decides.
         const std::uint32_t low = f & 3;
-        const MatchForm& form = kMatchForms[low + (low == 3 && (f & 127) == 3)];
+        const MatchForm& form = kMatchForms[low + ((low == 3) & ((f & 127) == 3))];
         const std::size_t distance = (f >> form.distanceShift) & form.distanceMask;
         length = ((f >> form.lengthShift) & form.lengthMask) + form.lengthAdd;
         const std::size_t used = form.used;
