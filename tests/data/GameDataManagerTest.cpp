@@ -97,9 +97,8 @@ TEST_F(GameDataManagerTest, TwoSavesInARowSendConsecutiveCounters) {
 TEST_F(GameDataManagerTest, AFailedCommitSendsNoRequest) {
   registry->canSave = true;
   ASSERT_TRUE(registry->SaveData());
-  // Folders with something in them where the scene record and its temporary go: the write
-  // fails, whether the commit replaces the record at once or through its temporary.
-  ASSERT_TRUE(engine::File::CreateDirectories(RecordPath("SceneDataManager") + "/in the way"));
+  // A folder that settling cannot remove where the scene record's temporary goes (a save
+  // commits several records, through their temporaries): the write fails.
   ASSERT_TRUE(engine::File::CreateDirectories(TempPath("SceneDataManager") + "/in the way"));
   EXPECT_FALSE(registry->SaveData());
   EXPECT_EQ(requests.lines, std::vector<std::string>{"cLocalSave 1"});

@@ -93,10 +93,10 @@ TEST_F(GameRequestsTest, OnlyACommittedAutosaveIsReported) {
   EXPECT_EQ(lines[0].fields, std::vector<std::string>{"42"});
   EXPECT_EQ(ReadScene(), 42);
 
-  // Folders with something in them where the scene record and its temporary go: the next
-  // commit fails, whether it replaces the record at once or through its temporary.
-  ASSERT_TRUE(engine::File::CreateDirectories(RecordPath("SceneDataManager") + "/in the way"));
+  // A folder that settling cannot remove where the scene record's temporary goes, and a second
+  // record queued so that the commit goes through temporaries: the next commit fails.
   ASSERT_TRUE(engine::File::CreateDirectories(TempPath("SceneDataManager") + "/in the way"));
+  GameDataBase::ProtobufSave("Other", scene, true);
   AutosaveTick();
   EXPECT_EQ(ReadScene(), 42);
   // A request sent after it is the next line the server reads: nothing came in between.
