@@ -30,6 +30,20 @@ std::string NoteOf(const std::shared_ptr<engine::Bundle>& bundle) {
 
 class AssetLoaderTest : public ::testing::Test {
  protected:
+  // Downloads a bundle until its completion: that into `done`, the note of its bundle back.
+  std::string Fetch(const std::string& shortPath, std::vector<Completion>& done) {
+    std::string note;
+    w.loader->DownLoad(
+        shortPath,
+        [&done, &note](AssetRequest& www, EResult r) {
+          done.push_back({&www, r, www.error(), www.assetBundle() != nullptr});
+          note = NoteOf(www.assetBundle());
+        },
+        nullptr, WWWExistType::NotExist);
+    EXPECT_TRUE(w.RunUntil([&] { return !done.empty(); }));
+    return note;
+  }
+
   LoaderWorld w;
 };
 
@@ -258,17 +272,9 @@ TEST_F(AssetLoaderTest, BytesThatDoNotMatchTheirMd5AreAFailedTry) {
   w.server.QueueReply("/assets/config/configpackage.bundle",
                       {200, tampered, "application/octet-stream"});
   std::vector<Completion> done;
-  std::string note;
-  w.loader->DownLoad(
-      "config/configpackage.bundle",
-      [&](AssetRequest& www, EResult r) {
-        done.push_back({&www, r, www.error(), www.assetBundle() != nullptr});
-        note = NoteOf(www.assetBundle());
-      },
-      nullptr, WWWExistType::NotExist);
-  ASSERT_TRUE(w.RunUntil([&] { return !done.empty(); }));
+  EXPECT_EQ(Fetch("config/configpackage.bundle", done), "good");
+  ASSERT_FALSE(done.empty());
   EXPECT_EQ(done[0].result, EResult::Success);
-  EXPECT_EQ(note, "good");
   EXPECT_EQ(w.server.CountRequests("/assets/config/configpackage.bundle"), 2u);
 
   // Always tampered: four tries, Failed, nothing cached.
@@ -347,17 +353,9 @@ TEST_F(AssetLoaderTest, ADamagedPackagedBundleIsDownloadedUnderItsDigest) {
   w.server.SetReply("/assets/config/configpackage.bundle",
                     {200, intact, "application/octet-stream"});
   std::vector<Completion> done;
-  std::string note;
-  w.loader->DownLoad(
-      "config/configpackage.bundle",
-      [&](AssetRequest& www, EResult r) {
-        done.push_back({&www, r, www.error(), www.assetBundle() != nullptr});
-        note = NoteOf(www.assetBundle());
-      },
-      nullptr, WWWExistType::NotExist);
-  ASSERT_TRUE(w.RunUntil([&] { return !done.empty(); }));
+  EXPECT_EQ(Fetch("config/configpackage.bundle", done), "packaged");
+  ASSERT_FALSE(done.empty());
   EXPECT_EQ(done[0].result, EResult::Success);
-  EXPECT_EQ(note, "packaged");
   EXPECT_EQ(w.server.CountRequests("/assets/config/configpackage.bundle"), 1u);
   EXPECT_TRUE(log.Mentions("AssetLoader: the packaged config/configpackage.bundle is damaged"));
 
@@ -365,9 +363,8 @@ TEST_F(AssetLoaderTest, ADamagedPackagedBundleIsDownloadedUnderItsDigest) {
   w.loader->useLocalAsset = true;
   w.loader->Init();
   done.clear();
-  w.loader->DownLoad("config/configpackage.bundle", w.Record(done), nullptr,
-                     WWWExistType::NotExist);
-  ASSERT_TRUE(w.RunUntil([&] { return !done.empty(); }));
+  Fetch("config/configpackage.bundle", done);
+  ASSERT_FALSE(done.empty());
   EXPECT_EQ(done[0].result, EResult::Failed);
   EXPECT_NE(done[0].error.find("no asset server is known"), std::string::npos) << done[0].error;
   EXPECT_EQ(w.server.CountRequests("/assets/config/configpackage.bundle"), 1u);

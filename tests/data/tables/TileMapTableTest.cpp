@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GridMap.h"
-#include "platform/base/Log.h"
 #include "platform/objects/JsonFields.h"
+#include "tests/data/LogCapture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,23 +86,6 @@ TEST(TileMapTableTest, ReadsItsStoredFields) {
   EXPECT_THAT(t.randomEnemyTiles[0].areas, ElementsAre(1, 2));
 }
 
-// Records of what the check logged.
-class LoggedErrors {
- public:
-  LoggedErrors() {
-    engine::Log::SetStderr(false);
-    token_ = engine::Log::AddCallback(
-        [this](const std::string& m, const std::string&, engine::LogType t) {
-          if (t == engine::LogType::Error) lines.push_back(m);
-        });
-  }
-  ~LoggedErrors() { engine::Log::RemoveCallback(token_); }
-  std::vector<std::string> lines;
-
- private:
-  engine::Log::Token token_ = 0;
-};
-
 TEST(TileMapTableTest, ALayoutOfNoSensibleSizeIsRefusedByName) {
   struct Case {
     std::int32_t width, height;
@@ -110,16 +93,16 @@ TEST(TileMapTableTest, ALayoutOfNoSensibleSizeIsRefusedByName) {
   };
   for (const Case& c : {Case{-1, 32, false}, Case{100000, 32, false}, Case{32, 0, false},
                         Case{2048, 2048, false}, Case{8192, 128, true}, Case{1, 1, true}}) {
-    LoggedErrors log;
+    testing::LogCapture log;
     TileMapTable t;
     t.width = c.width;
     t.height = c.height;
     EXPECT_EQ(t.Check("Dungeon9"), c.kept) << c.width << " x " << c.height;
     if (c.kept) {
-      EXPECT_TRUE(log.lines.empty());
+      EXPECT_TRUE(log.errors().empty());
     } else {
-      ASSERT_EQ(log.lines.size(), 1u);
-      EXPECT_THAT(log.lines[0],
+      ASSERT_EQ(log.errors().size(), 1u);
+      EXPECT_THAT(log.errors()[0],
                   ::testing::HasSubstr("The layout of Dungeon9 is refused: its size " +
                                        std::to_string(c.width) + " x " + std::to_string(c.height)));
     }
@@ -137,13 +120,13 @@ TEST(TileMapTableTest, ObjectsWithoutAnIdOffTheLayersOrOffTheMapAreLeftOutByCell
   TileMapTable t;
   engine::JsonFields reader("Dungeon9");
   ASSERT_TRUE(reader.Read(json, t));
-  LoggedErrors log;
+  testing::LogCapture log;
   ASSERT_TRUE(t.Check("Dungeon9"));
   // Cell (1, 1) lies in column 1, row 0; (2, 7) in row 5 of a map 4 rows high; (1, 7) in row 6.
   ASSERT_EQ(t.tileDatas.size(), 1u);
   EXPECT_EQ(t.tileDatas[0].spriteId, 2);
   EXPECT_THAT(t.initTiles, ElementsAre(268451841));
-  EXPECT_THAT(log.lines,
+  EXPECT_THAT(log.errors(),
               ElementsAre("The layout of Dungeon9: object 0 has no id; it is left out",
                           "The layout of Dungeon9: object 2 at cell (2, 7) lies outside the 4 x 4 "
                           "map; it is left out",
