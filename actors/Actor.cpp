@@ -104,7 +104,39 @@ void Actor::CreateActor() {
     ISceneObjMap* map = ISceneObjMap::Current();
     canvas = GetCanvas(map ? map->tileMap() : nullptr);
   }
-  if (!canvas) Debuger::LogError("fuck!!");
+  if (!canvas) Debuger::LogError(NoModelText());
+}
+
+std::string Actor::NoModelText() const {
+  std::string who = "Actor at (" + std::to_string(xPos()) + ", " + std::to_string(yPos()) + ")";
+  if (!actorInfo) return who + " has no record; it stands without a model";
+  const ActorInfo& info = *actorInfo;
+  who += std::string(": ") + info.rowTable() + " id = " + std::to_string(info.configID());
+  const std::int32_t asked = info.askedModelID();
+  std::string why;
+  if (asked == 0) {
+    why = "has no model id";
+  } else if (!info.modelData()) {
+    why = "names model " + std::to_string(asked) + ", which has no ModelData row";
+  } else {
+    const std::string model = "its model " + std::to_string(asked);
+    switch (info.modelType()) {
+      case ModelType::particle:
+        why = info.actorEffectPath().empty()
+                  ? model + " has no effect path"
+                  : model + "'s effect \"" + info.actorEffectPath() + "\" cannot be made";
+        break;
+      case ModelType::sprit2D:
+        why = model + "'s sprite " + std::to_string(info.resourcesID()) + " cannot be made";
+        break;
+      default:
+        why = info.actorPath().empty()
+                  ? model + " has no actor path"
+                  : model + "'s template \"" + info.actorPath() + "\" cannot be made";
+        break;
+    }
+  }
+  return who + " " + why + "; it stands without a model";
 }
 
 CanvasRender* Actor::GetCanvas(SpriteTileMap* tileMap) {

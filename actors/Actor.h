@@ -78,9 +78,12 @@ class Actor : public ActorModel {
   std::int32_t intParam = 0;
 
   // ---- creation and save ----
-  // The canvas by the model type of the row; logs "fuck!!" when none could be made.
+  // The canvas by the model type of the row; when none could be made the actor stands without
+  // one, logged with its row and what the row lacks.
   void CreateActor();
   CanvasRender* GetCanvas(SpriteTileMap* tileMap) override;
+  // What keeps the actor without a canvas, naming its row.
+  std::string NoModelText() const;
   NFMsg::SceneObjDynamic* GetSceneObjDynamic() override;
   // Each frame, from the map.
   void OnUpdate() { Update(); }

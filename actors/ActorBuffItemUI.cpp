@@ -8,19 +8,27 @@
 
 namespace varnos {
 
+ActorBuffEntry ActorBuffEntry::Of(const BuffImpact& buff) {
+  ActorBuffEntry entry;
+  if (!buff.buffInfo) return entry;
+  entry.icon = buff.buffInfo->icon();
+  entry.name = buff.buffInfo->name();
+  const std::int32_t rounds = buff.maxRound();
+  if (rounds >= 1 && rounds <= ActorBuffItemUI::kLongestRounds)
+    entry.name += LanguageManager::Instance().GetLanguage(
+        ActorBuffItemUI::kRoundsLeftText, {std::to_string(rounds - buff.curRound())});
+  entry.des = buff.des();
+  if (buff.maxOverlayCount() >= 1) entry.count = std::to_string(buff.overlayCount());
+  return entry;
+}
+
 void ActorBuffItemUI::RefreshUI() {
-  const BuffImpact* buff = nowBuff();
-  if (!buff || !buff->buffInfo) return;
-  if (SpriteWidget* icon = mSprIcon.get()) icon->SetSpriteName(buff->buffInfo->icon());
-  std::string name = buff->buffInfo->name();
-  std::int32_t rounds = buff->maxRound();
-  if (rounds >= 1 && rounds <= kLongestRounds)
-    name += LanguageManager::Instance().GetLanguage(kRoundsLeftText,
-                                                    {std::to_string(rounds - buff->curRound())});
-  if (LabelWidget* label = mLabName.get()) label->SetText(name);
-  if (LabelWidget* label = mLabDes.get()) label->SetText(buff->des());
-  if (LabelWidget* label = mLabNum.get())
-    label->SetText(buff->maxOverlayCount() >= 1 ? std::to_string(buff->overlayCount()) : "");
+  const ActorBuffEntry* buff = nowBuff();
+  if (!buff) return;
+  if (SpriteWidget* icon = mSprIcon.get()) icon->SetSpriteName(buff->icon);
+  if (LabelWidget* label = mLabName.get()) label->SetText(buff->name);
+  if (LabelWidget* label = mLabDes.get()) label->SetText(buff->des);
+  if (LabelWidget* label = mLabNum.get()) label->SetText(buff->count);
 }
 
 void ActorBuffItemUI::Reflect(engine::Fields& f) {

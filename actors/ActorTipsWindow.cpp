@@ -4,6 +4,7 @@
 
 #include "abilities/BuffImpact.h"
 #include "actors/Actor.h"
+#include "actors/ActorBuffItemUI.h"
 #include "data/team/GameUtils.h"
 #include "data/team/ISoundPlayer.h"
 #include "platform/objects/Fields.h"
@@ -50,11 +51,16 @@ void ActorTipsWindow::RefreshUI() {
   if (PreviewCtrl* preview = mPreviewCtrl.get())
     preview->PreviewActor(info, PreviewType::ui, 1.0f, info.GetWeaponPath());
   if (BetterScrollView* list = mScrollBuff.get()) {
+    // The cells point into the entries: unbound before the entries are made again.
     list->ClearData();
-    std::vector<const BuffImpact*> buffs;
-    buffs.reserve(shown->buffImpacts.size());
-    for (const auto& buff : shown->buffImpacts) buffs.push_back(buff.get());
-    list->AddItemList(buffs);
+    mBuffs.clear();
+    mBuffs.reserve(shown->buffImpacts.size());
+    for (const auto& buff : shown->buffImpacts)
+      if (buff) mBuffs.push_back(ActorBuffEntry::Of(*buff));
+    std::vector<const ActorBuffEntry*> entries;
+    entries.reserve(mBuffs.size());
+    for (const ActorBuffEntry& entry : mBuffs) entries.push_back(&entry);
+    list->AddItemList(entries);
     list->ResetPosition();
   }
 }

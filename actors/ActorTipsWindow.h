@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "actors/ActorBuffItemUI.h"
 #include "platform/base/Ref.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/window/MyWindow.h"
@@ -12,7 +15,8 @@ class PreviewCtrl;
 
 // The small window about an actor tapped on the map (its one parameter): name, race, attack
 // element, a turning model preview and its current buffs, one cell each. A snapshot: later buff
-// changes are not followed. Without an actor it closes again at once.
+// changes are not followed, and the cells show what the window took, so a buff that ends
+// meanwhile leaves nothing behind to read. Without an actor it closes again at once.
 class ActorTipsWindow : public MyWindow {
   ENGINE_COMPONENT(ActorTipsWindow, MyWindow)
 
@@ -40,6 +44,8 @@ class ActorTipsWindow : public MyWindow {
   void Close();
 
   engine::Ref<Actor> mActor;
+  // What the buff cells show, taken at the last refresh.
+  std::vector<ActorBuffEntry> mBuffs;
 };
 
 }  // namespace varnos

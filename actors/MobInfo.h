@@ -25,6 +25,7 @@ class MobInfo : public ActorInfo {
   float scale() const override;
   MoveType moveType() const override { return mMobData->moveType; }
   std::int32_t configID() const override { return mMobData->id; }
+  const char* rowTable() const override { return "MobData"; }
   PropertyAtkType atkType() const override { return mMobData->atkType; }
 
   const MobData& mobData() const { return *mMobData; }

@@ -30,6 +30,7 @@ class NpcInfo : public ActorInfo {
   float scale() const override;
   MoveType moveType() const override { return mNpcData->moveType; }
   std::int32_t configID() const override { return mNpcData->id; }
+  const char* rowTable() const override { return "NpcData"; }
   PropertyAtkType atkType() const override { return mNpcData->atkType; }
 
   const NpcData& npcData() const { return *mNpcData; }

@@ -8,9 +8,9 @@ namespace varnos {
 class SceneObj;
 class SpriteCanvas;
 
-// The map-wide lock-on marker: the locked object and the marker canvas over it. Nothing locks
-// an object yet, so both stay empty; the map's teardown and moving carriers clear them.
-// Main thread only; the state belongs to the current runtime.
+// The map-wide lock-on marker: the locked object and the marker canvas over it. Nothing in the
+// client locks an object yet, so both stay empty; the map's teardown and moving carriers clear
+// them. Main thread only; the state belongs to the current runtime.
 class Target {
  public:
   static SceneObj* sceneObj();
@@ -21,6 +21,8 @@ class Target {
   static void ClearTarget();
 
  private:
+  // Tests lock an object as nothing in the client does yet.
+  friend struct TargetTestAccess;
   struct State {
     engine::Ref<SceneObj> sceneObj;
     engine::Ref<SpriteCanvas> spriteCanvas;

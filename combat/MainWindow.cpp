@@ -21,6 +21,7 @@
 #include "data/team/TaskInfo.h"
 #include "data/team/TeamManager.h"
 #include "data/team/TitleInfo.h"
+#include "features/items/BagWndTab.h"
 #include "net/messages/ChangePartnerReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/objects/Fields.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/WidgetRoot.h"
 #include "ui/notice/GameNotice.h"
 #include "ui/notice/TipsWindow.h"
 #include "ui/widgets/ButtonWidget.h"
@@ -143,9 +145,7 @@ void MainWindow::OnOperateRelatedWindow() {
 }
 
 void MainWindow::OnOpenWindow() {
-  if (UIManager* ui = UIManager::TryGetInstance())
-    if (engine::Camera* camera = ui->uiCamera())
-      Layout(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()));
+  LayoutForScreen();
   RefreshAoto();
   RefreshPartners();
   RefreshLsOp();
@@ -159,6 +159,10 @@ void MainWindow::OnCloseWindow() {
 
 void MainWindow::OnRegisterEvent() {
   mEventListener.RegisterEvent(GeneratorType::CombatRound, {this, &MainWindow::OnCombatRound});
+  if (!mResizeSubscribed) {
+    engine::WidgetRoot::onScreenResize() += {this, &MainWindow::LayoutForScreen};
+    mResizeSubscribed = true;
+  }
   if (TeamManager* team = TeamManager::Instance()) {
     team->actionPropertyChange += {this, &MainWindow::OnTeamPropertyChange};
     team->actionMoveDirectionChange += {this, &MainWindow::OnMoveDirectionChange};
@@ -170,6 +174,10 @@ void MainWindow::OnRegisterEvent() {
 
 void MainWindow::OnUnRegisterEvent() {
   mEventListener.UnRegisterAll();
+  if (mResizeSubscribed) {
+    engine::WidgetRoot::onScreenResize() -= {this, &MainWindow::LayoutForScreen};
+    mResizeSubscribed = false;
+  }
   if (!mSubscribed) return;
   mSubscribed = false;
   if (TeamManager* team = TeamManager::Instance()) {
@@ -376,7 +384,7 @@ void MainWindow::OnLsOp() {
 void MainWindow::OnClickBag() {
   Click();
   if (UIManager* ui = UIManager::TryGetInstance())
-    ui->OpenWindowByName("BagWindow", ParamList{std::int32_t{0}}, false);
+    ui->OpenWindowByName("BagWindow", ParamList{BagWndTab::bag}, false);
 }
 
 void MainWindow::OnClickAoto() {
@@ -435,6 +443,12 @@ void MainWindow::OnClickPartner(const std::shared_ptr<PartnerInfo>& partner) {
 }
 
 // ---- refreshes --------------------------------------------------------------------------------
+
+void MainWindow::LayoutForScreen() {
+  if (UIManager* ui = UIManager::TryGetInstance())
+    if (engine::Camera* camera = ui->uiCamera())
+      Layout(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()));
+}
 
 void MainWindow::Layout(float width, float height) {
   if (height <= 0) return;

@@ -78,6 +78,8 @@ class MainWindow : public MyWindow {
 
   // Layout for a screen of that size: the pad's anchor and the two buttons' x.
   void Layout(float width, float height);
+  // Layout for the UI camera's screen: on opening and on every screen resize while open.
+  void LayoutForScreen();
   void RefreshPartners();
   void RefreshVp();
   void RefreshAoto();
@@ -115,6 +117,7 @@ class MainWindow : public MyWindow {
   std::vector<bool> mDragging = std::vector<bool>(4, false);
   EventListener mEventListener;
   bool mSubscribed = false;
+  bool mResizeSubscribed = false;
 };
 
 }  // namespace varnos

@@ -51,6 +51,9 @@ class Stage : public FSMBase {
 
   // The current stage, or nullptr.
   static Stage* curstage() { return curstage_.get(); }
+  // The live stage of a tile map, or nullptr: the map stage holds it from its creation to its
+  // destruction, also while the next stage is already current.
+  static Stage* mapStage() { return mapStage_.get(); }
   // Makes the stage of that class name and makes it current; nullptr (logged) when there is no
   // stage object for it or its object carries no stage.
   static Stage* CreateStage(std::string_view stageName);
@@ -145,6 +148,11 @@ class Stage : public FSMBase {
   void Send(std::int32_t eventId);
   // The next `count` frames are steps of a load: each comes at once, not at its paced time.
   void WakeNextFrames(int count);
+  // A map stage's claim on mapStage (made when it is created) and its release.
+  void HoldMapStage() { mapStage_ = engine::Ref<Stage>(this); }
+  void ReleaseMapStage() {
+    if (mapStage_.get() == this) mapStage_.reset();
+  }
 
  private:
   engine::Routine LoadSceneRoutine(std::string sceneName, std::function<void()> completion);
@@ -154,6 +162,7 @@ class Stage : public FSMBase {
   EventArgsPtr TakeRecord();
 
   static inline engine::RuntimeInstance<Stage> curstage_;
+  static inline engine::RuntimeInstance<Stage> mapStage_;
   static inline engine::PerRuntime<std::map<StageType, EventArgsPtr>> recordArgs_;
 
   std::string lastSceneName_;

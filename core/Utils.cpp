@@ -6,6 +6,7 @@
 #include "core/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Md5.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 
@@ -370,6 +371,21 @@ float Utils::GetQuadraticY(const Vector2& vertex, const Vector2& point, float x)
   float dx = x - vertex.x;
   float px = point.x - vertex.x;
   return vertex.y + dx * (dx * ((point.y - vertex.y) / (px * px)));
+}
+
+void Utils::AbortThread(std::jthread& thread) {
+  thread.request_stop();
+  if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+}
+
+void Utils::DrawEllipse(const Vector3& centre, float a, float b) {
+  constexpr float kStep = 2.0f * 3.14159265358979f / static_cast<float>(kEllipseSegments);
+  auto at = [&](int i) {
+    const float angle = kStep * static_cast<float>(i % kEllipseSegments);
+    return Vector3(centre.x + a * std::cos(angle), centre.y + b * std::sin(angle), centre.z);
+  };
+  for (int i = 0; i < kEllipseSegments; ++i)
+    engine::DebugDraw::DrawLine(at(i), at(i + 1), engine::Color::white());
 }
 
 float Utils::GetPerLocation(float length, int index, int count) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/ITileMap.h"
@@ -118,6 +119,13 @@ class Utils {
   static float GetQuadraticY(const engine::Vector2& vertex, const engine::Vector2& point, float x);
   static float GetPerLocation(float length, int index, int count);
   static float GetTabAnimationTime() { return 0.6f; }
+  // Stops a worker thread: asks it to stop (it watches its stop token) and waits until it has,
+  // since a thread cannot be ended safely from outside. A thread never waits for itself.
+  static void AbortThread(std::jthread& thread);
+  // An outline of the ellipse of half axes a (along x) and b (along y) around the centre, in 30
+  // segments of debug lines (seen by developers only).
+  static void DrawEllipse(const engine::Vector3& centre, float a, float b);
+  static constexpr int kEllipseSegments = 30;
 
   // ---- engine objects ----
   // A missing transform or object is ignored (getters answer 0).

@@ -7,9 +7,11 @@
 #include "combat/ItemUse.h"
 #include "core/IRootServices.h"
 #include "core/TileMapLayer.h"
+#include "core/Utils.h"
 #include "core/fsm/FsmEventTransition.h"
 #include "core/fsm/FsmMachine.h"
 #include "core/fsm/FsmState.h"
+#include "core/pools/PoolCtrl.h"
 #include "core/timers/TimerManager.h"
 #include "data/GameDataManager.h"
 #include "data/assets/LoaderManager.h"
@@ -28,6 +30,8 @@
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioSourceManager.h"
 #include "render/canvas/CanvasOrderCtrl.h"
+#include "render/canvas/ParticleCtrl.h"
+#include "render/canvas/ParticlePool.h"
 #include "stages/TileMapCanvas.h"
 #include "stages/TownStage.h"
 #include "ui/notice/GameNotice.h"
@@ -96,7 +100,11 @@ void PlayerStage::ChangeStage(std::string_view tileMapName, const StageParam& pa
         Stage::ChangeStage<TownStage>(name, std::make_shared<EventArgs1<StageParam>>(param));
       },
       [name](LoaderManager::EResult) {
-        engine::Log::Error("PlayerStage: no layout for the map " + name);
+        // The player hears of the entry that failed and keeps the input where it is.
+        engine::Log::Error("PlayerStage: no layout for the map " + name + "; it is not entered");
+        if (TeamManager* team = Team()) team->set_isForceOperation(false);
+        if (IRootServices* services = IRootServices::current())
+          services->ShowNotice(kSceneFailedNotice);
       });
 }
 
@@ -105,6 +113,7 @@ void PlayerStage::ChangeStage(std::string_view tileMapName, const StageParam& pa
 void PlayerStage::Awake() {
   Stage::Awake();
   instance_ = engine::Ref<PlayerStage>(this);
+  HoldMapStage();
   IItemUse::SetCurrent(this);
   IMapScreen::SetCurrent(this);
   if (TeamManager* team = Team()) {
@@ -117,6 +126,7 @@ void PlayerStage::OnDestroy() {
   if (IItemUse::current() == this) IItemUse::SetCurrent(nullptr);
   if (IMapScreen::current() == this) IMapScreen::SetCurrent(nullptr);
   if (instance_.get() == this) instance_.reset();
+  ReleaseMapStage();
   // A stage ended without its change (the client quitting) saves its map and lets go of it.
   if (mTileMap) {
     if (GameDataManager* data = GameDataManager::Instance()) {
@@ -126,6 +136,7 @@ void PlayerStage::OnDestroy() {
   }
   if (mCombatRound) mCombatRound->Destroy();
   mCombatRound.reset();
+  HideIndicator();
   if (mTileMap) {
     if (TileMapManager::current() == mTileMap.get()) TileMapManager::SetCurrent(nullptr);
     mTileMap->Destory();
@@ -358,6 +369,7 @@ bool PlayerStage::OnResetScene() {
   if (mCombatRound) mCombatRound->Destroy();
   UnRegisterEvent();
   if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->TurnOff();
+  HideIndicator();
   return Stage::OnResetScene();
 }
 
@@ -418,6 +430,27 @@ void PlayerStage::ShowTileMask(const std::vector<XyNode>& cells) {
   mask->Build();
   mask->SetAlpha(0);
   mask->CurveAlphe(kTileMaskAlpha, nullptr);
+}
+
+void PlayerStage::ShowIndicator(int x, int y) {
+  SpriteTileMap* map = mTileMap ? mTileMap->tileMap.get() : nullptr;
+  if (!map) return;
+  ParticleCtrl* effect = mIndicator.get();
+  if (!effect) {
+    effect = ParticlePool::Instance().GetObject(kIndicatorEffect);
+    if (!effect) return;
+    mIndicator = engine::Ref<ParticleCtrl>(effect);
+  }
+  effect->SetObstacleLayer(x, y, CanvasWeight::Weight1);
+  effect->duration = ParticleCtrl::kUntilHidden;
+  effect->SetTurnOn(true);
+  Utils::SetTransParent(effect->gameObject(), map->transform());
+  effect->transform()->SetPosition(Utils::CoordinationToPoint(x, y));
+}
+
+void PlayerStage::HideIndicator() {
+  if (ParticleCtrl* effect = mIndicator.get()) PoolCtrl::Revert(effect);
+  mIndicator = {};
 }
 
 void PlayerStage::HideTileMask() {

@@ -27,6 +27,7 @@ namespace varnos {
 
 class Actor;
 class LifeTarget;
+class ParticleCtrl;
 class Player;
 class SceneObj;
 class SpriteTileMap;
@@ -51,6 +52,7 @@ class PlayerStage : public Stage, public IItemUse, public IMapScreen {
   static constexpr const char* kTileMaskName = "TileMask";
   static constexpr const char* kTileMaskMaterial = "MaskMaterial";
   static constexpr float kTileMaskAlpha = 0.8f;
+  static constexpr const char* kIndicatorEffect = "Prefabs/Effect/Indicator";
 
   using SceneObjCallback = std::function<void(SceneObj*)>;
   using ActorCallback = std::function<void(Actor*)>;
@@ -83,6 +85,12 @@ class PlayerStage : public Stage, public IItemUse, public IMapScreen {
   void ShowTileMask(const std::vector<XyNode>& cells);
   void HideTileMask();
   TileMapMask* tileMapMask() const { return mTileMapMask.get(); }
+
+  // The tap marker on a cell of the map: one effect from the pool, running until hidden (a
+  // second cell moves it); hidden when the stage is reset or ends.
+  void ShowIndicator(int x, int y);
+  void HideIndicator();
+  ParticleCtrl* indicator() const { return mIndicator.get(); }
 
   // The bus key Reconnect (one bool: whether the connection is back and the user loaded).
   void OnReconnectResult(const EventArgs* record);
@@ -160,6 +168,7 @@ class PlayerStage : public Stage, public IItemUse, public IMapScreen {
   std::unique_ptr<EventListener> mEventListener;
   engine::Ref<engine::GameObject> mTileMapObject;
   engine::Ref<TileMapMask> mTileMapMask;
+  engine::Ref<ParticleCtrl> mIndicator;
 };
 
 }  // namespace varnos

@@ -18,8 +18,10 @@
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
+#include "platform/render/Camera.h"
 #include "platform/sdk/IapSDK.h"
 #include "platform/sdk/LocalShareSDK.h"
+#include "platform/sdk/LocalSocialGameSDK.h"
 #include "platform/sdk/NativeUtils.h"
 #include "platform/ui/WidgetRoot.h"
 // The manager keeps its layers by unique_ptr of the base class.
@@ -29,10 +31,13 @@
 #include "stages/AccountWeb.h"
 #include "stages/PlayerStage.h"
 #include "ui/notice/GameNotice.h"
+#include "ui/notice/TextWindow.h"
+#include "ui/widgets/PropertyUI.h"
 #include "ui/window/UIManager.h"
 #include "ui/windows/UIAdaption.h"
 #include "world/manager/MapMessages.h"
 #include "world/manager/SceneDataManager.h"
+#include "world/views/FollowCamera.h"
 
 namespace varnos {
 
@@ -54,6 +59,16 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   HandbookManager::Register();
   // The team state and the stages reach the notice service through its seam from the start.
   GameNotice::Init();
+  // Windows that close the camera switch the map's follow camera off, and on again.
+  UIManager::SetFollowCameraSwitch([](bool on) {
+    FollowCamera* follow = FollowCamera::Instance();
+    if (engine::Camera* camera = follow ? follow->followCamera() : nullptr) camera->SetEnabled(on);
+  });
+  // A property line's tap explains the property in the text window.
+  PropertyUI::showTips = PropertyUI::ShowTips([](const std::string& text) {
+    UIManager* ui = UIManager::Instance();
+    if (TextWindow* window = ui ? ui->OpenWindow<TextWindow>() : nullptr) window->ShowTips(text);
+  });
   GameNotice::SetPopShowRecordFinder(PopShowType::handBook, [](std::int32_t id) -> std::any {
     HandbookManager* handbook = HandbookManager::Instance();
     std::shared_ptr<HandbookInfo> entry = handbook ? handbook->GetHandbookInfo(id) : nullptr;
@@ -95,6 +110,8 @@ void RootServices::OnRootStarted(engine::GameObject& root) {
                             static_cast<MainGame::SharePlatform>(FromSdkPlatform(platform)));
   };
   if (!engine::IapSDK::Instance()) root.AddComponent<engine::IapSDK>();
+  // The social-gaming service: the platform's component, else the local stand-in.
+  if (!engine::SocialGameSDK::Instance()) root.AddComponent<engine::LocalSocialGameSDK>();
   // The sound manager stands on the root object, so that it survives every scene load.
   if (!AudioSourceManager::Instance()) root.AddComponent<AudioSourceManager>();
   // The UI root fits the design to the device's screen shape from the first window on.
@@ -223,6 +240,11 @@ void RootServices::Reconnect() { AccountWeb::Instance().Reconnect(); }
 std::string RootServices::AppleID() const {
   auto param = GameParamData::Instance.get();
   return param ? param->appleID : std::string();
+}
+
+void RootServices::LogoutSocialUser() {
+  engine::SocialGameSDK* sdk = engine::SocialGameSDK::Instance();
+  if (sdk && sdk->HasUser()) sdk->Logout();
 }
 
 std::string RootServices::ShareMail() const {

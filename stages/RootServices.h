@@ -60,6 +60,8 @@ class RootServices : public IRootServices, public ILoginFlow, public IStageChang
   void RegisterAccount(const std::string& name, const std::string& password, std::int32_t islogin,
                        Done callback) override;
   void Reconnect() override;
+  // The social-gaming service's user, when it reports one.
+  void LogoutSocialUser() override;
   std::string AppleID() const override;
   std::string ShareMail() const override;
 

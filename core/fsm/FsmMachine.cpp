@@ -1,5 +1,7 @@
 #include "core/fsm/FsmMachine.h"
 
+#include <algorithm>
+
 #include "core/fsm/FsmFinalState.h"
 #include "platform/base/Log.h"
 
@@ -151,6 +153,29 @@ void Machine::ProcessStop() {
   ClearCurrentStatesRecursively();
   if (onStop) onStop();
   machineState_ = MachineState::Stopped;
+}
+
+namespace {
+
+void ShowState(const State& state, int depth, bool active,
+               const engine::DebugDraw::TextStyle& style) {
+  static constexpr engine::Color kInactive{0.5f, 0.5f, 0.5f, 1.0f};
+  engine::DebugDraw::Label(std::string(static_cast<std::size_t>(depth), '\t') + state.name(),
+                           active ? engine::Color::green() : kInactive, style);
+  for (const auto& child : state.children()) {
+    const auto& now = state.currentStates();
+    const bool on = std::find(now.begin(), now.end(), child) != now.end();
+    ShowState(*child, depth + 1, on, style);
+  }
+}
+
+}  // namespace
+
+void Machine::ShowDebugGUI(const std::string& name, const engine::DebugDraw::TextStyle& style) {
+  engine::DebugDraw::Label("State Machine (" + name + ")", engine::Color::white(), style);
+  showDebugInfo = engine::DebugDraw::Toggle(showDebugInfo, "Show States");
+  logDebugInfo = engine::DebugDraw::Toggle(logDebugInfo, "Log States");
+  if (showDebugInfo) ShowState(*this, 0, true, style);
 }
 
 }  // namespace varnos::fsm

@@ -10,6 +10,7 @@
 #include "core/fsm/FsmState.h"
 #include "core/fsm/FsmTransition.h"
 #include "platform/base/EnumInfo.h"
+#include "platform/render/DebugDraw.h"
 
 namespace varnos::fsm {
 
@@ -53,6 +54,13 @@ class Machine : public State {
   void ProcessStop();
 
   std::size_t queuedEvents() const { return eventBuffer_[nextEventBufferIdx_].size(); }
+
+  // The debug display, drawn through the engine's debug interface: the label "State Machine
+  // (name)", the toggles "Show States" and "Log States" bound to showDebugInfo and
+  // logDebugInfo, then, while showDebugInfo holds, a line per state (a tab per level below the
+  // machine, then its name), green when it is active in its parent (the machine is), grey
+  // otherwise; children follow their parent in order.
+  void ShowDebugGUI(const std::string& name, const engine::DebugDraw::TextStyle& style = {});
 
  private:
   void EnterInitial(Event& event);

@@ -149,8 +149,25 @@ void AssetLoader::StartDownload(DownloadInfo& info) {
   bool local = useLocalAsset || (version && version->islocal);
   std::string url = (local ? PackagedBundleRoot() : pathURL_) + info.shortURL;
   if (local) {
-    // Shipped with the installed application: read as it is.
-    info.www = AssetRequest::GetBundle(url, info.shortURL, {});
+    // Shipped with the installed application, and checked against the digest its version
+    // table gives; a damaged copy is fetched from the asset server, which has the same bytes.
+    const bool listed = version && version->islocal && !version->md5.empty();
+    info.www = AssetRequest::GetBundle(url, info.shortURL, listed ? version->md5 : std::string());
+    if (!listed || !info.www->isDone() || info.www->error().empty()) return;
+    const std::string damage = info.www->error();
+    const bool server = !useLocalAsset && !pathURL_.empty();
+    engine::Log::Warning("AssetLoader: the packaged " + info.shortURL + " is damaged (" + damage +
+                         ")" + (server ? "; it is downloaded from the asset server" : ""));
+    if (!server) {
+      info.retry = 0;
+      info.www = AssetRequest::Failed(url, "the packaged " + info.shortURL + " is damaged (" +
+                                               damage + ") and no asset server is known");
+      return;
+    }
+    url = pathURL_ + info.shortURL;
+    info.www = enableAssetBundleLocalCache
+                   ? AssetRequest::LoadFromCacheOrDownload(url, info.shortURL, version->md5)
+                   : AssetRequest::GetBundle(url, info.shortURL, version->md5);
   } else if (enableAssetBundleLocalCache) {
     if (!version) {
       failAtOnce("Version number error, " + info.shortURL);

@@ -372,6 +372,11 @@ void LoaderManager::GetTileMapTable(std::string_view _tileMapName, TileMapCallba
       if (onFailed) onFailed(EResult::NotFound);
       return;
     }
+    // A layout whose size makes no sense is not entered; bad objects are left out of it.
+    if (!table->Check(mapName)) {
+      if (onFailed) onFailed(EResult::VerifyFaile);
+      return;
+    }
     table->Init();
     std::shared_ptr<const TileMapTable> layout = std::move(table);
     cache[mapName] = layout;

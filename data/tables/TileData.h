@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "core/GridMap.h"
@@ -11,8 +12,11 @@ namespace varnos {
 
 // One object placed on a map layout.
 struct TileData {
+  // What a record read without its key holds: no tile key has it (its layer field is -8).
+  static constexpr std::int32_t kNoId = INT32_MIN;
+
   // The tile key of the object's layer and cell.
-  std::int32_t id = 0;
+  std::int32_t id = kNoId;
   // Only the low 24 bits select the sprite.
   std::int32_t spriteId = 0;
   SceneObjType sceneObjType = SceneObjType::None;

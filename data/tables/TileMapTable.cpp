@@ -3,8 +3,63 @@
 #include <algorithm>
 
 #include "core/GridMap.h"
+#include "core/Utils.h"
+#include "platform/base/Log.h"
 
 namespace varnos {
+
+namespace {
+using GM = Korbane::GridMap;
+
+std::string CellText(std::int32_t key) {
+  return "(" + std::to_string(GM::GetX(key)) + ", " + std::to_string(GM::GetY(key)) + ")";
+}
+}  // namespace
+
+bool TileMapTable::Check(const std::string& mapName) {
+  const std::string map = "The layout of " + mapName;
+  auto side = [](std::int32_t v) { return v >= 1 && v <= kMaxSide; };
+  if (!side(width) || !side(height) || std::int64_t{width} * std::int64_t{height} > GM::kMaxCells) {
+    engine::Log::Error(map + " is refused: its size " + std::to_string(width) + " x " +
+                       std::to_string(height) + " is not 1 to " + std::to_string(kMaxSide) +
+                       " on a side and at most " + std::to_string(GM::kMaxCells) + " cells");
+    return false;
+  }
+  std::vector<std::int32_t> dropped;
+  std::vector<TileData> kept;
+  kept.reserve(tileDatas.size());
+  for (std::size_t i = 0; i < tileDatas.size(); ++i) {
+    const TileData& tile = tileDatas[i];
+    std::string why;
+    const std::int32_t layer = tile.layer();
+    if (tile.id == TileData::kNoId) {
+      why = "has no id";
+    } else if (layer < 0 || layer > 3) {
+      why = "is on layer " + std::to_string(layer) + ", not 0 to 3";
+    } else {
+      int column = 0, row = 0;
+      Utils::CoordinationToTileXY(tile.x(), tile.y(), column, row);
+      if (column < 0 || row < 0 || column >= width || row >= height)
+        why = "lies outside the " + std::to_string(width) + " x " + std::to_string(height) + " map";
+    }
+    if (why.empty()) {
+      kept.push_back(tile);
+      continue;
+    }
+    const std::string where = tile.id == TileData::kNoId
+                                  ? "object " + std::to_string(i)
+                                  : "object " + std::to_string(i) + " at cell " + CellText(tile.id);
+    engine::Log::Error(map + ": " + where + " " + why + "; it is left out");
+    dropped.push_back(tile.id);
+  }
+  tileDatas = std::move(kept);
+  // What the map starts with names objects by key: a dropped one is not started either.
+  if (!dropped.empty())
+    std::erase_if(initTiles, [&](std::int32_t key) {
+      return std::find(dropped.begin(), dropped.end(), key) != dropped.end() && !GetTileData(key);
+    });
+  return true;
+}
 
 void TileMapTable::Init() {
   mDicTileDatas_.clear();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace varnos {
 // its tile-map group bundle. Read-only once Init has built the lookups.
 class TileMapTable {
  public:
-  // Stored with the table; nothing reads them.
+  // The map's size in tile columns and rows; objects must stand inside it.
   std::int32_t width = 0;
   std::int32_t height = 0;
   // The entry cell when the map stage is given (0, 0).
@@ -40,6 +41,15 @@ class TileMapTable {
         "sceneType", sceneType)("tileDatas", tileDatas)("initTiles", initTiles)(
         "tileAreas", tileAreas)("randomTiles", randomTiles)("randomEnemyTiles", randomEnemyTiles);
   }
+
+  // The longest side a layout may have: cells beyond it have no tile key of their own.
+  static constexpr std::int32_t kMaxSide = 8192;
+
+  // Checks a layout read from a bundle, logging each fault with the map's name: false (the
+  // layout is refused) for a size outside 1 to kMaxSide or over GridMap::kMaxCells cells;
+  // otherwise objects without an id, on a layer other than 0 to 3 or outside the map are
+  // dropped, each with its cell, and the rest is kept.
+  bool Check(const std::string& mapName);
 
   // Rebuilds the lookups: records and areas by id (a later one with the same id replaces the
   // earlier), and for each trigger cell the ids of the areas it triggers, in table order (an area

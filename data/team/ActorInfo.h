@@ -44,6 +44,8 @@ class ActorInfo : public ModelInfo {
   void SetPartnerAttribute(PropertyName name, std::int32_t value) { SetAttribute(name, value); }
 
   virtual std::int32_t configID() const { return 0; }
+  // The table of the record's row ("MobData"), for the lines that name it.
+  virtual const char* rowTable() const { return "ActorData"; }
   virtual PropertyAtkType atkType() const { return PropertyAtkType::Physical; }
   virtual std::int32_t level() const { return GetAttribute(PropertyName::level); }
   virtual void SetLevel(std::int32_t value) { SetAttribute(PropertyName::level, value); }

@@ -25,6 +25,7 @@
 #include "data/team/ICellList.h"
 #include "data/team/IGreyWidget.h"
 #include "data/team/ISoundPlayer.h"
+#include "data/team/IStageChanger.h"
 #include "data/team/ITallyBook.h"
 #include "data/team/ITechnology.h"
 #include "data/team/TeamManager.h"
@@ -32,6 +33,7 @@
 #include "platform/base/Random.h"
 #include "platform/objects/ComponentRegistry.h"
 #include "platform/objects/Time.h"
+#include "platform/sdk/SocialGameSDK.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/ButtonColors.h"
 #include "platform/ui/TextLabel.h"
@@ -707,6 +709,50 @@ void GameUtils::PlaySoundWithSpace(const std::string& name) {
   if (now - last < 0.5f) return;
   times[name] = now;
   if (ISoundPlayer* player = ISoundPlayer::current()) player->PlaySound(name, false);
+}
+
+// ---- shared actions ---------------------------------------------------------------------------
+
+void GameUtils::BackTown() {
+  TeamManager* team = TeamManager::Instance();
+  IStageChanger* changer = IStageChanger::current();
+  if (!team || !team->nowSceneName || !changer) {
+    engine::Log::Warning("GameUtils::BackTown: no current scene to go back to");
+    return;
+  }
+  changer->ChangeStage(*team->nowSceneName, StageParam{});
+}
+
+void GameUtils::LoginSocialGame() {
+  const double now = engine::Time::realtimeAsDouble();
+  double& last = lastLoginTime.get();
+  if (last > 0 && now - last <= kSocialLoginSpacing) return;
+  last = now;
+  OnLoginSocialGame();
+}
+
+void GameUtils::OnLoginSocialGame() {
+  TeamManager* team = TeamManager::Instance();
+  if (!team) return;
+  engine::SocialGameSDK* sdk = engine::SocialGameSDK::Instance();
+  if (!sdk) {
+    engine::Log::Warning("GameUtils::OnLoginSocialGame: no social-gaming service");
+    return;
+  }
+  const std::string name = team->name().value_or("");
+  sdk->Login(std::to_string(team->id),
+             [name](const std::optional<engine::SocialGameSDK::User>& user) {
+               engine::SocialGameSDK* service = engine::SocialGameSDK::Instance();
+               if (!user || !service) return;
+               if (user->nickname == name) {
+                 service->ShowWindow();
+                 return;
+               }
+               service->UpdateProfile(name, "", 0, [](bool) {
+                 if (engine::SocialGameSDK* now = engine::SocialGameSDK::Instance())
+                   now->ShowWindow();
+               });
+             });
 }
 
 }  // namespace varnos

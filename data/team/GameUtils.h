@@ -109,6 +109,18 @@ class GameUtils {
   static int GetSceneObjLayer(SceneObjType type);
   // From min inclusive to max exclusive, from the engine's generator.
   static int Random(int min, int max);
+
+  // --- shared actions ---------------------------------------------------------------------------
+  // The map stage enters the player's current scene again at its start cell.
+  static void BackTown();
+  // The social-gaming login, ignored within kSocialLoginSpacing of real time after the last one
+  // that went through.
+  static constexpr double kSocialLoginSpacing = 2.0;
+  static void LoginSocialGame();
+  // Logs the team's user in to the social-gaming service; the service's window opens once the
+  // user's nickname is the team's name (its profile is updated first when it is not).
+  static void OnLoginSocialGame();
+  static inline engine::PerRuntime<double> lastLoginTime;
   // The device's local clock in ticks of 100 ns since the first day of year 1.
   static std::int64_t nowTime();
 

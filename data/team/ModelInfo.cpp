@@ -20,6 +20,7 @@ ModelInfo ModelInfo::NewModelInfo(std::int32_t modelId) { return ModelInfo(Model
 
 // Id 0 names no model (a record drawn by nothing), so it is not looked up.
 void ModelInfo::InitModelInfo(std::int32_t modelID) {
+  mAskedModelID = modelID;
   mModelData = modelID != 0 ? ModelRow(modelID) : nullptr;
 }
 

@@ -34,6 +34,8 @@ class ModelInfo {
   void InitModelInfo(std::int32_t modelID);
 
   const ModelData* modelData() const { return mModelData.get(); }
+  // The id InitModelInfo was given (0 when none was), whether or not its row exists.
+  std::int32_t askedModelID() const { return mAskedModelID; }
 
   // The cached display name, else the language text of the row's name (then cached).
   virtual std::string name() const;
@@ -75,6 +77,7 @@ class ModelInfo {
 
  protected:
   std::shared_ptr<const ModelData> mModelData;
+  std::int32_t mAskedModelID = 0;
   mutable std::optional<std::string> mName;
 };
 

@@ -63,6 +63,7 @@ class PartnerInfo : public ActorInfo {
 
   std::int32_t partnerID() const { return mPartnerData->id; }
   std::int32_t configID() const override { return mPartnerData->id; }
+  const char* rowTable() const override { return "PartnerData"; }
   // The language text of the row's short name.
   std::string simpleName() const;
   const PartnerData& partnerData() const { return *mPartnerData; }

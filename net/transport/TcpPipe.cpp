@@ -3,6 +3,7 @@
 #include <cstring>
 #include <exception>
 
+#include "core/Utils.h"
 #include "core/base/Debuger.h"
 #include "net/transport/QuickLZ.h"
 #include "net/transport/StrRevise.h"
@@ -39,7 +40,7 @@ void TcpPipe::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   stopping_.store(true, std::memory_order_release);
-  if (m_threadConnect.joinable()) m_threadConnect.join();
+  Utils::AbortThread(m_threadConnect);
   // The connect thread has ended: the socket and the worker threads, if any, are in place.
   AbortFlag.store(true, std::memory_order_release);
   if (engine::TcpSocket* s = tcp()) s->Close();
@@ -56,10 +57,12 @@ bool TcpPipe::Connected() const {
 void TcpPipe::Connect() {
   if (connectStarted_) return;
   connectStarted_ = true;
-  m_threadConnect = std::thread(&TcpPipe::CheckConnect, this);
+  m_threadConnect = std::jthread([this](std::stop_token stop) { CheckConnect(std::move(stop)); });
 }
 
-void TcpPipe::CheckConnect() {
+void TcpPipe::CheckConnect(std::stop_token stop) {
+  // A stop asked of the thread cancels the attempt the way a closing pipe does.
+  std::stop_callback abandon(stop, [this] { stopping_.store(true, std::memory_order_release); });
   std::string error;
   auto socket = engine::TcpSocket::Connect(engine::TrimBlanks(m_strIP), m_nPort, kConnectTimeout,
                                            &stopping_, &error);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -110,7 +111,7 @@ class TcpPipe final {
  private:
   // Joins every thread; idempotent.
   void Shutdown();
-  void CheckConnect();
+  void CheckConnect(std::stop_token stop);
   void ThreadProcReceive();
   void ThreadSend();
   // False when the socket failed the write; a line too long for a frame is refused (logged).
@@ -129,7 +130,9 @@ class TcpPipe final {
   std::deque<std::string> m_queMsg;
   std::unique_ptr<engine::TcpSocket> tcpOwner_;
   std::atomic<engine::TcpSocket*> m_tcp{nullptr};
-  std::thread m_threadReceive, m_threadSend, m_threadConnect;
+  std::thread m_threadReceive, m_threadSend;
+  // Abandoned at its stop token (its attempt gives up within a wait slice).
+  std::jthread m_threadConnect;
   // Guards the outgoing queue only; the main thread never waits on a socket write.
   std::mutex m_queMsgSendLock;
   std::deque<std::string> m_queMsgSend;

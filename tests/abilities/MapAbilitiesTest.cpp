@@ -12,6 +12,7 @@
 #include "abilities/GuangHuanImpact.h"
 #include "abilities/LianJiImpact.h"
 #include "abilities/NvLiZhuTwoImpact.h"
+#include "abilities/SceneSquare.h"
 #include "abilities/SheShouTwoAImpact.h"
 #include "abilities/WallBuffImpact.h"
 #include "data/tables/RewardRows.h"
@@ -389,6 +390,42 @@ TEST_F(TerrainKindTest, WallsOfTheListedTypesAround) {
     ImpactHooks::Move(*owner);
     EXPECT_EQ(Attack(impact), c.want);
     manager->RemoveSceneObjByData(owner, true, false);
+  }
+}
+
+// Every search of the square around an owner stops at the cap, whatever reach a row gives, and
+// a negative reach finds nothing.
+TEST_F(TerrainKindTest, TheSquareWalkIsCappedAndANegativeReachFindsNothing) {
+  Block(6, 9, testing::kRock);
+  Block(9, 12, testing::kWater);
+  constexpr int kHuge = std::numeric_limits<std::int32_t>::max();
+  constexpr int kLeast = std::numeric_limits<std::int32_t>::min();
+  auto occupants = [](int range) {
+    int n = 0;
+    SceneSquare::Occupants(7, 10, 3, range, [&n](SceneObj*) { ++n; });
+    return n;
+  };
+  auto walls = [](int range) {
+    int n = 0;
+    SceneSquare::OfType(7, 10, 3, range, SceneObjType::Wall, [&n](SceneObj*) { ++n; });
+    return n;
+  };
+  struct Case {
+    int range;
+    int found;
+    bool floor;
+  };
+  const Case cases[] = {{kLeast, 0, false},
+                        {-1, 0, false},
+                        {1, 1, true},
+                        {3, 2, true},
+                        {SceneSquare::kMaxRange + 1, 2, true},
+                        {kHuge, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    EXPECT_EQ(occupants(c.range), c.found);
+    EXPECT_EQ(walls(c.range), c.found);
+    EXPECT_EQ(SceneSquare::RandomEmptyFloor(7, 10, c.range) != nullptr, c.floor);
   }
 }
 

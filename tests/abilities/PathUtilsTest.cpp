@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,41 @@ TEST_F(PathUtilsTest, ExplosionsGoOnThroughTheActorsTheyKillFromTheSecondStage) 
   // for nothing) with nothing left to hit; then d and e, each after a wait.
   EXPECT_EQ(shape, (std::vector<std::string>{"ParallelNode", "ParallelNode", "WaitTimeNode",
                                              "ParallelNode", "WaitTimeNode", "ParallelNode"}));
+}
+
+// An item whose recipe row is gone reaches its target alone: no range, no later stage.
+TEST_F(PathUtilsTest, AnItemWithoutItsRecipeReachesItsTargetOnly) {
+  item.matID = 999;
+  Actor* first = map.AddActor(3, 3, {{P::MaxHp, 100}});
+  map.AddActor(3, 4, {{P::MaxHp, 100}});
+  map.AddActor(4, 4, {{P::MaxHp, 100}});
+  struct Case {
+    const char* path;
+    std::function<std::size_t()> plan;
+  };
+  const Case cases[] = {
+      {"bounce",
+       [&] {
+         auto node = NodePool::GetNode<MobBulletNode>();
+         PathUtils::OnPerformTanTanNode(first, node.get(), item,
+                                        [&](ParallelNode&, Actor& a) { hits.push_back(Cell(a)); });
+         return std::size_t{1};
+       }},
+      {"explosion",
+       [&] {
+         auto chain =
+             PathUtils::PerformDeathDeathNode(first, item, [&](ParallelNode&, LifeTarget& t) {
+               hits.push_back(Cell(t));
+               t.SettleHurt(nullptr, 1000);
+             });
+         return chain->cmdList().size();
+       }},
+  };
+  for (const Case& c : cases) {
+    hits.clear();
+    EXPECT_EQ(c.plan(), 1u) << c.path;
+    EXPECT_EQ(hits, std::vector<std::string>{"3,3"}) << c.path;
+  }
 }
 
 TEST_F(PathUtilsTest, AReflectingProjectileBouncesBetweenItsTargetAndAWall) {

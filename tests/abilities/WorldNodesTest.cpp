@@ -157,6 +157,39 @@ TEST_F(WorldNodesTest, GatheringHoldsTheControlsUntilTheAcknowledgementAndReport
   EXPECT_FALSE(team->isForceOperation());
 }
 
+// The request is made when the gathering starts: a resource gone before the time runs out is
+// still named, and nothing of it is read at the end.
+TEST_F(WorldNodesTest, AResourceGoneBeforeTheTimeRunsOutIsStillTheOneReported) {
+  Connect();
+  std::vector<std::any> window;
+  LiveSkillNode::openWindow = [&](std::vector<std::any> given) { window = std::move(given); };
+  struct Case {
+    int x, y;
+    std::int32_t sprite, relevance;
+    std::string line;  // without the object's id
+  };
+  const Case cases[] = {{4, 7, 30, 0, "cLiveSkill 31 {id} 0"},
+                        {5, 8, 31, 4242, "cLiveSkill 32 {id} 4242"}};
+  std::size_t sent = 0;
+  for (const Case& c : cases) {
+    SceneObj* obj = Put(SceneObjType::Floor, c.x, c.y, 2, c.sprite, c.relevance);
+    ASSERT_TRUE(obj);
+    const std::string id = std::to_string(obj->sceneObjID);
+    auto gather = NodePool::GetNode<LiveSkillNode>();
+    gather->SetLiveSkill(0, 0, obj);
+    EXPECT_EQ(gather->RunNode(), ActionResult::Running);
+    manager->RemoveSceneObjByData(obj, true, true);
+    Step();
+    ASSERT_EQ(window.size(), 4u);
+    std::any_cast<std::function<void()>>(window[3])();
+    std::string line = c.line;
+    line.replace(line.find("{id}"), 4, id);
+    EXPECT_EQ(Sent(++sent).back(), line);
+    team->set_isForceOperation(false);
+    EXPECT_EQ(gather->RunNode(), ActionResult::Success);
+  }
+}
+
 TEST_F(WorldNodesTest, TalkingToAnNpcOpensItsDialogAndTurnsBothToEachOther) {
   NpcData quiet;
   quiet.id = 51;

@@ -129,6 +129,35 @@ TEST_F(ActorTipsTest, ShowsTheActorsNamesAndOneCellPerBuffAndClosesWithoutAnActo
   EXPECT_FALSE(window->hasOpen());
 }
 
+// Buffs that end while the window is open leave the cells what they showed: the list holds
+// nothing of the buffs themselves (ASan reads a freed buff otherwise).
+TEST_F(ActorTipsTest, BuffsThatEndWhileTheWindowIsOpenLeaveItsSnapshotReadable) {
+  auto mob = TipsMob();
+  auto* window =
+      UIManager::Instance()->OpenWindowByParam<ActorTipsWindow>(static_cast<Actor*>(mob.get()));
+  ASSERT_NE(window, nullptr);
+  world.Steps(3);
+  ASSERT_EQ(Cells(*window).size(), 3u);
+  mob->RemoveBuff(2);
+  mob->RemoveBuff(1);
+  ASSERT_EQ(mob->buffImpacts.size(), 1u);
+  // The cells are bound again (a scroll, a refresh) and read their entries.
+  window->mScrollBuff->RefreshCurrent();
+  world.Steps(3);
+  std::vector<ActorBuffItemUI*> cells = Cells(*window);
+  ASSERT_EQ(cells.size(), 3u);
+  for (ActorBuffItemUI* cell : cells) cell->RefreshUI();
+  EXPECT_EQ(cells[0]->mLabName->text(), "Might(2)");
+  EXPECT_EQ(cells[1]->mLabName->text(), "Sleep");
+  EXPECT_EQ(cells[2]->mLabName->text(), "Rage");
+  // Opened again, it shows what the actor has now.
+  window->RefreshUI();
+  world.Steps(3);
+  cells = Cells(*window);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->mLabName->text(), "Rage");
+}
+
 // Stands in for the root object's loop: timers and tweens before every other object updates.
 class TipsFrameDriver : public engine::Component {
   ENGINE_COMPONENT(TipsFrameDriver, engine::Component)

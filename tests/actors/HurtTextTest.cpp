@@ -70,6 +70,32 @@ TEST_F(HurtTextTest, TheNumberIsSpelledInTheFontOfItsColour) {
   }
 }
 
+// A queue holds its target weakly: a target that leaves the map with texts waiting drops its
+// queue at the next tick, before or after a text of another target, and nothing of it is read.
+TEST_F(HurtTextTest, ATargetThatLeavesWithTextsWaitingDropsItsQueue) {
+  struct Case {
+    const char* what;
+    bool otherFirst;
+  };
+  for (const Case& c : {Case{"alone", false}, Case{"behind another target", true}}) {
+    SCOPED_TRACE(c.what);
+    Mob* other = NewMob(5, 9);
+    Mob* mob = NewMob(4, 8);
+    ASSERT_TRUE(mob && other);
+    Step(10);
+    if (c.otherFirst) other->SetHurtValue("-9", Color::phy, Move::Right, 14);
+    for (const char* v : {"-1", "-2"}) mob->SetHurtValue(v, Color::phy, Move::Left, 14);
+    const LifeTarget* gone = mob;
+    manager->RemoveSceneObjByData(mob, true, true);
+    Step();
+    Frame();
+    EXPECT_EQ(HurtTextCtrl::Find(gone), nullptr);
+    EXPECT_EQ(HurtTextCtrl::queueCount(), 0u);
+    manager->RemoveSceneObjByData(other, true, true);
+    Step();
+  }
+}
+
 TEST_F(HurtTextTest, ATargetWithoutACanvasShowsNothing) {
   PartsTarget bare;
   bare.SetHurtValue("-5", Color::phy, Move::Middle, 14);

@@ -1,7 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "actors/Target.h"
+#include "platform/objects/GameObject.h"
+#include "render/canvas/SpriteCanvas.h"
 #include "tests/actors/ActorFixture.h"
+
+namespace varnos {
+
+// Sets the marker nothing in the client sets yet.
+struct TargetTestAccess {
+  static void Lock(SceneObj* obj, SpriteCanvas* marker) {
+    Target::State& s = Target::state_.get();
+    s.sceneObj = engine::Ref<SceneObj>(obj);
+    s.spriteCanvas = engine::Ref<SpriteCanvas>(marker);
+  }
+};
+
+}  // namespace varnos
 
 namespace varnos::testing {
 namespace {
@@ -139,11 +156,36 @@ TEST_F(LedgerTest, DamageWakesTheSleepersAroundTheTargetOnly) {
   EXPECT_TRUE(far->tallyBook.isSleep());
 }
 
-TEST_F(LedgerTest, TheLockOnMarkerStaysEmpty) {
-  Target::UnLockTarget(&target);
-  Target::ClearTarget();
-  EXPECT_EQ(Target::sceneObj(), nullptr);
-  EXPECT_EQ(Target::spriteCanvas(), nullptr);
+// Unlocking another object keeps the marker; unlocking the locked one gives its marker back
+// and keeps the object; clearing and the map's teardown forget both.
+TEST_F(LedgerTest, TheLockOnMarkerGoesWithItsObjectAndWithTheMap) {
+  Mob* locked = NewMob(4, 8);
+  Mob* other = NewMob(5, 9);
+  ASSERT_TRUE(locked && other);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool keepsObject, keepsMarker;
+  };
+  const Case cases[] = {
+      {"another object unlocked", [&] { Target::UnLockTarget(other); }, true, true},
+      {"the locked object unlocked", [&] { Target::UnLockTarget(locked); }, true, false},
+      {"cleared", [] { Target::ClearTarget(); }, false, false},
+      {"the map torn down", [&] { manager->Destory(); }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* marker = engine::GameObject::Create("marker")->AddComponent<SpriteCanvas>();
+    TargetTestAccess::Lock(locked, marker);
+    ASSERT_EQ(Target::sceneObj(), locked);
+    c.act();
+    EXPECT_EQ(Target::sceneObj() == locked, c.keepsObject);
+    EXPECT_EQ(Target::spriteCanvas() == marker, c.keepsMarker);
+    if (!c.keepsMarker) {
+      EXPECT_EQ(Target::spriteCanvas(), nullptr);
+    }
+    Target::ClearTarget();
+  }
 }
 
 }  // namespace

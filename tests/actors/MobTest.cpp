@@ -400,5 +400,50 @@ TEST_F(MobTest, BadRowsAreLoggedAndLeaveTheBadPartOut) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "xpos = 6 ypos = 9"), 1u);
 }
 
+TEST_F(MobTest, AMobWithoutItsModelNamesItsRowAndWhatTheRowLacks) {
+  ModelData bare;
+  bare.id = 30;
+  bare.modelType = ModelType::model3D;
+  ModelData lost = bare;
+  lost.id = 31;
+  lost.actorPath = "Nowhere/Ghost";
+  ModelData smoke = bare;
+  smoke.id = 32;
+  smoke.modelType = ModelType::particle;
+  smoke.actorPath = "NoSuchSmoke";
+  for (const ModelData& row : {bare, lost, smoke}) AddModel(row);
+  struct Case {
+    std::int32_t modelID;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, "MobData id = 20 has no model id"},
+      {999, "MobData id = 21 names model 999, which has no ModelData row"},
+      {30, "MobData id = 22 its model 30 has no actor path"},
+      {31, "MobData id = 23 its model 31's template \"Actor/Nowhere/Ghost\" cannot be made"},
+      {32, "MobData id = 24 its model 32's effect \"Prefabs/Effect/NoSuchSmoke\" cannot be made"},
+  };
+  std::int32_t id = 20;
+  for (const Case& c : cases) {
+    MobData row;
+    row.id = id++;
+    row.modelID = c.modelID;
+    row.propertyId = kMobProperty;
+    AddMob(row);
+  }
+  id = 20;
+  int y = 8;
+  for (const Case& c : cases) {
+    log.Clear();
+    Mob* mob = NewMob(4, y++, id++);
+    ASSERT_NE(mob, nullptr) << c.line;
+    // Drawn by nothing, but on the map with its hit points.
+    EXPECT_EQ(mob->canvas.get(), nullptr) << c.line;
+    EXPECT_EQ(mob->hp(), 1000) << c.line;
+    EXPECT_EQ(log.Count(engine::LogType::Error, c.line), 1u)
+        << ::testing::PrintToString(log.errors());
+  }
+}
+
 }  // namespace
 }  // namespace varnos::testing

@@ -10,8 +10,10 @@
 #include "data/team/MapType.h"
 #include "data/team/MsgTask.h"
 #include "data/team/TaskType.h"
+#include "features/items/BagWindow.h"
 #include "platform/objects/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/combat/CombatFixture.h"
@@ -135,6 +137,44 @@ TEST_F(MainWindowTest, LayoutFollowsTheScreenShapeAndThePartnerCount) {
   ASSERT_TRUE(window->mListMainPartnerUI[2]->gameObject()->activeSelf());
   EXPECT_EQ(window->mListMainPartnerUI[0]->partnerInfo()->partnerID(), 1);
   EXPECT_EQ(window->mListMainPartnerUI[1]->partnerInfo()->partnerID(), 2);
+}
+
+TEST_F(MainWindowTest, AScreenResizeLaysTheOpenScreenOutAgainAndAClosedOneNot) {
+  ASSERT_NE(window, nullptr);
+  engine::RenderSystem& screen = engine::RenderSystem::Get();
+  const int width = screen.screenWidth(), height = screen.screenHeight();
+  struct Case {
+    int width, height;
+    float buttons;
+  };
+  for (const Case& c : {Case{2400, 1080, -160}, Case{1920, 1080, -60}, Case{2400, 1080, -160}}) {
+    screen.SetScreenSize(c.width, c.height);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(window->mTrAttack->localPosition().x, c.buttons) << c.width;
+    EXPECT_EQ(window->mTrLsOp->localPosition().x, c.buttons) << c.width;
+  }
+  // A closed screen is laid out when it opens, not on a resize meanwhile.
+  UIManager::Instance()->CloseWindow(window, false);
+  for (int i = 0; i < 30; ++i) Frame();
+  screen.SetScreenSize(1920, 1080);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(window->mTrAttack->localPosition().x, -160);
+  screen.SetScreenSize(width, height);
+}
+
+TEST_F(MainWindowTest, TheBagButtonOpensTheBagOnItsBagTab) {
+  ASSERT_NE(window, nullptr);
+  log.Clear();
+  // The button's tap, as a finger gives it.
+  const engine::Vector2 at = ScreenOf(window->mTrBag.get());
+  engine::PointerInput::Press(0, at);
+  engine::PointerInput::Release(0, at);
+  for (int i = 0; i < 5; ++i) Frame();
+  auto* opened = UIManager::Instance()->FindWindow<BagWindow>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_NE(opened->openState, GuiOpenState::Closed);
+  EXPECT_EQ(opened->tab(), BagWndTab::bag);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "BagWndTab"), 0u);
 }
 
 TEST_F(MainWindowTest, TheAttackButtonFiresOnlyWhenThePlayerMayAct) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "core/Utils.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "tests/core/CoreTestSupport.h"
@@ -89,6 +94,40 @@ TEST_F(UtilsObjectsTest, BoxesAreKeptInsideTheScreen) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Utils::GetPositionInScreen(c.point, 100, 50), c.expected) << c.point.x;
+}
+
+TEST_F(UtilsObjectsTest, AnEllipseIsThirtyJoinedDebugLinesThroughItsAxisEnds) {
+  Utils::DrawEllipse({1, 2, 5}, 3, 2);
+  const auto& lines = engine::DebugDraw::lines();
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(Utils::kEllipseSegments));
+  auto near = [](const engine::Vector3& p, const engine::Vector3& q) {
+    return (p - q).magnitude() < 1e-4f;
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(near(lines[i].end, lines[(i + 1) % lines.size()].start)) << i;
+    const float dx = (lines[i].start.x - 1) / 3, dy = (lines[i].start.y - 2) / 2;
+    EXPECT_NEAR(dx * dx + dy * dy, 1.0f, 1e-4f) << i;
+    EXPECT_EQ(lines[i].start.z, 5);
+  }
+  EXPECT_TRUE(near(lines[0].start, {4, 2, 5}));
+  EXPECT_TRUE(near(lines[15].start, {-2, 2, 5}));
+  world.Step();
+  EXPECT_TRUE(engine::DebugDraw::lines().empty());
+}
+
+TEST_F(UtilsObjectsTest, AbortingAThreadStopsItAtItsTokenAndWaitsForIt) {
+  std::atomic<bool> ended{false};
+  std::jthread worker([&ended](std::stop_token stop) {
+    while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ended = true;
+  });
+  Utils::AbortThread(worker);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(worker.joinable());
+  // A thread already ended, or never started, is left as it is.
+  Utils::AbortThread(worker);
+  std::jthread none;
+  Utils::AbortThread(none);
 }
 
 }  // namespace

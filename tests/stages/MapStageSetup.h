@@ -51,13 +51,10 @@ class MapStageSetup {
     }));
     // As the launch stage does once the tables are in.
     GameUtils::Init();
-    RootServices::Install();
+    // What the executable installs when its root object is made, over the test's services.
+    RootServices::Install().OnRootCreated(root);
     IRootServices::SetCurrent(&services);
-    GameNotice::Init();
-    GameDataManager* registry = GameDataManager::NewManager();
-    ItemsFeature::Install();
-    SceneDataManager::Register();
-    HandbookManager::Register();
+    GameDataManager* registry = GameDataManager::Instance();
     registry->InitGameData();
     team = TeamManager::Instance();
     MsgPartner lead;

@@ -12,19 +12,27 @@
 #include "actors/Player.h"
 #include "combat/MainWindow.h"
 #include "core/Stage.h"
+#include "core/Utils.h"
 #include "core/events/EventGenerator.h"
 #include "core/fsm/FsmState.h"
+#include "core/text/LanguageManager.h"
 #include "data/GameDataManager.h"
 #include "data/assets/AssetLoader.h"
 #include "data/assets/LoaderManager.h"
+#include "data/tables/AttributeRows.h"
+#include "data/tables/MapRows.h"
 #include "data/team/EquipItemInfo.h"
 #include "data/team/GameUtils.h"
+#include "data/team/IGameNotice.h"
+#include "data/team/IMapItemCounts.h"
 #include "data/team/ItemSubType.h"
+#include "data/team/MapType.h"
 #include "data/team/MsgPartner.h"
 #include "data/team/TeamManager.h"
 #include "features/items/IItemUse.h"
 #include "features/items/IMapScreen.h"
 #include "features/items/ItemsFeature.h"
+#include "features/items/QuickItemUI.h"
 #include "features/items/QuickUseWindow.h"
 #include "net/messages/LiveSkillAck.h"
 #include "net/transport/MsgManager.h"
@@ -33,6 +41,10 @@
 #include "platform/base/CredentialStore.h"
 #include "platform/base/Prefs.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/PointerListener.h"
+#include "render/canvas/ParticleCtrl.h"
+#include "render/canvas/ParticlePool.h"
 #include "stages/LoginStage.h"
 #include "stages/RootServices.h"
 #include "stages/TownStage.h"
@@ -42,12 +54,17 @@
 #include "tests/support/base/RunUntil.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "ui/notice/GameNotice.h"
+#include "ui/notice/TextWindow.h"
+#include "ui/notice/TipsWindow.h"
+#include "ui/widgets/LabelWidget.h"
+#include "ui/widgets/PropertyUI.h"
 #include "ui/window/UIManager.h"
 #include "world/manager/SceneDataManager.h"
 #include "world/manager/TileMapManager.h"
 #include "world/objects/SceneObj.h"
 #include "world/tilemap/SpriteTileMap.h"
 #include "world/tilemap/TileMapMask.h"
+#include "world/views/FollowCamera.h"
 
 namespace varnos::testing {
 namespace {
@@ -87,6 +104,16 @@ class MapStageTest : public ::testing::Test {
   bool InMap(const std::string& map) { return setup->InMap(map); }
   int Confirms() const { return services.Count("confirm 9"); }
   static void Reconnected(bool ok) { EventGenerator::FireEvent(GeneratorType::Reconnect, ok); }
+  // One more map row beside the sample's, with the shared map table filled again.
+  void AddMapRow(const MapData& added) {
+    auto maps = setup->loader->GetAllStringConfigData<MapData>();
+    auto table = std::make_shared<MapTable>();
+    if (maps)
+      for (const auto& row : *maps) table->itemList.push_back(*row);
+    table->itemList.push_back(added);
+    setup->loader->LoadStringConfig<MapTable>(table, &MapData::scene);
+    GameUtils::Init();
+  }
 
   engine::testing::TempFolder data;
   CoreWorld world;
@@ -346,6 +373,197 @@ TEST_F(MapStageTest, TheTileMaskOpensTheGivenCellsFadesInAndGoesWithTheMap) {
   ASSERT_TRUE(InMap("Dungeon1"));
   EXPECT_FALSE(held);
   EXPECT_EQ(PlayerStage::Instance()->tileMapMask(), nullptr);
+}
+
+// Notices as the quick bar gives them.
+class CountingNotice : public IGameNotice {
+ public:
+  void SetStopNotice(bool) override {}
+  void QueueVoiceover(std::shared_ptr<GameEventInfo>) override {}
+  void ShowConfrimWindow(std::int32_t, std::function<void()>) override {}
+  void ShowConfrimWindow(std::int32_t, std::function<void()>, std::function<void()>,
+                         const std::vector<std::string>&) override {}
+  void ShowNotcie(std::int32_t id, const std::vector<std::string>&) override { ids.push_back(id); }
+  std::vector<std::int32_t> ids;
+};
+
+// The map entry's item counts reach the quick bar's per-map limit and the endless price of an
+// item through the world state the stage entered with.
+TEST_F(MapStageTest, TheEntrysItemCountsLimitTheQuickBarAndPriceItemsOnAnEndlessMap) {
+  Message::MsgMgr::Instance().ProcessMsg("sEnterMap 2 0 0 1 0 0 0 -1 0 4001,3;2002,4 5");
+  ASSERT_TRUE(InMap("Dungeon1"));
+  ASSERT_EQ(IMapItemCounts::current(), SceneDataManager::Instance());
+  EXPECT_EQ(IMapItemCounts::Count(4001), 3);
+  // The bar's first slot with the bomb (three uses a map) and then the mana potion (five).
+  auto* bar = UIManager::Instance()->FindWindow("QuickBarWindow");
+  ASSERT_NE(bar, nullptr);
+  QuickItemUI* slot = bar->gameObject()->GetComponentInChildren<QuickItemUI>();
+  ASSERT_NE(slot, nullptr);
+  CountingNotice notice;
+  IGameNotice::SetCurrent(&notice);
+  struct Case {
+    std::int32_t item;
+    bool refused;
+  };
+  for (const Case& c : {Case{4001, true}, Case{2002, false}}) {
+    notice.ids.clear();
+    slot->SetQuickInfo(0, ItemInfo::NewItemInfo(c.item, 2));
+    slot->OnClick();
+    EXPECT_EQ(!notice.ids.empty() && notice.ids.front() == QuickItemUI::kNoticeMapUseLimit,
+              c.refused)
+        << c.item;
+  }
+  GameNotice::Init();
+
+  // On an endless map each use so far adds the row's extra cost: 3 x 2 + 1.
+  MapData endless;
+  endless.id = 90;
+  endless.scene = "Endless9";
+  endless.mapType = static_cast<std::int32_t>(MapType::endless);
+  AddMapRow(endless);
+  const std::string dungeon = *team->nowSceneName;
+  team->nowSceneName = "Endless9";
+  auto bomb = ItemInfo::NewItemInfo(4001, 2);
+  EXPECT_EQ(bomb->realCostMp(), 7);
+  slot->SetQuickInfo(0, bomb);
+  EXPECT_EQ(slot->mLabCostMp->text(), "7");
+  team->nowSceneName = dungeon;
+  EXPECT_EQ(bomb->realCostMp(), 10);
+}
+
+// A map stage made without its entry arguments (or with a record of another kind) still builds
+// its map, with the hero at the layout's start, and says what it lacked.
+TEST_F(MapStageTest, AMapStageWithoutItsArgumentsBuildsAtTheStartCell) {
+  struct Case {
+    const char* what;
+    EventArgsPtr args;
+  };
+  const Case cases[] = {{"no arguments", nullptr},
+                        {"a record of another kind", std::make_shared<EventArgs1<int>>(5)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::testing::LogCapture log;
+    team->nowSceneName = "Scene1";
+    engine::Ref<PlayerStage> before(PlayerStage::Instance());
+    Stage::ChangeStage<TownStage>("Scene1", c.args);
+    ASSERT_TRUE(Until([&] { return !before && PlayerStage::Instance(); }));
+    ASSERT_TRUE(InMap("Scene1")) << Active();
+    const TileMapTable* layout = TileMapManager::current()->mTileMapTable.get();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(Player::Instance(), nullptr);
+    EXPECT_EQ(Player::Instance()->xPos(), layout->startX);
+    EXPECT_EQ(Player::Instance()->yPos(), layout->startY);
+    EXPECT_TRUE(log.Mentions("PlayerStage: built without its arguments"));
+  }
+}
+
+TEST_F(MapStageTest, BackToTownEntersTheCurrentSceneAgainAtItsStartCell) {
+  Enter(1, 6, 12, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  ASSERT_EQ(Player::Instance()->xPos(), 6);
+  engine::Ref<PlayerStage> before(PlayerStage::Instance());
+  GameUtils::BackTown();
+  ASSERT_TRUE(Until([&] { return !before && PlayerStage::Instance() && InMap("Scene1"); }));
+  const TileMapTable* layout = TileMapManager::current()->mTileMapTable.get();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(Player::Instance()->xPos(), layout->startX);
+  EXPECT_EQ(Player::Instance()->yPos(), layout->startY);
+  EXPECT_FALSE(PlayerStage::Instance()->GetStageParam()->isGameSatrt);
+}
+
+TEST_F(MapStageTest, AMapWithoutALayoutIsNotEnteredAndThePlayerIsTold) {
+  MapData lost;
+  lost.id = 91;
+  lost.scene = "Nowhere";
+  AddMapRow(lost);
+  team->set_isForceOperation(true);
+  Enter(91, 0, 0, true);
+  world.Steps(10);
+  EXPECT_TRUE(Stage::GetStage<LoginStage>());
+  EXPECT_EQ(services.Count("notice " + std::to_string(Stage::kSceneFailedNotice)), 1);
+  EXPECT_FALSE(team->isForceOperation());
+}
+
+// Reaches the window flag no window of the client sets, as a close-camera window would set it.
+struct CloseCameraFlag : MyWindow {
+  static void Set(MyWindow& window, bool on) { window.*(&CloseCameraFlag::mbCloseCamera) = on; }
+};
+
+TEST_F(MapStageTest, CloseCameraWindowsSwitchTheMapsFollowCameraOffAndClosingAllOn) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  FollowCamera* follow = FollowCamera::Instance();
+  ASSERT_NE(follow, nullptr);
+  engine::Camera* camera = follow->followCamera();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(camera->enabled());
+  UIManager* ui = UIManager::Instance();
+  auto* tips = ui->CreateWindow<TipsWindow>();
+  ASSERT_NE(tips, nullptr);
+  CloseCameraFlag::Set(*tips, true);
+  ui->OpenWindow<TipsWindow>();
+  world.Steps(2);
+  EXPECT_FALSE(camera->enabled());
+  ui->CloseWindow(tips, false);
+  world.Steps(2);
+  EXPECT_TRUE(camera->enabled());
+  // Closing every window turns it on, whatever was open.
+  ui->OpenWindow<TipsWindow>();
+  world.Steps(2);
+  ASSERT_FALSE(camera->enabled());
+  ui->CloseAllWnd(MainWindow::StaticTypeName());
+  EXPECT_TRUE(camera->enabled());
+  CloseCameraFlag::Set(*tips, false);
+}
+
+TEST_F(MapStageTest, APropertyLinesTapExplainsThePropertyInTheTextWindow) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  engine::GameObject* row = GameUtils::NewUIObject(
+      UIManager::Instance()->FindWindow<MainWindow>()->transform(), "PropertyUI");
+  ASSERT_NE(row, nullptr);
+  auto* label = row->GetComponentInChildren<LabelWidget>();
+  ASSERT_NE(label, nullptr);
+  PropertyUI line(row->transform(), label);
+  line.SetProperty(PropertyType::MaxHp, 120);
+  engine::PointerListener::Get(row)->OnClick();
+  auto* text = UIManager::Instance()->FindWindow<TextWindow>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->hasOpen());
+  const std::int32_t desLid = setup->loader->GetStringConfigData<PropertyNameData>("MaxHp")->desLid;
+  EXPECT_EQ(text->mLabText->text(), LanguageManager::Instance().GetLanguage(desLid));
+  EXPECT_FALSE(text->mLabText->text().empty());
+}
+
+TEST_F(MapStageTest, TheTapIndicatorStandsOnItsCellUntilHiddenAndGoesWithTheStage) {
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  PlayerStage* stage = PlayerStage::Instance();
+  stage->ShowIndicator(4, 9);
+  ParticleCtrl* shown = stage->indicator();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->turnOn());
+  EXPECT_LE(shown->duration, ParticleCtrl::kUntilHidden);
+  EXPECT_EQ(shown->transform()->parent(), TileMapManager::current()->tileMap->transform());
+  EXPECT_LT((shown->transform()->position() - Utils::CoordinationToPoint(4, 9)).magnitude(), 1e-4f);
+  EXPECT_EQ(shown->layer(), CanvasLayer::Obstacle);
+  // A second cell moves the one shown.
+  stage->ShowIndicator(6, 12);
+  EXPECT_EQ(stage->indicator(), shown);
+  EXPECT_LT((shown->transform()->position() - Utils::CoordinationToPoint(6, 12)).magnitude(),
+            1e-4f);
+  world.Steps(120);
+  EXPECT_TRUE(shown->turnOn());
+  stage->HideIndicator();
+  EXPECT_EQ(stage->indicator(), nullptr);
+  EXPECT_EQ(ParticlePool::Instance().waitingCount(PlayerStage::kIndicatorEffect), 1);
+  // Shown again, it goes when the stage changes.
+  stage->ShowIndicator(4, 9);
+  ASSERT_NE(stage->indicator(), nullptr);
+  Enter(2, 0, 0, false);
+  ASSERT_TRUE(InMap("Dungeon1"));
+  EXPECT_EQ(PlayerStage::Instance()->indicator(), nullptr);
+  EXPECT_GE(ParticlePool::Instance().waitingCount(PlayerStage::kIndicatorEffect), 1);
 }
 
 }  // namespace

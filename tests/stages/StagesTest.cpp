@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "core/fsm/FsmMachine.h"
 #include "data/assets/AssetLoader.h"
 #include "data/assets/LoaderManager.h"
+#include "data/team/GameUtils.h"
 #include "data/team/IGameNotice.h"
+#include "data/team/TeamManager.h"
 #include "net/messages/LoadUserEndAck.h"
 #include "net/messages/LoginMessages.h"
 #include "net/transport/NetworkManager.h"
@@ -23,6 +27,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/sdk/IapSDK.h"
 #include "platform/sdk/LocalShareSDK.h"
+#include "platform/sdk/LocalSocialGameSDK.h"
 #include "platform/sdk/NativeUtils.h"
 #include "platform/ui/WidgetRoot.h"
 #include "render/audio/AudioBase.h"
@@ -414,6 +419,50 @@ TEST_F(SdkWiringTest, StartUpAttachesEachSdkComponentOnceAndListensToTheKeyChain
   // The stand-in takes the executable's setting of installed clients.
   EXPECT_TRUE(MainGame::IsShareClientValid(MainGame::SharePlatform::QQ));
   EXPECT_FALSE(MainGame::IsShareClientValid(MainGame::SharePlatform::WeChat));
+}
+
+TEST_F(SdkWiringTest, TheSocialLoginNamesTheTeamsUserOnceInTwoSecondsAndTheExitLogsItOut) {
+  CreateAndStart();
+  auto* social = dynamic_cast<engine::LocalSocialGameSDK*>(engine::SocialGameSDK::Instance());
+  ASSERT_NE(social, nullptr);
+  EXPECT_EQ(social->gameObject(), world.root);
+  // Without a team nothing is asked.
+  GameUtils::LoginSocialGame();
+  world.Step();
+  EXPECT_TRUE(social->calls.empty());
+  auto team = std::make_unique<TeamManager>();
+  team->Init();
+  team->id = 7700000001;
+  team->set_name("Ayla");
+  GameUtils::lastLoginTime = 0;
+  // The service knows the user by another name: the profile first, then the window.
+  GameUtils::LoginSocialGame();
+  EXPECT_EQ(social->calls, std::vector<std::string>{"Login 7700000001"});
+  world.Step();
+  world.Step();
+  EXPECT_EQ(social->calls,
+            (std::vector<std::string>{"Login 7700000001", "UpdateProfile Ayla  0", "ShowWindow"}));
+  // One second later: ignored; past two seconds: the name matches, the window opens at once.
+  world.Steps(60);
+  GameUtils::LoginSocialGame();
+  EXPECT_EQ(social->calls.size(), 3u);
+  world.Steps(75);
+  social->calls.clear();
+  GameUtils::LoginSocialGame();
+  world.Step();
+  EXPECT_EQ(social->calls, (std::vector<std::string>{"Login 7700000001", "ShowWindow"}));
+  // The exit logs out a user the service reports, and asks nothing without one.
+  services.LogoutSocialUser();
+  services.LogoutSocialUser();
+  EXPECT_EQ(social->calls.back(), "Logout");
+  EXPECT_EQ(std::count(social->calls.begin(), social->calls.end(), "Logout"), 1);
+  // An answer without a user opens nothing.
+  social->calls.clear();
+  social->refuseLogin = true;
+  world.Steps(150);
+  GameUtils::LoginSocialGame();
+  world.Steps(2);
+  EXPECT_EQ(social->calls, std::vector<std::string>{"Login 7700000001"});
 }
 
 TEST_F(SdkWiringTest, ASharingComponentAlreadyOnTheRootIsTheOneHooked) {

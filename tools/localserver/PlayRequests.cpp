@@ -358,9 +358,14 @@ PlayRequests::Lines PlayRequests::Portal(const Fields& f, std::string& note) {
   const GameContent& content = *context_.content;
   const GameContent::Map& here = *content.MapById(mapId_);
   const GameContent::Portal* portal = content.PortalRow(id);
-  const GameContent::Map* to = portal ? content.MapByScene(portal->sceneName) : nullptr;
-  if (!to || std::find(here.portals.begin(), here.portals.end(), id) == here.portals.end()) {
+  if (!portal || std::find(here.portals.begin(), here.portals.end(), id) == here.portals.end()) {
     note = "refused: no portal " + std::to_string(id) + " on this map";
+    return {};
+  }
+  const GameContent::Map* to = content.MapByScene(portal->sceneName);
+  if (!to) {
+    note = "refused: portal " + std::to_string(id) + " leads to the scene \"" + portal->sceneName +
+           "\", which has no map row";
     return {};
   }
   if (instance != instance_) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Stage.h"
 #include "core/base/Debuger.h"
 #include "core/base/Format.h"
 #include "core/base/FormatError.h"
@@ -9,7 +10,6 @@
 #include "data/tables/TextRows.h"
 #include "data/team/GameEventInfo.h"
 #include "data/team/GameUtils.h"
-#include "data/team/IStageChanger.h"
 #include "data/team/TeamManager.h"
 #include "ui/notice/AttributeChangeWindow.h"
 #include "ui/notice/ConfirmWindow.h"
@@ -201,7 +201,7 @@ void GameNotice::OnPopShowClosed(std::uint64_t serial) {
   if (!s || serial != s->popShowSerial || !s->isShowPopShowWnd) return;
   s->isShowPopShowWnd = false;
   // Outside a map stage the next waits for the gate to be lowered.
-  if (IStageChanger::current()) ShowPopShowWnd();
+  if (Stage::mapStage()) ShowPopShowWnd();
 }
 
 void GameNotice::set_stopNotice(bool value) {

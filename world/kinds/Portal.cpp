@@ -72,6 +72,14 @@ void Portal::OnCoordinateChange(std::int32_t /*x*/, std::int32_t /*y*/) {
   std::function<void()> departure = [life = MakeLifeToken()] {
     if (auto* self = static_cast<Portal*>(life.get())) self->Departure();
   };
+  LoaderManager* loader = LoaderManager::Instance();
+  if (!loader || !loader->GetStringConfigData<MapData>(mPortal->sceneName)) {
+    engine::Log::Error("Portal " + std::to_string(mPortal->id) + " at (" + std::to_string(xPos()) +
+                       ", " + std::to_string(yPos()) + "): its scene \"" + mPortal->sceneName +
+                       "\" has no map row; it is not entered");
+    if (IGameNotice* notice = IGameNotice::current()) notice->ShowNotcie(kNoMapNotice, {});
+    return;
+  }
   TeamManager* team = TeamManager::Instance();
   if (mPortal->sceneName == kFirstTown && team && !team->hasName()) {
     if (UIManager* ui = UIManager::TryGetInstance())

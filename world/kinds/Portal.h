@@ -18,9 +18,12 @@ class PortalReq;
 // A portal, shown by its effect alone: when the hero steps exactly onto it, the player is sent
 // to the map of its row once the departure starts (at once, after naming the team for the first
 // town, or after a confirmation for a challenge leave). The map changes when the server answers.
+// A row whose scene has no map row sends nothing: the player is told and keeps playing.
 class Portal : public TileAssembly {
  public:
   static constexpr std::int32_t kLeaveNotice = 76;
+  // Told when the portal's map cannot be entered (its scene has no map row).
+  static constexpr std::int32_t kNoMapNotice = 900010;
   static constexpr const char* kFirstTown = "Scene1";
   static constexpr const char* kTeleport = "chuansong";
   static constexpr float kDepartureDelay = 1;

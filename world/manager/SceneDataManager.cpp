@@ -84,6 +84,7 @@ SceneDataManager::SceneDataManager() : GameDataBase(kFullName) {}
 
 SceneDataManager::~SceneDataManager() {
   if (SceneDataManager** slot = instance_.find(); slot && *slot == this) *slot = nullptr;
+  if (IMapItemCounts::current() == this) IMapItemCounts::SetCurrent(nullptr);
 }
 
 void SceneDataManager::Register() {
@@ -93,6 +94,7 @@ void SceneDataManager::Register() {
 
 void SceneDataManager::Init() {
   instance_ = this;
+  IMapItemCounts::SetCurrent(this);
   // The periodic save reaches the map and the current scene through these; they find the
   // instance and the map of the moment on every call.
   GameDataManager::saveTileMap = [] {

@@ -16,6 +16,7 @@
 #include "data/save/GameDataBase.h"
 #include "data/save/IGameData.h"
 #include "data/save/SaveRecords.pb.h"
+#include "data/team/IMapItemCounts.h"
 #include "net/messages/MsgNpc.h"
 #include "platform/objects/PerRuntime.h"
 #include "world/manager/CreateMobData.h"
@@ -31,7 +32,7 @@ namespace varnos {
 // finished map events, item use counts, and the mobs, NPCs and dreamland objects it makes). It
 // also owns the pending map events of the current map. A locally saved manager: its own record
 // is the current scene; the maps are records named after them. Main thread only.
-class SceneDataManager : public GameDataBase, public IGameData {
+class SceneDataManager : public GameDataBase, public IGameData, public IMapItemCounts {
  public:
   static constexpr const char* kFullName = "SceneDataManager";
   // Its place among the per-connection managers.
@@ -90,7 +91,8 @@ class SceneDataManager : public GameDataBase, public IGameData {
   const std::vector<std::int32_t>& tileAreaList() const { return mListTileArea; }
   bool HasMapTileArea(std::int32_t id) const;
   const std::vector<std::int32_t>& mapTileAreaList() const { return mListMapTileArea; }
-  std::int32_t GetMapItemCount(std::int32_t configID) const;
+  // Also the items' per-map counts from Init on (the quick bar's limit, endless costs).
+  std::int32_t GetMapItemCount(std::int32_t configID) const override;
   bool HasNpc(std::int32_t key) const { return mHashNpc.contains(key); }
   bool HasMob(std::int32_t key) const { return mHashMob.contains(key); }
   bool HasResouce(std::int32_t key, std::int32_t res) const;

@@ -8,6 +8,7 @@
 #include "core/fsm/FsmEventTransition.h"
 #include "core/fsm/FsmFinalState.h"
 #include "core/fsm/FsmMachine.h"
+#include "platform/render/DebugDraw.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::fsm {
@@ -208,6 +209,45 @@ TEST_F(FsmTest, TotalStatesCountsTheWholeTree) {
   auto b = Add("b", machine.get());
   for (const char* n : {"b1", "b2", "b3"}) Add(n, b.get());
   EXPECT_EQ(machine->TotalStates(), 6);
+}
+
+// The debug display lists the tree, the active branch green, and its two toggles switch the
+// tree and the log lines.
+TEST_F(FsmTest, TheDebugDisplayDrawsTheTreeWhileShownAndItsTogglesSwitchIt) {
+  auto a = Add("a", machine.get());
+  auto a1 = Add("a1", a.get());
+  Add("a2", a.get());
+  Add("b", machine.get());
+  machine->Start();
+  using Item = engine::DebugDraw::Item;
+  auto lines = [] {
+    std::vector<std::string> out;
+    for (const Item& item : engine::DebugDraw::items()) {
+      std::string colour = item.color == engine::Color::green() ? "green" : "grey";
+      if (item.kind == Item::Kind::Toggle)
+        colour = std::string("toggle ") + (item.value ? "on" : "off");
+      else if (item.color == engine::Color::white())
+        colour = "label";
+      out.push_back(item.text + " " + colour);
+    }
+    return out;
+  };
+  machine->ShowDebugGUI("Door");
+  EXPECT_EQ(lines(),
+            (std::vector<std::string>{"State Machine (Door) label", "Show States toggle on",
+                                      "Log States toggle off", "fsm_state_machine green",
+                                      "\ta green", "\t\ta1 green", "\t\ta2 grey", "\tb grey"}));
+  // A new frame starts a new drawing; a tap on "Show States" hides the tree.
+  world.Step();
+  EXPECT_TRUE(engine::DebugDraw::items().empty());
+  engine::DebugDraw::PressToggle("Show States");
+  engine::DebugDraw::PressToggle("Log States");
+  machine->ShowDebugGUI("Door");
+  EXPECT_FALSE(machine->showDebugInfo);
+  EXPECT_TRUE(machine->logDebugInfo);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"State Machine (Door) label",
+                                               "Show States toggle off", "Log States toggle on"}));
+  (void)a1;
 }
 
 TEST_F(FsmTest, AFinalStateFinishesAndStopsTheMachine) {

@@ -8,6 +8,7 @@
 #include "platform/objects/RawAsset.h"
 #include "platform/objects/Time.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/base/StorageFixtures.h"
 
 namespace varnos::testing {
 namespace {
@@ -29,6 +30,20 @@ std::string NoteOf(const std::shared_ptr<engine::Bundle>& bundle) {
 
 class AssetLoaderTest : public ::testing::Test {
  protected:
+  // Downloads a bundle until its completion: that into `done`, the note of its bundle back.
+  std::string Fetch(const std::string& shortPath, std::vector<Completion>& done) {
+    std::string note;
+    w.loader->DownLoad(
+        shortPath,
+        [&done, &note](AssetRequest& www, EResult r) {
+          done.push_back({&www, r, www.error(), www.assetBundle() != nullptr});
+          note = NoteOf(www.assetBundle());
+        },
+        nullptr, WWWExistType::NotExist);
+    EXPECT_TRUE(w.RunUntil([&] { return !done.empty(); }));
+    return note;
+  }
+
   LoaderWorld w;
 };
 
@@ -257,17 +272,9 @@ TEST_F(AssetLoaderTest, BytesThatDoNotMatchTheirMd5AreAFailedTry) {
   w.server.QueueReply("/assets/config/configpackage.bundle",
                       {200, tampered, "application/octet-stream"});
   std::vector<Completion> done;
-  std::string note;
-  w.loader->DownLoad(
-      "config/configpackage.bundle",
-      [&](AssetRequest& www, EResult r) {
-        done.push_back({&www, r, www.error(), www.assetBundle() != nullptr});
-        note = NoteOf(www.assetBundle());
-      },
-      nullptr, WWWExistType::NotExist);
-  ASSERT_TRUE(w.RunUntil([&] { return !done.empty(); }));
+  EXPECT_EQ(Fetch("config/configpackage.bundle", done), "good");
+  ASSERT_FALSE(done.empty());
   EXPECT_EQ(done[0].result, EResult::Success);
-  EXPECT_EQ(note, "good");
   EXPECT_EQ(w.server.CountRequests("/assets/config/configpackage.bundle"), 2u);
 
   // Always tampered: four tries, Failed, nothing cached.
@@ -333,6 +340,34 @@ TEST_F(AssetLoaderTest, LocalBundlesComeFromThePackagedAssets) {
   EXPECT_EQ(done[0].result, EResult::Success);
   EXPECT_EQ(note, "packaged");
   EXPECT_TRUE(w.server.requests().empty());
+}
+
+// A packaged bundle whose bytes are not those its version table names is fetched, with that
+// digest, from the asset server; without a server it fails at once.
+TEST_F(AssetLoaderTest, ADamagedPackagedBundleIsDownloadedUnderItsDigest) {
+  engine::testing::LogCapture log;
+  std::string intact = w.Package("config/configpackage.bundle", "packaged");
+  std::string damaged = intact;
+  damaged[damaged.size() / 2] ^= 0x5A;
+  w.folders.Write("config/configpackage.bundle", damaged);
+  w.server.SetReply("/assets/config/configpackage.bundle",
+                    {200, intact, "application/octet-stream"});
+  std::vector<Completion> done;
+  EXPECT_EQ(Fetch("config/configpackage.bundle", done), "packaged");
+  ASSERT_FALSE(done.empty());
+  EXPECT_EQ(done[0].result, EResult::Success);
+  EXPECT_EQ(w.server.CountRequests("/assets/config/configpackage.bundle"), 1u);
+  EXPECT_TRUE(log.Mentions("AssetLoader: the packaged config/configpackage.bundle is damaged"));
+
+  // No asset server to ask: one failure, no retry of what cannot change.
+  w.loader->useLocalAsset = true;
+  w.loader->Init();
+  done.clear();
+  Fetch("config/configpackage.bundle", done);
+  ASSERT_FALSE(done.empty());
+  EXPECT_EQ(done[0].result, EResult::Failed);
+  EXPECT_NE(done[0].error.find("no asset server is known"), std::string::npos) << done[0].error;
+  EXPECT_EQ(w.server.CountRequests("/assets/config/configpackage.bundle"), 1u);
 }
 
 TEST_F(AssetLoaderTest, AStoppedDownloadEndsSilently) {

@@ -218,6 +218,7 @@ constexpr const char* kGroupTable = R"({"itemList": [
   {"id": "Scene1", "groupName": "tilemapgroup0"},
   {"id": "Dungeon1", "groupName": "tilemapgroup1"},
   {"id": "Lost", "groupName": "tilemapgroup0"},
+  {"id": "Broken", "groupName": "tilemapgroup0"},
   {"id": "Moved", "groupName": "tilemapgroup1"},
   {"id": "Moved", "groupName": "tilemapgroup0"}]})";
 constexpr const char* kLayout = R"({"width": 4, "height": 4, "startX": 1, "startY": 2,
@@ -244,7 +245,8 @@ class LoaderFlowTest : public ::testing::Test {
   void PackageGroup0() {
     Package("tilemap/tilemapgroup0.bundle", {{"TileMapGroupTable.json", kGroupTable},
                                              {"Scene1.json", kLayout},
-                                             {"Moved.json", kLayout}});
+                                             {"Moved.json", kLayout},
+                                             {"Broken.json", R"({"width": -1, "height": 4})"}});
   }
   bool Until(const std::function<bool()>& done) { return env.RunUntil(done); }
 
@@ -272,9 +274,9 @@ TEST_F(LoaderFlowTest, TheConfigurationLoadReadsTheTablesAndTheMapGroups) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "LoadTable: MobTable == NULL"), 1u);
   EXPECT_EQ(log.Count(engine::LogType::Error, "LoadTable: MapTable == NULL"), 0u);
   // The map groups: a map named twice goes to the later row's group, the count counts both.
-  EXPECT_EQ(loader->tileMapGroupCount(), 4u);
+  EXPECT_EQ(loader->tileMapGroupCount(), 5u);
   EXPECT_EQ(loader->GetTileMapGroupData("Moved")->groupName, "tilemapgroup0");
-  EXPECT_EQ(log.Count(engine::LogType::Log, "InitMapGroup success count = 5"), 1u);
+  EXPECT_EQ(log.Count(engine::LogType::Log, "InitMapGroup success count = 6"), 1u);
   EXPECT_TRUE(loader->HasTileMapBundle("tilemapgroup0"));
 }
 
@@ -398,6 +400,13 @@ TEST_F(LoaderFlowTest, LayoutsThatCannotComeAreAnsweredWithAFailure) {
   // Without a failure callback a failure is only logged.
   loader->GetTileMapTable("Nowhere", ok);
   EXPECT_EQ(failures.size(), 3u);
+  // A layout of no sensible size is refused as it is read, and not kept.
+  for (int i = 0; i < 2; ++i) loader->GetTileMapTable("Broken", ok, failed);
+  EXPECT_THAT(failures, ElementsAre(EResult::NotFound, EResult::NotFound, EResult::Failed,
+                                    EResult::VerifyFaile, EResult::VerifyFaile));
+  EXPECT_EQ(log.Count(engine::LogType::Error, "The layout of Broken is refused: its size -1 x 4"),
+            2u);
+  EXPECT_EQ(delivered, 1);
 }
 
 TEST_F(LoaderFlowTest, TwoRequestsWhileTheGroupDownloadsGiveOneLayout) {

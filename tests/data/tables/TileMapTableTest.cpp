@@ -5,6 +5,7 @@
 
 #include "core/GridMap.h"
 #include "platform/objects/JsonFields.h"
+#include "tests/data/LogCapture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,6 +84,56 @@ TEST(TileMapTableTest, ReadsItsStoredFields) {
   EXPECT_EQ(t.tileDatas[0].y(), 16);
   EXPECT_TRUE(t.tileAreas[0].repetition);
   EXPECT_THAT(t.randomEnemyTiles[0].areas, ElementsAre(1, 2));
+}
+
+TEST(TileMapTableTest, ALayoutOfNoSensibleSizeIsRefusedByName) {
+  struct Case {
+    std::int32_t width, height;
+    bool kept;
+  };
+  for (const Case& c : {Case{-1, 32, false}, Case{100000, 32, false}, Case{32, 0, false},
+                        Case{2048, 2048, false}, Case{8192, 128, true}, Case{1, 1, true}}) {
+    testing::LogCapture log;
+    TileMapTable t;
+    t.width = c.width;
+    t.height = c.height;
+    EXPECT_EQ(t.Check("Dungeon9"), c.kept) << c.width << " x " << c.height;
+    if (c.kept) {
+      EXPECT_TRUE(log.errors().empty());
+    } else {
+      ASSERT_EQ(log.errors().size(), 1u);
+      EXPECT_THAT(log.errors()[0],
+                  ::testing::HasSubstr("The layout of Dungeon9 is refused: its size " +
+                                       std::to_string(c.width) + " x " + std::to_string(c.height)));
+    }
+  }
+}
+
+TEST(TileMapTableTest, ObjectsWithoutAnIdOffTheLayersOrOffTheMapAreLeftOutByCell) {
+  auto json = nlohmann::json::parse(R"({"width": 4, "height": 4, "tileDatas": [
+      {"spriteId": 1, "sceneObjType": 1},
+      {"id": 268451841, "spriteId": 2, "sceneObjType": 1},
+      {"id": 268468231, "spriteId": 3, "sceneObjType": 1},
+      {"id": -1879031807, "spriteId": 4, "sceneObjType": 1},
+      {"id": 268451847, "spriteId": 5, "sceneObjType": 1}],
+    "initTiles": [268451841, 268468231, -1879031807]})");
+  TileMapTable t;
+  engine::JsonFields reader("Dungeon9");
+  ASSERT_TRUE(reader.Read(json, t));
+  testing::LogCapture log;
+  ASSERT_TRUE(t.Check("Dungeon9"));
+  // Cell (1, 1) lies in column 1, row 0; (2, 7) in row 5 of a map 4 rows high; (1, 7) in row 6.
+  ASSERT_EQ(t.tileDatas.size(), 1u);
+  EXPECT_EQ(t.tileDatas[0].spriteId, 2);
+  EXPECT_THAT(t.initTiles, ElementsAre(268451841));
+  EXPECT_THAT(log.errors(),
+              ElementsAre("The layout of Dungeon9: object 0 has no id; it is left out",
+                          "The layout of Dungeon9: object 2 at cell (2, 7) lies outside the 4 x 4 "
+                          "map; it is left out",
+                          "The layout of Dungeon9: object 3 at cell (1, 1) is on layer -7, not 0 "
+                          "to 3; it is left out",
+                          "The layout of Dungeon9: object 4 at cell (1, 7) lies outside the 4 x 4 "
+                          "map; it is left out"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -293,6 +294,56 @@ TEST_F(BagWindowTest, DecompositionChecksWhatItCollects) {
   Run(0.4);
   EXPECT_FLOAT_EQ(Utils::GetLocalPositionX(w->mTrBag.get()), 0.f);
   EXPECT_FLOAT_EQ(Utils::GetLocalPositionX(w->mTrTempBag.get()), 200.f);
+}
+
+// The confirmation of a piece with runes can come after the window moved on: then it collects
+// nothing.
+TEST_F(BagWindowTest, ALateRuneConfirmationCollectsNothingOnceTheWindowMovedOn) {
+  struct Case {
+    const char* meanwhile;
+    std::function<void(BagWindow&)> act;
+    std::size_t collected;
+  };
+  const Case cases[] = {
+      {"the window closed", [&](BagWindow& w) { ui()->CloseWindow(&w, false); }, 0},
+      {"the tab changed", [](BagWindow& w) { w.ChangePage(BagWndTab::bag); }, 0},
+      {"the lines were rebuilt",
+       [&](BagWindow&) {
+         Dispatch("sLoadEquip " + EquipRecord(300, kSword, 0));
+         world.Step();
+         world.Step();
+       },
+       0},
+      {"the list filled up",
+       [&](BagWindow& w) {
+         std::string pieces = "sLoadEquip ";
+         for (int i = 0; i < 16; ++i) pieces += (i ? "|" : "") + EquipRecord(200 + i, kSword, 0);
+         Dispatch(pieces);
+         world.Step();
+         world.Step();
+         for (int i = 0; i < 16; ++i) {
+           const BagItemInfo* line = LineOf(w.bagLines(), 200 + i);
+           if (line) w.OnClickBagItem(line, 1);
+         }
+       },
+       16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    BagWindow* w = OpenBag(BagWndTab::bagToFenJie);
+    ASSERT_NE(w, nullptr);
+    const BagItemInfo* runed = LineOf(w->bagLines(), 42);
+    ASSERT_NE(runed, nullptr);
+    toasts.confirms.clear();
+    w->OnClickBagItem(runed, 1);
+    ASSERT_EQ(toasts.confirms, std::vector<std::int32_t>{124});
+    c.act(*w);
+    toasts.lastConfirm();
+    EXPECT_EQ(w->tempLines().size(), c.collected);
+    EXPECT_EQ(LineOf(w->tempLines(), 42), nullptr);
+    ui()->CloseWindow(w, false);
+    Run(0.5);
+  }
 }
 
 TEST_F(BagWindowTest, TapsAndLongPressesOpenTheTips) {

@@ -154,6 +154,22 @@ TEST_F(PlayRequestsTest, ANewPlayerEntersTheTownWithEmptySetsAndStartingBag) {
   EXPECT_EQ(player->gameClient, 7);
 }
 
+TEST_F(PlayRequestsTest, APortalRefusalNamesItsRealReason) {
+  LogCapture log;
+  const std::string instance = Instance(Enter("Scene1"));
+  // The dungeon's portal is not on the town.
+  EXPECT_TRUE(Ask(Portal(2, instance)).empty());
+  EXPECT_TRUE(log.Contains("refused: no portal 2 on this map"));
+  EXPECT_TRUE(Ask(Portal(77, instance)).empty());
+  EXPECT_TRUE(log.Contains("refused: no portal 77 on this map"));
+  // The town's portal leads to a scene whose map row is gone.
+  w.content.maps.erase(w.content.MapByScene("Dungeon1")->id);
+  EXPECT_TRUE(Ask(Portal(1, instance)).empty());
+  EXPECT_TRUE(
+      log.Contains("refused: portal 1 leads to the scene \"Dungeon1\", which has no map row"));
+  EXPECT_FALSE(log.Contains("refused: no portal 1 on this map"));
+}
+
 TEST_F(PlayRequestsTest, MapEntriesTheServerDoesNotHoldGoBackToThePlayersMap) {
   LogCapture log;
   struct Case {

@@ -214,11 +214,13 @@ class PopShowTest : public GameNoticeTest {
     return id ? *id : -2;
   }
   void CloseShowing() { Callback("HandBookOpenWindow")->CloseAndCallBack(); }
-  PresentStage stage;
+  // The map stage's object, made by a test that needs one.
+  void MakeMapStage() { engine::GameObject::Create("MapStage")->AddComponent<PresentStage>(); }
+  RunStageChanger changer;
 };
 
 TEST_F(PopShowTest, TheGateHoldsThemAndEachCloseShowsTheNext) {
-  IStageChanger::SetCurrent(&stage);
+  MakeMapStage();
   ASSERT_TRUE(GameNotice::stopNotice());
   for (int id : {1, 2, 3}) GameNotice::ShowPopShowWnd(PopShowType::handBook, id);
   EXPECT_EQ(Showing(), -1);
@@ -249,10 +251,11 @@ TEST_F(PopShowTest, TheGateHoldsThemAndEachCloseShowsTheNext) {
   GameNotice::popShowWndNodeQu().push_back({PopShowType::handBook, 5});
   GameNotice::set_stopNotice(false);
   EXPECT_EQ(Showing(), -1);
-  IStageChanger::SetCurrent(nullptr);
 }
 
 TEST_F(PopShowTest, AClosedPopUpFreesTheFlagWithoutAMapStage) {
+  // The run's stage changer is no map stage.
+  IStageChanger::SetCurrent(&changer);
   GameNotice::set_stopNotice(false);
   GameNotice::ShowPopShowWnd(PopShowType::handBook, 1);
   GameNotice::set_stopNotice(true);
@@ -264,6 +267,14 @@ TEST_F(PopShowTest, AClosedPopUpFreesTheFlagWithoutAMapStage) {
   EXPECT_EQ(Showing(), -1);
   GameNotice::set_stopNotice(false);
   EXPECT_EQ(Showing(), 2);
+  // Once the map stage is gone, a close shows no next either.
+  MakeMapStage();
+  GameNotice::ShowPopShowWnd(PopShowType::handBook, 3);
+  engine::Object::DestroyImmediate(Stage::mapStage()->gameObject());
+  ASSERT_EQ(Stage::mapStage(), nullptr);
+  CloseShowing();
+  EXPECT_EQ(Showing(), -1);
+  IStageChanger::SetCurrent(nullptr);
 }
 
 TEST_F(PopShowTest, UnknownRecordsAreDroppedAndTheQueueMovesOn) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/MainGame.h"
+#include "core/Stage.h"
 #include "core/curves/Curve.h"
 #include "core/timers/TimerManager.h"
 #include "data/assets/LoaderManager.h"
@@ -63,10 +64,25 @@ class RecordingSound : public ISoundPlayer {
   void PlaySound(std::string_view clip, bool) override { played.emplace_back(clip); }
 };
 
-// A map stage that exists.
-class PresentStage : public IStageChanger {
+// The stage changer the executable installs for the whole run, map stage or not.
+class RunStageChanger : public IStageChanger {
  public:
   void ChangeStage(std::string_view, const StageParam&) override {}
+};
+
+// A map stage that exists while its object lives; its machine never starts.
+class PresentStage : public Stage {
+  ENGINE_COMPONENT(PresentStage, Stage)
+ protected:
+  void Awake() override {
+    Stage::Awake();
+    HoldMapStage();
+  }
+  void OnDestroy() override {
+    ReleaseMapStage();
+    Stage::OnDestroy();
+  }
+  bool OnInitStage() override { return false; }
 };
 
 // A runtime on a manual clock over the packed sample content (its UI root, the notice windows'

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/Texture2D.h"
@@ -153,6 +155,36 @@ TEST_F(SheetTest, PixelPerfectIsTheSizeOfOneFrame) {
     g->MakePixelPerfect();
     EXPECT_EQ(g->width(), c.width);
     EXPECT_EQ(g->height(), c.height);
+  }
+}
+
+// A count below 1 from a template counts as 1: one frame across that side, no division by 0.
+TEST_F(SheetTest, CountsBelowOneCountAsOne) {
+  struct Case {
+    int columns, rows;
+    int last;           // the last frame
+    int width, height;  // of one frame of "sheet" (128 x 64)
+  };
+  const Case cases[] = {{0, 2, 1, 128, 32}, {4, -3, 3, 32, 64}, {0, 0, 0, 128, 64}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+    UIGif* g = Gif(c.columns, c.rows, engine::WrapMode::Loop);
+    EXPECT_EQ(g->maxFrame(), c.last);
+    for (int i = 0; i <= c.last; ++i) g->Step(0.1f);
+    EXPECT_EQ(g->curFrame(), 0);
+    g->MakePixelPerfect();
+    EXPECT_EQ(g->width(), c.width);
+    EXPECT_EQ(g->height(), c.height);
+    std::vector<engine::Vector3> v;
+    std::vector<engine::Vector2> uv;
+    std::vector<engine::Color32> col;
+    g->OnFill(v, uv, col);
+    ASSERT_EQ(uv.size(), 4u);
+    for (const engine::Vector2& p : uv) {
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+      EXPECT_GE(p.x, 0.0f);
+      EXPECT_LE(p.x, 0.5f + 1e-5f);
+    }
   }
 }
 

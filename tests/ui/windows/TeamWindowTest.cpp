@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "data/tables/TextRows.h"
 #include "platform/base/Prefs.h"
 #include "platform/io/BundleCache.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/Toggle.h"
 #include "render/audio/AudioBase.h"
@@ -256,26 +259,63 @@ TEST_F(TeamWindowTest, ClearingTheCacheRemovesTheBundlesAndTheVersionFileTwice) 
 }
 
 TEST_F(TeamWindowTest, ButtonsLeadToTheirWindowsAndTipsExplainThePools) {
+  MainGame::Instance()->SetServerCmd(false);  // the sharing buttons show
   TeamWindow* w = OpenTeam();
   TakeSounds();
-  w->OnClickMpPool();
+  // A finger's tap on the middle of the template's button.
+  auto tap = [&](const char* path) {
+    engine::Transform* button = w->transform()->Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    const engine::Vector3 at = ui()->uiCamera()->WorldToScreenPoint(button->position());
+    engine::PointerInput::Press(0, {at.x, at.y});
+    engine::PointerInput::Release(0, {at.x, at.y});
+    Run(0.3);
+  };
+  // The feature screens behind these buttons are not built yet: each asks for its window.
+  struct Case {
+    const char* button;
+    const char* window;
+  };
+  const Case cases[] = {
+      {"info/ReName", "NameInputWindow"},        {"info/HeadIcon", "HeadIconWindow"},
+      {"info/Handbook", "HandbookWindow"},       {"info/Story", "StoryWindow"},
+      {"info/Achievement", "AchievementWindow"}, {"info/Purchase", "PurchaseWindow"}};
+  for (const Case& c : cases) {
+    world.errors.clear();
+    tap(c.button);
+    EXPECT_EQ(world.errors,
+              std::vector<std::string>{std::string("Can not find the path = ") + c.window})
+        << c.button;
+  }
+  struct Tips {
+    const char* button;
+    const char* title;
+    const char* text;
+  };
+  // The pools and the team bonus icon explain themselves.
+  for (const Tips& t :
+       {Tips{"info/MpPool", "Mana pool", "Mana 30"}, Tips{"info/Naijiu", "Durability", "Pool 12"},
+        Tips{"info/TeamBuff", "Durability", "Pool 12"}}) {
+    tap(t.button);
+    TipsWindow* tips = ui()->FindWindow<TipsWindow>();
+    ASSERT_NE(tips, nullptr) << t.button;
+    EXPECT_TRUE(tips->hasOpen()) << t.button;
+    EXPECT_EQ(tips->mLabTitle->text(), t.title) << t.button;
+    EXPECT_EQ(tips->mLabText->text(), t.text) << t.button;
+    ui()->CloseWindow(tips, false);
+    Run(0.3);
+  }
+  // Without a title: notice 67 instead of the title list; no QQ client: notice 95.
+  tap("info/TitleButton");
+  w->OnClickChangePage(TeamWndPage::system);
   Run(0.3);
-  TipsWindow* tips = ui()->FindWindow<TipsWindow>();
-  ASSERT_NE(tips, nullptr);
-  EXPECT_EQ(tips->mLabTitle->text(), "Mana pool");
-  EXPECT_EQ(tips->mLabText->text(), "Mana 30");
-  // The team bonus icon on the page explains the durability pool.
-  auto* buff = w->pageRoot(TeamWndPage::info)->gameObject()->GetComponentInChildren<TeamBuffUI>();
-  ASSERT_NE(buff, nullptr);
-  buff->OnClickTeamBuff();
-  EXPECT_EQ(tips->mLabText->text(), "Pool 12");
-  // Without a title: notice 67 instead of the title list.
-  w->OnClickTitle();
-  w->OnClickQQ();  // no QQ client: notice 95
-  Run(0.2);
-  EXPECT_EQ(Notices(), (std::vector<std::string>{"notice 67", "notice 95"}));
-  EXPECT_EQ(TakeSounds(), (std::vector<std::string>(4, "click")));
-  w->OnClickClose();
+  TakeSounds();
+  tap("system/Share/QQ");
+  std::vector<std::string> shown = Notices();
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"notice 67", "notice 95"}));
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"click"});
+  tap("Close");
   Run(0.5);
   EXPECT_EQ(w->openState, GuiOpenState::Closed);
 }

@@ -39,8 +39,17 @@ struct PortalFixture : KindsFixture {
       return p;
     };
     auto table = std::make_shared<PortalTable>();
-    table->itemList = {row(1, "Dungeon1", 0), row(2, "Scene1", 0), row(3, "Dungeon1", 1)};
+    table->itemList = {row(1, "Dungeon1", 0), row(2, "Scene1", 0), row(3, "Dungeon1", 1),
+                       row(4, "Nowhere", 0)};
     rows->loader->LoadIntConfig<PortalTable>(table, &PortalData::id);
+    auto maps = std::make_shared<MapTable>();
+    for (const char* scene : {"Dungeon1", "Scene1"}) {
+      MapData entry;
+      entry.id = static_cast<std::int32_t>(maps->itemList.size()) + 1;
+      entry.scene = scene;
+      maps->itemList.push_back(entry);
+    }
+    rows->loader->LoadStringConfig<MapTable>(maps, &MapData::scene);
     team = std::make_unique<TeamManager>();
     team->Init();
     team->mapInstanceID = 555;
@@ -128,6 +137,24 @@ TEST(PortalTest, AChallengeLeaveAsksFirst) {
   ASSERT_TRUE(g.notice.lastConfirm);
   g.notice.lastConfirm();
   EXPECT_TRUE(g.departed());
+}
+
+TEST(PortalTest, AMapWithoutItsRowIsNotEnteredAndThePlayerIsTold) {
+  PortalFixture f;
+  testing::LoopbackGameServer server;
+  ASSERT_TRUE(f.Connect(server));
+  f.MakePortal(5, 7, 4);
+  f.StepOn(4, 7);
+  f.world.errors.clear();
+  f.StepOn(5, 7);
+  // Nothing held, shown or sent: the hero walks on.
+  EXPECT_FALSE(f.departed());
+  EXPECT_TRUE(f.sound.played.empty());
+  EXPECT_EQ(f.notice.notices, std::vector<std::int32_t>{Portal::kNoMapNotice});
+  EXPECT_EQ(f.world.errors, std::vector<std::string>{"Portal 4 at (5, 7): its scene \"Nowhere\" "
+                                                     "has no map row; it is not entered"});
+  f.Step(70);
+  EXPECT_TRUE(server.messages().empty());
 }
 
 TEST(PortalTest, AMissingRowIsLoggedAndAReleasedPortalHearsNothing) {
