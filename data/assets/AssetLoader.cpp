@@ -448,6 +448,7 @@ engine::Routine AssetLoader::CheckVersion(UpdateSizeCallback onComplete) {
 
   assetBundleVersions = {};
   const std::string device = engine::Application::persistentDataPath() + "/" + kVersionFile;
+  engine::File::RemoveStaleTemporaries(device);
   if (auto text = engine::File::ReadAll(device, kMaxVersionTableBytes))
     ReadTable(*text, VersionNumInfo::Fields::Five, false, "The device", assetBundleVersions);
   auto packagedText = engine::File::ReadAll(

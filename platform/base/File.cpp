@@ -1,6 +1,7 @@
 #include "platform/base/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "platform/base/ErrnoText.h"
@@ -56,6 +58,31 @@ class Fd {
  private:
   int fd_;
 };
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id of "<stem><pid>-<n>", or nothing for a name of another form.
+std::optional<long> TemporaryWriter(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem)) return std::nullopt;
+  name.remove_prefix(stem.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) ||
+      !AllDigits(name.substr(dash + 1)))
+    return std::nullopt;
+  long pid = 0;
+  auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+  if (error != std::errc() || end != name.data() + dash) return std::nullopt;
+  return pid;
+}
+
+// A writer that still runs may be about to rename its temporary; only a gone one's is stale.
+bool ProcessGone(long pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 
 bool WriteFully(int fd, std::string_view bytes) {
   const char* p = bytes.data();
@@ -274,6 +301,29 @@ std::optional<std::uintmax_t> File::Size(const Path& path) {
     return std::nullopt;
   }
   return size;
+}
+
+int File::RemoveStaleTemporaries(const Path& path) {
+  const std::string stem = path.filename().string() + ".tmp-";
+  const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+  int removed = 0;
+  // Silent when the folder cannot be listed: the store's own read reports what is wrong there.
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  for (const std::string& name : names) {
+    std::optional<long> writer = TemporaryWriter(name, stem);
+    if (!writer || !ProcessGone(*writer)) continue;
+    const Path stale = folder / name;
+    struct stat st {};
+    if (::lstat(stale.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (Remove(stale)) {
+      ++removed;
+      Log::Warning("File: removed '" + stale.string() + "', left by a write that was cut off");
+    }
+  }
+  return removed;
 }
 
 std::vector<std::string> File::List(const Path& folder) {

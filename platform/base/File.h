@@ -51,6 +51,10 @@ class File {
   static bool WriteSynced(const Path& path, std::string_view bytes, mode_t mode = 0644);
   // Syncs the folder's entries (names made, renamed or removed in it); logged when it fails.
   static bool SyncFolder(const Path& folder);
+  // Removes the temporaries that an interrupted WriteAtomic of `path` left beside it (names
+  // "<name>.tmp-<pid>-<n>" only) whose process no longer runs; each removal is logged. The
+  // number removed.
+  static int RemoveStaleTemporaries(const Path& path);
   // Whether WriteAtomic syncs the file and its folder (by default it does). Without, a write is
   // still whole or absent for readers, but a power cut may lose it: for scratch folders whose
   // files nothing needs after the process (the fuzz targets'). WriteSynced and SyncFolder

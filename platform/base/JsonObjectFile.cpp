@@ -30,6 +30,7 @@ JsonObjectFile::JsonObjectFile(std::filesystem::path path, mode_t mode, std::str
     : path_(std::move(path)), mode_(mode), owner_(std::move(owner)) {}
 
 nlohmann::json JsonObjectFile::Load() {
+  File::RemoveStaleTemporaries(path_);
   struct stat st {};
   if (::lstat(path_.c_str(), &st) != 0) {
     if (errno == ENOENT) return nlohmann::json::object();

@@ -21,7 +21,8 @@ class JsonObjectFile {
   // `owner` names the store in log lines; `mode` is the file's permission bits.
   JsonObjectFile(std::filesystem::path path, mode_t mode, std::string owner);
 
-  // The stored object; empty when the file is missing.
+  // The stored object; empty when the file is missing. The temporaries that a write of the
+  // file left when its run was killed are removed first.
   // A file that was read but is malformed (not JSON, not an object, a number out of range,
   // larger than kMaxBytes) is logged, moved aside to "<name>.corrupt-<UTC time>" and read as
   // empty. Anything that cannot be read (not a regular file, such as a folder or a pipe, or a

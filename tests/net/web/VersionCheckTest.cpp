@@ -126,6 +126,19 @@ TEST_F(VersionCheckTest, ADeviceTableThatIsAPipeOrTooLargeIsSkippedAndReplaced) 
   }
 }
 
+// A run killed before the rename of the device table left its temporary beside it.
+TEST_F(VersionCheckTest, TheNextCheckRemovesTheTemporaryOfAKilledTableWrite) {
+  WriteDevice(packaged);
+  const std::string stale =
+      engine::testing::WriteTemporary(DevicePath(), engine::testing::EndedProcessId(), 2);
+  const std::filesystem::path temp = w.folders.data() / stale;
+  ASSERT_TRUE(File::WriteAtomic(temp, "half a table"));
+  AnswerVersion(3, "unused");
+  EXPECT_EQ(Run().result, VersionResult::NoUpdate);
+  EXPECT_FALSE(File::Exists(temp));
+  EXPECT_EQ(Device(), packaged);
+}
+
 TEST_F(VersionCheckTest, AnotherMainVersionIsBinaryUpdateAndLeavesTheDeviceTable) {
   WriteDevice("kept.bundle,1,1," + Md5("k") + ",0\n");
   w.server.SetReply("/get_version.php", {200, "108003,127.0.0.1/,1," + Md5("x")});

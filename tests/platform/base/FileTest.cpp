@@ -132,6 +132,42 @@ TEST(FileTest, FailedWriteAtomicKeepsOldFileAndLeavesNoTemporary) {
   std::signal(SIGXFSZ, oldHandler);
 }
 
+// Only the file's own temporaries whose writer has gone are stale: a running writer's may be
+// renamed at any moment, and other names are not the write's.
+TEST(FileTest, RemoveStaleTemporariesTakesOnlyTheFilesOwnWritesOfEndedProcesses) {
+  TempFolder dir;
+  const auto target = dir / "prefs.json";
+  const pid_t ended = testing::EndedProcessId();
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {testing::WriteTemporary(target, ended, 3), true},
+      {testing::WriteTemporary(target, ::getpid(), 4), false},
+      {testing::WriteTemporary(target, ::getppid(), 5), false},
+      {"prefs.json.tmp-" + std::to_string(ended), false},
+      {"prefs.json.tmp-" + std::to_string(ended) + "-x", false},
+      {"prefs.json.tmp--1", false},
+      {"prefs.json.corrupt-20240101T000000Z", false},
+      {testing::WriteTemporary(dir / "credentials.json", ended, 3), false},
+      {"xprefs.json.tmp-" + std::to_string(ended) + "-3", false},
+  };
+  ASSERT_TRUE(File::WriteAtomic(target, "{}"));
+  for (const Case& c : cases) ASSERT_TRUE(File::WriteAtomic(dir / c.name, "left"));
+  // A folder of that form is nothing a write leaves.
+  const std::string folder = testing::WriteTemporary(target, ended, 9);
+  ASSERT_TRUE(File::CreateDirectories(dir / folder));
+
+  LogCapture log;
+  EXPECT_EQ(File::RemoveStaleTemporaries(target), 1);
+  for (const Case& c : cases) EXPECT_EQ(File::Exists(dir / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(File::IsDirectory(dir / folder));
+  EXPECT_EQ(File::ReadAll(target), "{}");
+  EXPECT_EQ(log.Count(LogType::Warning), 1);
+  EXPECT_EQ(File::RemoveStaleTemporaries(dir / "missing" / "prefs.json"), 0);
+}
+
 TEST(FileTest, ReadersGiveNeutralResultsAndLogOnlyRealErrors) {
   TempFolder dir;
   LogCapture log;

@@ -12,6 +12,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/CredentialStore.h"
 #include "platform/base/File.h"
 #include "platform/base/JsonFilePrefs.h"
 #include "platform/base/JsonObjectFile.h"
@@ -309,6 +310,49 @@ TEST_F(PrefsTest, ValuesTheFileCannotHoldAreRefusedAndTheOldValueKept) {
   // Later changes still reach the file.
   Prefs::SetInt("later", 2);
   EXPECT_EQ(OnDisk(), json::parse(R"({"f": 1.0, "s": "ok", "later": 2})"));
+}
+
+// A run killed between writing a store's temporary and renaming it left the temporary for
+// good (a copy of the password, for the credentials): each store removes its own when it next
+// opens, and leaves the other store's and a running writer's alone.
+TEST(StoreTemporariesTest, EachStoreRemovesTheTemporariesOfItsKilledWritesWhenItOpens) {
+  struct Store {
+    const char* file;
+    std::function<void(const std::filesystem::path&)> open;
+    const char* other;
+  };
+  const std::vector<Store> stores = {
+      {"prefs.json",
+       [](const std::filesystem::path& f) {
+         Prefs::UseFile(f);
+         Prefs::GetInt("SaveFlag", 0);
+       },
+       "credentials.json"},
+      {"credentials.json",
+       [](const std::filesystem::path& f) {
+         CredentialStore::UseFile(f);
+         CredentialStore::Get("VarnoskelmarServerMima");
+       },
+       "prefs.json"},
+  };
+  const pid_t ended = testing::EndedProcessId();
+  for (const Store& store : stores) {
+    SCOPED_TRACE(store.file);
+    TempFolder dir;
+    const std::string stale = testing::WriteTemporary(dir / store.file, ended, 7);
+    const std::string running = testing::WriteTemporary(dir / store.file, ::getppid(), 8);
+    const std::string other = testing::WriteTemporary(dir / store.other, ended, 7);
+    for (const std::string& name : {stale, running, other})
+      ASSERT_TRUE(File::WriteAtomic(dir / name, "{\"VarnoskelmarServerMima\": \"secret\"}"));
+    LogCapture log;
+    store.open(dir / store.file);
+    EXPECT_FALSE(File::Exists(dir / stale));
+    EXPECT_TRUE(File::Exists(dir / running));
+    EXPECT_TRUE(File::Exists(dir / other));
+    EXPECT_FALSE(log.Mentions("secret"));
+  }
+  Prefs::UseMemory();
+  CredentialStore::UseMemory();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -189,5 +190,19 @@ class EnvGuard {
   std::string name_;
   std::optional<std::string> old_;
 };
+
+// The id of a process that has ended: the writer of a temporary that a killed run left.
+inline pid_t EndedProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// The temporary name that File::WriteAtomic gives a write of `file` by process `pid`.
+inline std::string WriteTemporary(const std::filesystem::path& file, long pid, int n) {
+  return file.filename().string() + ".tmp-" + std::to_string(pid) + "-" + std::to_string(n);
+}
 
 }  // namespace engine::testing
