@@ -216,26 +216,37 @@ void TileMapManager::InitData(SpriteTileMap* map, SpriteTileMap* minMapTile,
   mask->SetColor(GameUtils::minMapMaskColor);
 }
 
+void TileMapManager::EntryCell(int& x, int& y) const {
+  const TileMapTable* table = mTileMapTable.get();
+  if (!table) return;
+  const MapType type = NowMapType();
+  auto pick = [](const std::vector<std::int32_t>& keys, int& px, int& py) {
+    const std::int32_t key =
+        keys[static_cast<std::size_t>(GameUtils::Random(0, static_cast<int>(keys.size())))];
+    px = GM::GetX(key);
+    py = GM::GetY(key);
+  };
+  if (type == MapType::fam) {
+    if (!table->randomTiles.empty()) pick(table->randomTiles, x, y);
+  } else if (type == MapType::dreamland && !table->randomEnemyTiles.empty() &&
+             !table->randomEnemyTiles.front().areas.empty()) {
+    pick(table->randomEnemyTiles.front().areas, x, y);
+  } else {
+    x = table->startX;
+    y = table->startY;
+  }
+}
+
 SceneObj* TileMapManager::CreatePlayer(int xPos, int yPos, bool gameSatrt) {
   const TileMapTable* table = mTileMapTable.get();
-  const MapType type = NowMapType();
-  if (xPos == 0 && yPos == 0 && table) {
-    auto pick = [](const std::vector<std::int32_t>& keys, int& x, int& y) {
-      const std::int32_t key =
-          keys[static_cast<std::size_t>(GameUtils::Random(0, static_cast<int>(keys.size())))];
-      x = GM::GetX(key);
-      y = GM::GetY(key);
-    };
-    if (type == MapType::fam) {
-      if (!table->randomTiles.empty()) pick(table->randomTiles, xPos, yPos);
-    } else if (type == MapType::dreamland && !table->randomEnemyTiles.empty() &&
-               !table->randomEnemyTiles.front().areas.empty()) {
-      pick(table->randomEnemyTiles.front().areas, xPos, yPos);
-    } else {
-      xPos = table->startX;
-      yPos = table->startY;
-    }
+  if ((xPos != 0 || yPos != 0) && ExceedBorder(xPos, yPos)) {
+    engine::Log::Warning("TileMapManager: the entry cell " + std::to_string(xPos) + "," +
+                         std::to_string(yPos) + " lies off the map " + mTileMapName +
+                         "; the hero enters at the map's entry cell");
+    xPos = 0;
+    yPos = 0;
   }
+  if (xPos == 0 && yPos == 0 && table) EntryCell(xPos, yPos);
   if (Player::Instance() || mPlayer) engine::Log::Error("CreatePlayer error!!!");
   SceneObj* hero = NewSceneObj(SceneObjType::Player, xPos, yPos, kObscuredLayer, -1);
   if (!hero) return nullptr;
@@ -325,6 +336,14 @@ void TileMapManager::StartScene(bool gameSatrt) {
     return true;
   };
   const bool fromSave = mSaveTileMap && mSaveTileMap->objdata_size() > 0 && gameSatrt;
+  // The layout keys the saved objects started from: a mob that walked away is not missing.
+  std::unordered_set<std::int32_t> savedHomes;
+  if (fromSave) {
+    for (const NFMsg::SceneObjData& d : mSaveTileMap->objdata()) {
+      const NFMsg::SceneObjDynamic* dynamic = dynamicOf(d.nowid());
+      savedHomes.insert(dynamic ? dynamic->oldid() : d.nowid());
+    }
+  }
   for (std::int32_t key : open) {
     const TileData* layout = table->GetTileData(key);
     if (!layout || hero(layout->sceneObjType, key)) continue;
@@ -334,7 +353,20 @@ void TileMapManager::StartScene(bool gameSatrt) {
       continue;
     }
     const NFMsg::SceneObjData* saved = dataOf(key);
-    if (!saved || hero(static_cast<SceneObjType>(saved->sceneobjtype()), key)) continue;
+    if (!saved) {
+      // The server's list of the fallen is the truth: one the save lost but the list does not
+      // name is a kill the server never took, and it stands again.
+      if (ServerKeepsKills(*layout) && !savedHomes.contains(key) &&
+          keep(layout->sceneObjType, layout->spriteId, layout->relevanceID, key)) {
+        engine::Log::Info("TileMapManager: the " + engine::EnumName(layout->sceneObjType) + " at " +
+                          std::to_string(GM::GetX(key)) + "," + std::to_string(GM::GetY(key)) +
+                          " of " + mTileMapName +
+                          " fell without the server taking it; it stands again");
+        CreateSceneObj(layout);
+      }
+      continue;
+    }
+    if (hero(static_cast<SceneObjType>(saved->sceneobjtype()), key)) continue;
     const NFMsg::SceneObjDynamic* dynamic = dynamicOf(key);
     const std::int32_t home = dynamic ? dynamic->oldid() : saved->nowid();
     if (keep(static_cast<SceneObjType>(saved->sceneobjtype()), saved->spriteid(),
@@ -385,9 +417,43 @@ void TileMapManager::StartScene(bool gameSatrt) {
   }
 
   if (type == MapType::dreamland && !gameSatrt && data) SpawnDreamLand(*table, *data);
+  SettleHeroCell();
 
   if (SpriteTileMap* map = tileMap.get()) map->Build();
   mMinMapBuildFrame = 1;
+}
+
+bool TileMapManager::ServerKeepsKills(const TileData& layout) {
+  if (layout.sceneObjType == SceneObjType::Mob) return true;
+  if (layout.sceneObjType != SceneObjType::NPC) return false;
+  // Only NPCs with a model report their death ("cKillNpc").
+  LoaderManager* loader = LoaderManager::Instance();
+  auto row = loader ? loader->GetConfigData<NpcData>(layout.relevanceID) : nullptr;
+  return row && row->modelID != 0;
+}
+
+void TileMapManager::SettleHeroCell() {
+  auto* hero = dynamic_cast<Actor*>(mPlayer);
+  if (!hero) return;
+  const int x = hero->xPos();
+  const int y = hero->yPos();
+  bool alone = true;
+  if (const SceneObjList* here = GetSceneObjs(kObscuredLayer, x, y))
+    for (const SceneObj* obj : here->sceneObjs()) alone = alone && obj == hero;
+  if (alone && GroundTakes(hero->moveType(), x, y)) return;
+  int ex = 0, ey = 0;
+  EntryCell(ex, ey);
+  const std::string cell = std::to_string(x) + "," + std::to_string(y);
+  if ((ex == 0 && ey == 0) || (ex == x && ey == y)) {
+    engine::Log::Error("TileMapManager: the hero cannot stand on its cell " + cell + " of " +
+                       mTileMapName + ", the map's entry cell");
+    return;
+  }
+  engine::Log::Warning("TileMapManager: the entry cell " + cell + " of " + mTileMapName +
+                       " cannot be walked on; the hero enters at the map's entry cell " +
+                       std::to_string(ex) + "," + std::to_string(ey));
+  hero->SetPostion(ex, ey);
+  if (!mSaveTileMap) OpenTile(ex, ey);
 }
 
 void TileMapManager::RestoreDreamLand(const NFMsg::SceneObjData& saved,
@@ -893,22 +959,25 @@ std::size_t TileMapManager::sceneObjCount() const {
 // ---- cell tests ---------------------------------------------------------------------------------
 
 bool TileMapManager::CanWalk(MoveType moveType, int x, int y) const {
+  return !GetRealSceneObj(kObscuredLayer, x, y) && GroundTakes(moveType, x, y);
+}
+
+bool TileMapManager::GroundTakes(MoveType moveType, int x, int y) const {
   if (IsObstacle(x, y)) return false;
-  const bool blocked = GetRealSceneObj(kObscuredLayer, x, y) != nullptr;
   switch (moveType) {
     case MoveType::water: {
       const SceneObj* floor = GetRealSceneObj(kFloorLayer, x, y);
-      return floor && floor->sceneObjType == SceneObjType::Water && !blocked;
+      return floor && floor->sceneObjType == SceneObjType::Water;
     }
     case MoveType::stand:
-      return GetRealSceneObj(kFloorLayer, x, y) && !blocked;
+      return GetRealSceneObj(kFloorLayer, x, y) != nullptr;
     case MoveType::normal: {
       const SceneObj* ground = GetRealSceneObj(kSurfaceLayer, x, y);
       if (!ground) ground = GetRealSceneObj(kFloorLayer, x, y);
-      return ground && ground->canWalk() && !blocked;
+      return ground && ground->canWalk();
     }
     default:
-      return !blocked;
+      return true;
   }
 }
 

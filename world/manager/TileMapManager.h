@@ -134,10 +134,13 @@ class TileMapManager : public engine::Weakable {
   void InitData(SpriteTileMap* map, SpriteTileMap* minMapTile, const std::string& tileMapName,
                 std::shared_ptr<const TileMapTable> table);
   // Creates the hero at the cell ((0, 0): the map's entry cell), facing and restored state by
-  // gameSatrt. Independent of any camera: a headless map builds too.
+  // gameSatrt. Independent of any camera: a headless map builds too. A cell off the map is
+  // taken as (0, 0), logged.
   SceneObj* CreatePlayer(int xPos, int yPos, bool gameSatrt);
   // Builds every object of the map from its layout and its save, restores the explored cells,
   // spawns the server's mobs and NPCs and the dreamland objects, then rebuilds the tile maps.
+  // A hero whose cell turns out not to be walkable (a wall on it, no floor) is moved to the
+  // map's entry cell, logged.
   void StartScene(bool gameSatrt);
   // Destroys every object (back to the pool), empties the indexes, clears both tile maps.
   void Destory();
@@ -226,6 +229,8 @@ class TileMapManager : public engine::Weakable {
 
   // ---- cell tests ---------------------------------------------------------------------------
   bool CanWalk(MoveType moveType, int x, int y) const;
+  // Whether the ground of the cell takes a mover of that kind, whatever stands on it.
+  bool GroundTakes(MoveType moveType, int x, int y) const;
   bool CanWalk(const Actor* actor, int x, int y) const;
   bool IsEmptyFloor(int x, int y) const;
   bool CanPutFloor(int x, int y) const;
@@ -292,6 +297,15 @@ class TileMapManager : public engine::Weakable {
   void SetMinMapIconColor(int x, int y, int layer, const engine::Color& color);
 
  private:
+  // The cell an entry at (0, 0) stands for: by the map's type, a random cell or the layout's
+  // start cell.
+  void EntryCell(int& x, int& y) const;
+  // Moves a hero that cannot stand where it entered to the entry cell.
+  void SettleHeroCell();
+  // Whether the server keeps the deaths of the layout object's kind (mobs, NPCs with a model),
+  // so that its map entry's lists say which of them are gone.
+  static bool ServerKeepsKills(const TileData& layout);
+
   // What the scene objects ask of their map, answered by this manager.
   class SceneMap final : public ISceneObjMap {
    public:

@@ -278,6 +278,90 @@ TEST_F(TileMapBuildTest, TheHerosEntryCellByMapType) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "CreatePlayer error!!!"), 1u);
 }
 
+// The server decides which mobs and NPCs have fallen. A fall it never took (it went down, or
+// the connection did, before the kill reached it) stands again at the next game start, one it
+// took stays down, one that only walked away is not made twice, and an NPC whose death is never
+// reported (no model) stays as the save has it.
+TEST_F(TileMapBuildTest, AtAGameStartTheServersListOfTheFallenIsTheTruthForMobsAndNpcs) {
+  NpcData shade;
+  shade.id = 2;
+  shade.propertyId = 1;
+  Load<NpcTable>({[] {
+                    NpcData npc;
+                    npc.id = 1;
+                    npc.modelID = 1;
+                    npc.propertyId = 1;
+                    return npc;
+                  }(),
+                  shade});
+  Lay(SceneObjType::NPC, 5, 8, 3, -1, 2);
+  Build(false);
+  ASSERT_TRUE(Has(SceneObjType::NPC, 3, 5, 8));
+  manager->GetSceneActor(2, 5)->SetPosition(map->CoordinateToPostion(2, 7));
+  for (auto [x, y] : {std::pair{3, 6}, {4, 6}, {5, 8}})
+    ASSERT_TRUE(manager->RemoveSceneObjByData(manager->GetSceneActor(x, y), true, false));
+  manager->SaveScene();
+
+  struct Case {
+    const char* name;
+    std::string mobs, npcs;
+    bool back;
+  };
+  const Case cases[] = {
+      {"the server took both", std::to_string(GM::GetPoint(3, 3, 6)),
+       std::to_string(GM::GetPoint(3, 4, 6)), false},
+      {"the server took neither", "0", "0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data->UpdateResouceTime("0", c.npcs, c.mobs);
+    Build(true);
+    EXPECT_EQ(Has(SceneObjType::Mob, 3, 3, 6), c.back);
+    EXPECT_EQ(Has(SceneObjType::NPC, 3, 4, 6), c.back);
+    EXPECT_TRUE(Has(SceneObjType::Mob, 3, 2, 7));
+    EXPECT_FALSE(Has(SceneObjType::Mob, 3, 2, 5));
+    EXPECT_FALSE(Has(SceneObjType::NPC, 3, 5, 8));
+    EXPECT_EQ(Count(SceneObjType::Mob), c.back ? 2 : 1);
+  }
+}
+
+// An entry cell the hero cannot stand on would build the map without a hero (off the map) or
+// with the hero walled in: it enters at the map's entry cell instead, as for (0, 0).
+TEST_F(TileMapBuildTest, AnEntryCellOffTheMapOrOnAWallFallsBackToTheMapsEntryCell) {
+  Lay(SceneObjType::Wall, 3, 8, 3, kWall);
+  struct Case {
+    const char* name;
+    int x, y;
+    int atX, atY;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"inside", 2, 3, 2, 3, nullptr},
+      {"(0, 0)", 0, 0, 1, 3, nullptr},
+      {"off the map", 9, 2, 1, 3, "lies off the map"},
+      {"on a wall", 3, 8, 1, 3, "cannot be walked on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    Bind();
+    ASSERT_NE(manager->CreatePlayer(c.x, c.y, false), nullptr);
+    manager->StartScene(false);
+    SceneObj* hero = manager->player();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->xPos(), c.atX);
+    EXPECT_EQ(hero->yPos(), c.atY);
+    EXPECT_EQ(manager->GetSceneActor(c.atX, c.atY), hero);
+    // Explored around the cell it stands on (the mask's cells lie 5 rows further).
+    EXPECT_TRUE(manager->openTiles().contains(GM::GetPoint(c.atX, c.atY + 5)));
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "the hero enters at the map's entry cell"),
+              c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_EQ(log.Count(engine::LogType::Warning, c.logged), 1u);
+    }
+  }
+}
+
 TEST_F(TileMapBuildTest, ADreamlandRunSpawnsTheServersGroupsOnItsAreas) {
   SetMap("Dream", MapType::dreamland, "");
   std::erase_if(table->tileDatas, [](const TileData& t) {
@@ -380,7 +464,9 @@ TEST_F(TileMapBuildTest, BadLayoutsAndSavesAreLoggedAndTheRestIsBuilt) {
   data->SaveScene("Fixture", save);
   Build(true);
   EXPECT_TRUE(Has(SceneObjType::Floor, 1, 0, 1));
-  EXPECT_EQ(manager->sceneObjCount(), 2u);  // the floor and the hero
+  // The floor and the hero, and the layout's two mobs and two NPCs: the save lost them, the
+  // server's lists never named them gone.
+  EXPECT_EQ(manager->sceneObjCount(), 6u);
   EXPECT_EQ(log.Count(engine::LogType::Error, "lies off the map"), 2u);
   EXPECT_EQ(log.Count(engine::LogType::Error, "Can not find the sceneObjType = 99"), 1u);
 }
