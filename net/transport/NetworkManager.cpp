@@ -45,6 +45,7 @@ Message::MsgMgr& NetworkManager::dispatcher() const {
 }
 
 bool NetworkManager::ConncetToServer(const std::string& address, int port) {
+  ++connectionSerial_;
   sendHeartIndex = 0;
   ackHeartIndex = 0;
   // A new connection is logged in only once the server answers its own "cLogin".
@@ -68,6 +69,11 @@ void NetworkManager::DisconnectToServer() {
     networkmsg.clear();
   }
   if (pipe->Connected()) pipe->Disconnect();
+}
+
+void NetworkManager::CloseAfterSending(std::chrono::milliseconds limit) {
+  if (pipe && pipe->Connected()) pipe->Finish(limit);
+  DisconnectToServer();
 }
 
 void NetworkManager::SendLine(std::string text, SendPath path) {

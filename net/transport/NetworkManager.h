@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <deque>
@@ -60,12 +61,17 @@ class NetworkManager {
   std::uint64_t ackHeartIndex = 0;
 
   bool Connected() const { return pipe && pipe->Connected(); }
+  // Rises with every ConncetToServer: what belongs to one connection is told by it.
+  std::uint64_t connectionSerial() const { return connectionSerial_; }
   // Closes a connected old pipe (its undelivered lines are lost) and connects a new one; the
   // outcome arrives as ConnectSucceed or ConnectFail. The new connection's login is unanswered
   // (LoginState), and the dispatcher logs its unknown tags afresh. Always true.
   bool ConncetToServer(const std::string& address, int port);
   // Drops the queued connection events and closes a connected pipe.
   void DisconnectToServer();
+  // The close at quitting: the lines already queued are written and read by the server before
+  // the connection closes, waiting at most `limit`; then as DisconnectToServer.
+  void CloseAfterSending(std::chrono::milliseconds limit);
 
   // Sends a request: its line is queued on the pipe, logged (secret fields masked) and counted,
   // also when the pipe drops it. Nothing without a pipe. A line too long for a frame is refused
@@ -127,6 +133,7 @@ class NetworkManager {
   std::unique_ptr<TcpPipe> pipe;
   std::atomic<std::uint32_t> netCount{0};
   std::int32_t n_MsgCount = 0;
+  std::uint64_t connectionSerial_ = 0;
   bool mbCheckLoginDisconnect = false;
   std::string m_KeyInfo;
   std::int32_t checkKey_ = kDefaultCheckKey;

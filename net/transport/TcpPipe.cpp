@@ -95,6 +95,7 @@ void TcpPipe::SendMsg(std::string strMsg) {
     std::lock_guard lock(m_queMsgSendLock);
     m_queMsgSend.push_back(std::move(strMsg));
     sendCount_.fetch_add(1, std::memory_order_release);
+    unsent_.fetch_add(1, std::memory_order_release);
   }
   sendWake_.notify_one();
 }
@@ -138,6 +139,34 @@ void TcpPipe::WakeSender() {
   sendWake_.notify_all();
 }
 
+void TcpPipe::WakeFinish() {
+  { std::lock_guard lock(drainLock_); }
+  drainWake_.notify_all();
+}
+
+bool TcpPipe::Finish(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  auto waitFor = [&](auto done) {
+    std::unique_lock lock(drainLock_);
+    return drainWake_.wait_until(lock, end, done);
+  };
+  const bool written =
+      waitFor([this] { return unsent_.load(std::memory_order_acquire) == 0 || !Connected(); }) &&
+      unsent_.load(std::memory_order_acquire) == 0;
+  if (engine::TcpSocket* s = tcp(); s && Connected()) {
+    // Closing at once could reset the connection before the server has read the last lines.
+    s->ShutdownSend();
+    waitFor([this] { return !Connected(); });
+  }
+  Disconnect();
+  if (!written) {
+    Debuger::LogWarning("TcpPipe: " + std::to_string(unsent_.load()) +
+                            " queued lines were not written before the connection closed",
+                        kLayerGeneral);
+  }
+  return written;
+}
+
 void TcpPipe::NotifyDisconnect() { DisconnectNotify(); }
 
 void TcpPipe::DisconnectNotify() { engine::Log::Warning("TcpPipe not connected!"); }
@@ -150,6 +179,7 @@ void TcpPipe::Notify(NetworkType type) {
 }
 
 void TcpPipe::NotifyDisconnected() {
+  WakeFinish();
   // The send and receive threads may both see the same loss.
   if (!disconnectRaised_.exchange(true)) Notify(NetworkType::DisConnect);
 }
@@ -189,12 +219,14 @@ void TcpPipe::ThreadSend() {
           std::string line = std::move(_queMsgSend.front());
           _queMsgSend.pop_front();
           failed = !WriteFrame(line, error);
+          if (!failed) unsent_.fetch_sub(1, std::memory_order_acq_rel);
         }
       } catch (const std::exception& e) {
         failed = true;
         error = e.what();
       }
     }
+    WakeFinish();
     if (failed) {
       // The rest of the batch is lost and the server's count of requests no longer matches
       // ours, so every later check value would be refused: the connection is as good as gone.

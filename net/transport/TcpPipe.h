@@ -75,6 +75,11 @@ class TcpPipe final {
 
   // Any thread: stops the worker loops and closes the connection.
   void Disconnect();
+  // Main thread, for the last words of a run: waits until the send thread has written every
+  // line queued so far, half-closes so that the server reads them and then the end, waits for
+  // the server to close its side, then closes; all within `limit`. True when every queued line
+  // was written.
+  bool Finish(std::chrono::milliseconds limit);
   void NotifyDisconnect();
   // Blocks until one whole frame is read: its lines (none for a frame that fails to unpack);
   // nothing once the connection failed or ended.
@@ -123,6 +128,8 @@ class TcpPipe final {
   void AddBytes(std::size_t count);
   // Wakes the send thread so that it sees a stop (any thread).
   void WakeSender();
+  // Wakes a Finish waiting for the queue to drain or the connection to end (any thread).
+  void WakeFinish();
   // A failed read: closed, reported once, logged with the phase's wording.
   void ReadFailed(const char* what, bool magenta, std::ptrdiff_t result, const std::string& error);
 
@@ -143,6 +150,10 @@ class TcpPipe final {
   // The frame being written (under writeLock_): its storage serves every line.
   std::vector<std::uint8_t> frame_;
   std::atomic<std::size_t> sendCount_{0};
+  // Lines queued and not yet written or given up, for Finish; it waits on drainWake_.
+  std::atomic<std::size_t> unsent_{0};
+  std::mutex drainLock_;
+  std::condition_variable drainWake_;
   std::deque<std::string> _queMsgSend;
   std::string m_strIP;
   int m_nPort;

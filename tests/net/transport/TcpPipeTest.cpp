@@ -302,6 +302,86 @@ TEST_F(TcpPipeTest, AServerThatStopsReadingNeverBlocksSendMsg) {
   EXPECT_TRUE(pipe->Connected());
 }
 
+// The frames a peer reads until the end of the stream (or a failure).
+std::vector<std::string> ReadToEnd(engine::TcpSocket& peer) {
+  std::vector<std::string> received;
+  std::string error;
+  auto fill = [&](std::uint8_t* into, std::size_t count) {
+    for (std::size_t got = 0; got < count;) {
+      std::ptrdiff_t n = peer.Read(std::span<std::uint8_t>(into + got, count - got), &error);
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  };
+  for (;;) {
+    std::uint8_t header[2];
+    if (!fill(header, 2)) break;
+    Bytes payload(header[0] | std::size_t{header[1]} << 8);
+    if (!fill(payload.data(), payload.size())) break;
+    received.push_back(StrRevise::Decode(payload));
+  }
+  return received;
+}
+
+// The last lines of a run (its save's request) were lost when the close came right after them:
+// the close at quitting writes what is queued, lets the server read it and then closes.
+TEST_F(TcpPipeTest, FinishWritesEveryQueuedLineAndClosesOnceTheServerHasReadThem) {
+  auto listener = engine::TcpListener::Listen();
+  ASSERT_TRUE(listener);
+  pipe = Make(listener->port());
+  pipe->Connect();
+  std::unique_ptr<engine::TcpSocket> peer = listener->Accept(10s);
+  ASSERT_TRUE(peer);
+  ASSERT_TRUE(events.WaitFor(1));
+  // More than the loopback buffers hold, so that most lines are still queued at the close.
+  constexpr int kLines = 60;
+  const std::string body(60000, 'q');
+  for (int i = 0; i < kLines; ++i) pipe->SendMsg("cBulk " + std::to_string(i) + " " + body);
+  pipe->SendMsg("cLocalSave 7");
+  std::vector<std::string> received;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(100ms);  // reads only once the close has begun
+    received = ReadToEnd(*peer);
+    peer->Close();
+  });
+  EXPECT_TRUE(pipe->Finish(10s));
+  reader.join();
+  ASSERT_EQ(received.size(), static_cast<std::size_t>(kLines + 1));
+  EXPECT_EQ(received.back(), "cLocalSave 7");
+  EXPECT_FALSE(pipe->Connected());
+  EXPECT_FALSE(logs.Contains("were not written"));
+}
+
+// A server that reads nothing, or never closes, holds the close no longer than its limit.
+TEST_F(TcpPipeTest, FinishGivesUpAtItsLimit) {
+  for (bool fits : {true, false}) {
+    SCOPED_TRACE(fits ? "a server that never closes" : "a server that never reads");
+    auto listener = engine::TcpListener::Listen();
+    ASSERT_TRUE(listener);
+    const std::size_t before = events.events().size();
+    pipe = Make(listener->port());
+    pipe->Connect();
+    std::unique_ptr<engine::TcpSocket> peer = listener->Accept(10s);
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(events.WaitFor(before + 1));
+    // One short line fits the socket buffers; a hundred long ones wait for a reader.
+    if (fits) {
+      pipe->SendMsg("cLocalSave 7");
+    } else {
+      for (int i = 0; i < 100; ++i) pipe->SendMsg("cBulk " + std::string(60000, 'q'));
+    }
+    const auto start = Steady::now();
+    EXPECT_EQ(pipe->Finish(300ms), fits);
+    const auto took = Steady::now() - start;
+    EXPECT_GE(took, 250ms);
+    EXPECT_LT(took, 3s);
+    EXPECT_FALSE(pipe->Connected());
+    EXPECT_EQ(logs.Contains("were not written"), !fits);
+    pipe.reset();
+  }
+}
+
 TEST(TcpPipeFrameTest, ReadFrameConsumesExactlyOneFrame) {
   Bytes stream = Frame("sA 1#sB", Packing::Level1);
   Bytes second = Frame("sC", Packing::Plain);
