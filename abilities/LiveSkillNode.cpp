@@ -77,6 +77,7 @@ void LiveSkillNode::OnEnter() {
       h->HideWeapon(false);
     }
     NetworkManager::Instance().SendMsgToServer(req);
+    if (t) t->HoldForAnswer(req.GetTag());
   };
   std::vector<std::any> params{head, time, skill, complete};
   if (const OpenWindow* open = openWindow.find(); open && *open) {

@@ -126,6 +126,7 @@ void ItemUse::UseItem(const std::shared_ptr<ItemInfo>& item) {
     req.xpos = x;
     req.ypos = y;
     NetworkManager::Instance().SendMsgToServer(req);
+    team->HoldForAnswer(req.GetTag());
   } else if (type == ItemSubType::VpPool) {
     SendUse(item, 0, 1);
     team->set_isForceOperation(false);
@@ -135,6 +136,7 @@ void ItemUse::UseItem(const std::shared_ptr<ItemInfo>& item) {
     req.xpos = x;
     req.ypos = y;
     NetworkManager::Instance().SendMsgToServer(req);
+    team->HoldForAnswer(req.GetTag());
   }
 }
 
@@ -166,6 +168,7 @@ void ItemUse::UseBagItem(const std::shared_ptr<ItemInfo>& item) {
         TimerManager::StartTimer(kBackTownDelay, TimeMode::Once, [item, mapId] {
           GameNotice::set_stopNotice(true);
           SendUse(item, mapId, 1);
+          if (TeamManager* team = TeamManager::Instance()) team->HoldForAnswer("cUseItem");
         });
       };
       Open<TownFlyWindow>({std::any(std::move(picked))});

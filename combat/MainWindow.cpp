@@ -438,8 +438,9 @@ void MainWindow::OnClickPartner(const std::shared_ptr<PartnerInfo>& partner) {
     GameNotice::ShowNotcie(kNoticeNegativeBuff);
     return;
   }
-  team->set_isForceOperation(true);
-  NetworkManager::Instance().SendMsgToServer(Message::ChangePartnerReq(partner->partnerID()));
+  const Message::ChangePartnerReq req(partner->partnerID());
+  team->HoldForAnswer(req.GetTag());
+  NetworkManager::Instance().SendMsgToServer(req);
 }
 
 // ---- refreshes --------------------------------------------------------------------------------

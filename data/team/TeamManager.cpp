@@ -5,6 +5,7 @@
 
 #include "core/base/Debuger.h"
 #include "core/text/LanguageManager.h"
+#include "core/timers/TimerManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/CharacterRows.h"
 #include "data/tables/CommerceRows.h"
@@ -17,6 +18,7 @@
 #include "data/team/ISoundPlayer.h"
 #include "data/team/IStageChanger.h"
 #include "data/team/ITechnology.h"
+#include "platform/base/Log.h"
 
 namespace varnos {
 
@@ -796,9 +798,25 @@ bool TeamManager::IsAotoCombatMap() {
 }
 
 void TeamManager::set_isForceOperation(bool value) {
+  mAnswerHold = 0;
   if (value == mbForceOperation) return;
   mbForceOperation = value;
   actionForceOperation(value);
+}
+
+void TeamManager::HoldForAnswer(std::string_view tag) {
+  set_isForceOperation(true);
+  const std::uint64_t hold = ++lastAnswerHold_;
+  mAnswerHold = hold;
+  // The timer outlives a manager that goes: it finds the current one and its hold, or nothing.
+  TimerManager::StartTimer(kAnswerWait, TimeMode::Once, [hold, request = std::string(tag)] {
+    TeamManager* team = Instance();
+    if (!team || team->mAnswerHold != hold || !team->isForceOperation()) return;
+    engine::Log::Warning(request + ": no answer within " +
+                         std::to_string(static_cast<int>(kAnswerWait)) +
+                         " s; the player's input is given back");
+    team->set_isForceOperation(false);
+  });
 }
 
 }  // namespace varnos

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -296,7 +297,14 @@ class TeamManager : public TeamInfo, public IGameData {
     actionMoveDirectionChange(old, now);
   }
   bool isForceOperation() const { return mbForceOperation; }
+  // Any change ends the bound of a HoldForAnswer.
   void set_isForceOperation(bool value);
+  // Game seconds a request that holds the player's input waits for its answer.
+  static constexpr float kAnswerWait = 10.0f;
+  // Holds the player's input (the forced operation) until the answer to the request `tag` ends
+  // it; an answer that is missing or malformed would hold it for good, so after kAnswerWait
+  // seconds of game time the wait ends with a log line and the player may act again.
+  void HoldForAnswer(std::string_view tag);
 
  private:
   void OnTeamPropertyChange(PropertyName name, std::int32_t old, std::int32_t value);
@@ -320,6 +328,9 @@ class TeamManager : public TeamInfo, public IGameData {
   std::vector<std::int32_t> mListHangUp;
   std::optional<std::string> mName;
   bool mbForceOperation = false;
+  // The running HoldForAnswer, 0 for none; numbers are never reused in the process.
+  std::uint64_t mAnswerHold = 0;
+  static inline std::uint64_t lastAnswerHold_ = 0;
   std::vector<std::shared_ptr<TaskInfo>> mListTaskInfo;
   std::vector<MsgBraveTask> mListMsgBraveTask;
   std::vector<std::shared_ptr<BraveTaskInfo>> mListBraveTaskInfo;

@@ -55,8 +55,12 @@ class FakeNotice : public IGameNotice {
   std::vector<bool> stops;
   std::vector<std::int32_t> voiceovers;
   std::vector<std::int32_t> confirms;
+  std::vector<std::int32_t> notices;
   std::function<void()> lastConfirm;
   void SetStopNotice(bool stop) override { stops.push_back(stop); }
+  void ShowNotcie(std::int32_t id, const std::vector<std::string>&) override {
+    notices.push_back(id);
+  }
   void QueueVoiceover(std::shared_ptr<GameEventInfo> event) override {
     voiceovers.push_back(event->eventID());
   }

@@ -98,6 +98,7 @@ void Portal::Departure() {
   timerCtrl().StartTimer(kDepartureDelay, TimeMode::Once, [this] {
     if (IGameNotice* notice = IGameNotice::current()) notice->SetStopNotice(true);
     NetworkManager::Instance().SendMsgToServer(MakeRequest());
+    if (TeamManager* team = TeamManager::Instance()) team->HoldForAnswer("cPortal");
   });
 }
 

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "core/MainGame.h"
+#include "core/Stage.h"
 #include "core/base/Debuger.h"
 #include "core/events/EventGenerator.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/ItemRows.h"
 #include "data/team/GameUtils.h"
+#include "data/team/IGameNotice.h"
 #include "data/team/TeamManager.h"
 #include "net/messages/CreateNpcAck.h"
 #include "net/messages/DreamLandMobsAck.h"
@@ -85,9 +87,19 @@ MapMessages& MapMessages::Instance() { return engine::Runtime::Service<MapMessag
 
 void MapMessages::SendEnterMapReq(const std::string& scenename, std::int32_t xpos,
                                   std::int32_t ypos, bool isStart) {
+  if (scenename.empty()) {
+    engine::Log::Error("cEnterMap: no map to enter (no scene name); nothing is sent");
+    if (IGameNotice* notice = IGameNotice::current())
+      notice->ShowNotcie(Stage::kSceneFailedNotice, {});
+    return;
+  }
   const float now = engine::Time::realtimeSinceStartup();
-  if (mLastSendEnterMapTime && now - *mLastSendEnterMapTime <= kEnterMapSpacing) return;
+  const std::uint64_t connection = NetworkManager::Instance().connectionSerial();
+  if (mLastSendEnterMapTime && mLastSendEnterMapConnection == connection &&
+      now - *mLastSendEnterMapTime <= kEnterMapSpacing)
+    return;
   mLastSendEnterMapTime = now;
+  mLastSendEnterMapConnection = connection;
 
   TeamManager* team = TeamManager::Instance();
   if (scenename == "Scene1" && team && !team->hasName()) {
@@ -125,7 +137,7 @@ void MapMessages::SendMapTileAreaReq(std::int32_t configID) {
   MapTileAreaReq req;
   req.id = configID;
   NetworkManager::Instance().SendMsgToServer(req);
-  if (TeamManager* team = TeamManager::Instance()) team->set_isForceOperation(true);
+  if (TeamManager* team = TeamManager::Instance()) team->HoldForAnswer(req.GetTag());
 }
 
 void MapMessages::SendTileAreaReq(std::int32_t areaID, std::int32_t xPos, std::int32_t yPos) {

@@ -44,14 +44,17 @@ class MapMessages {
   static inline engine::PerRuntime<std::function<void(std::function<void()>)>> askTeamName;
 
   // The real time of the last enter-map request that passed the throttle; none while the
-  // throttle is open (at start and after "sEnterMap").
+  // throttle is open (at start and after "sEnterMap"). It holds for the connection it was
+  // sent on only: a new connection starts with the throttle open.
   std::optional<float> mLastSendEnterMapTime;
+  std::uint64_t mLastSendEnterMapConnection = 0;
   // Subscribed by the town stage while its map is set up, and by the endless window while open.
   engine::Action<Message::LiveSkillAck&> actionLiveSkillAck;
   engine::Action<Message::QueryEndlessAck&> actionQueryEndlessAck;
 
   // "cEnterMap": dropped within kEnterMapSpacing seconds of the last one that passed; the first
-  // town asks for the team's name first.
+  // town asks for the team's name first. Without a scene name no server could answer it:
+  // nothing is sent, the failure is logged and the notice of a failed entry shown.
   void SendEnterMapReq(const std::string& scenename, std::int32_t xpos, std::int32_t ypos,
                        bool isStart);
   // "cMapTileArea", then the player's input is held until "sMapTileArea".

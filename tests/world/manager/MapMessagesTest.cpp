@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/MainGame.h"
+#include "core/Stage.h"
 #include "core/events/EventListener.h"
 #include "data/tables/AttributeRows.h"
 #include "data/tables/CharacterRows.h"
@@ -268,6 +269,74 @@ TEST_F(MapMessagesTest, TheFirstEnterMapPassesAndLaterOnesKeepTwoSecondsApart) {
   EXPECT_EQ(SentUpTo(), (std::vector<std::string>{"cEnterMap Dungeon1 0 0 1 0 0" + tail,
                                                   "cEnterMap Dungeon1 3 3 0 0 0" + tail,
                                                   "cEnterMap Dungeon1 4 4 0 0 0" + tail}));
+}
+
+// No server can answer a map entry without a scene name ("cEnterMap 0 ..."): the player would
+// wait for an answer that never comes.
+TEST_F(MapMessagesTest, AnEnterMapWithoutASceneNameIsNotSentAndShowsTheFailedEntry) {
+  auto& messages = MapMessages::Instance();
+  messages.SendEnterMapReq("", 0, 0, true);
+  EXPECT_EQ(notice.notices, std::vector<std::int32_t>{Stage::kSceneFailedNotice});
+  EXPECT_EQ(log.Count(engine::LogType::Error, "no scene name"), 1u);
+  // Nothing went out and the throttle was not stamped: the next request passes at once.
+  messages.SendEnterMapReq("Dungeon1", 0, 0, true);
+  EXPECT_EQ(SentUpTo(), (std::vector<std::string>{"cEnterMap Dungeon1 0 0 1 0 0 " +
+                                                  std::to_string(MainGame::gameClientID())}));
+}
+
+// An unanswered entry, a reconnection within 2 s: the new connection's entry was dropped
+// without a word and the player stood on no map.
+TEST_F(MapMessagesTest, ANewConnectionStartsWithTheEnterMapThrottleOpen) {
+  auto& messages = MapMessages::Instance();
+  messages.SendEnterMapReq("Dungeon1", 0, 0, true);
+  AdvanceRealTime(0.5);
+  messages.SendEnterMapReq("Dungeon1", 1, 1, true);  // the same connection: dropped
+  ASSERT_TRUE(server.WaitForMessages(1));
+  NetworkManager::Instance().ConncetToServer(LoopbackGameServer::host, server.port());
+  ASSERT_TRUE(PumpUntil(
+      [this] { return NetworkManager::Instance().Connected() && server.connectionCount() == 2; }));
+  NetworkManager::Instance().InitSerialNum();
+  AdvanceRealTime(0.5);
+  messages.SendEnterMapReq("Dungeon1", 2, 2, true);
+  AdvanceRealTime(0.5);
+  messages.SendEnterMapReq("Dungeon1", 3, 3, true);  // dropped again
+  const std::string tail = " 1 0 0 " + std::to_string(MainGame::gameClientID());
+  EXPECT_EQ(SentUpTo(), (std::vector<std::string>{"cEnterMap Dungeon1 0 0" + tail,
+                                                  "cEnterMap Dungeon1 2 2" + tail}));
+}
+
+// A request that holds the player's input until its answer: a missing or malformed answer held
+// it for the rest of the connection. A forced operation of another kind that begins meanwhile
+// (a map change) is not ended by the bound.
+TEST_F(MapMessagesTest, AMapEventReportHoldsTheInputUntilItsAnswerOrTenSecondsAtMost) {
+  struct Case {
+    const char* name;
+    const char* answer;  // nullptr: none comes
+    bool heldAfterAnswer;
+    bool otherHold;
+    std::size_t gaveUp;
+  };
+  const Case cases[] = {
+      {"no answer", nullptr, true, false, 1},
+      {"a malformed answer", "sMapTileArea x", true, false, 1},
+      {"its answer", "sMapTileArea 9", false, false, 0},
+      {"another hold begins", nullptr, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    team->set_isForceOperation(false);
+    MapMessages::Instance().SendMapTileAreaReq(9);
+    EXPECT_TRUE(team->isForceOperation());
+    if (c.answer) Dispatch(c.answer);
+    if (c.otherHold) team->set_isForceOperation(true);
+    EXPECT_EQ(team->isForceOperation(), c.heldAfterAnswer);
+    Step(static_cast<int>((TeamManager::kAnswerWait - 0.5f) * 10), 0.1);
+    EXPECT_EQ(team->isForceOperation(), c.heldAfterAnswer);
+    Step(10, 0.1);
+    EXPECT_EQ(team->isForceOperation(), c.otherHold);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "cMapTileArea: no answer within 10 s"), c.gaveUp);
+  }
 }
 
 TEST_F(MapMessagesTest, TheFirstTownWaitsForTheTeamsNameWithTheThrottleStamped) {
