@@ -12,6 +12,8 @@ LocalServers::LocalServers(const std::filesystem::path& dataDir,
                            const std::vector<std::string>& options) {
   std::filesystem::create_directories(dataDir);
   const std::filesystem::path ready = dataDir / "ready";
+  // A server started before on this folder left its ports there.
+  std::filesystem::remove(ready);
   std::vector<std::string> args = {"--ready-file",   ready.string(), "--data-dir",
                                    dataDir.string(), "--assets",     VARNOS_ASSETS};
   args.insert(args.end(), options.begin(), options.end());

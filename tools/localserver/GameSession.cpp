@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 
 #include "net/transport/MsgRedaction.h"
 #include "net/transport/NetworkManager.h"
@@ -116,6 +117,12 @@ std::vector<std::string> GameSession::Receive(std::string_view line) {
     return {};
   }
   received_ = tag;
+  if (context_.drop && context_.drop->DieBefore(tag)) {
+    RequestLog::Line(kName,
+                     "#" + std::to_string(index_) + " " + tag + " arrived: dying on purpose");
+    // As a kill: nothing of this request is handled or committed, nothing is cleaned up.
+    ::raise(SIGKILL);
+  }
   std::string note;
   std::vector<std::string> answer = Answer(tag, {all.begin() + 1, all.end()}, note);
   Log(line, note.empty() ? Tags(answer) : answer.empty() ? note : note + "; " + Tags(answer));

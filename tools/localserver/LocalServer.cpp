@@ -40,7 +40,8 @@ bool MakePrivateFolder(const fs::path& folder) {
 }  // namespace
 
 LocalServer::LocalServer(ServerOptions options)
-    : options_(std::move(options)), drop_(options_.dropOn, options_.refuseAfterDrop) {}
+    : options_(std::move(options)),
+      drop_(options_.dropOn, options_.refuseAfterDrop, options_.dieOn) {}
 
 LocalServer::~LocalServer() { Stop(); }
 

@@ -24,6 +24,7 @@ const char* ServerOptions::Usage() {
          "                                [--assets DIR] [--check-key N]\n"
          "                                [--password-iterations N]\n"
          "                                [--drop-on TAG] [--refuse-after-drop N]\n"
+         "                                [--die-on TAG]\n"
          "                                [--player-name NAME]\n"
          "  --port-base N    account web server on N, asset server on N+1, game server on N+2\n"
          "                   (default: free ports, see --ready-file)\n"
@@ -38,6 +39,8 @@ const char* ServerOptions::Usage() {
          "  --drop-on TAG    close the game connection that sends the first request TAG\n"
          "                   (for example cAttackHurt), once it is handled; SIGUSR1 drops\n"
          "                   every game connection at any time\n"
+         "  --die-on TAG     end the program at once, as a kill would, when a game request\n"
+         "                   TAG arrives, before it is handled or committed\n"
          "  --refuse-after-drop N\n"
          "                   after a drop, close the next N game connections at once\n"
          "  --player-name NAME\n"
@@ -72,6 +75,9 @@ int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& ou
       ok = ParseNumber(value, out.checkKey);
     } else if (arg == "--drop-on") {
       out.dropOn = value;
+      ok = value.size() > 1 && value[0] == 'c';
+    } else if (arg == "--die-on") {
+      out.dieOn = value;
       ok = value.size() > 1 && value[0] == 'c';
     } else if (arg == "--player-name") {
       out.playerName = value;

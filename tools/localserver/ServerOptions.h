@@ -23,6 +23,9 @@ struct ServerOptions {
   // after its answer (empty: none); after any drop the next refuseAfterDrop connections are
   // closed as soon as they are accepted.
   std::string dropOn;
+  // The program kills itself when the first request of this tag arrives, before handling it
+  // (empty: never): a server that dies before its commit.
+  std::string dieOn;
   // The team name of new players; "0" (the wire's empty text): none, the client asks the
   // player for one.
   std::string playerName = "Hero";
