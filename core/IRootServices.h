@@ -49,12 +49,16 @@ class IRootServices {
   virtual void SendHungUpSet() {}
   virtual void SendHungUpGet() {}
   virtual void SendComment(std::int32_t /*type*/) {}
+  // The close at quitting: what is already queued (the last save's request) goes out first,
+  // within a bound.
   virtual void Disconnect() {}
 
   // The data managers.
   virtual void InitData() {}
   virtual void DataTick() {}
   virtual void SaveData() {}
+  // The save at quitting was the last one: nothing saves after it.
+  virtual void EndSaving() {}
 
   // The account web server and the reconnection.
   virtual void RegisterAccount(const std::string& /*name*/, const std::string& /*password*/,

@@ -89,6 +89,8 @@ void MainGame::OnDestroy() {
   if (instance_.get() != this) return;
   if (IRootServices* services = Services()) {
     services->SaveData();
+    // A map stage destroyed after the root would save again, after the connection closed.
+    services->EndSaving();
     services->Disconnect();
     services->LogoutSocialUser();
   }

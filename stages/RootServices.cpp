@@ -6,6 +6,7 @@
 #include "data/GameDataManager.h"
 #include "data/HandbookManager.h"
 #include "data/assets/AssetLoader.h"
+#include "data/save/GameDataBase.h"
 #include "data/tables/GameParamData.h"
 #include "data/team/IGameNotice.h"
 #include "features/items/ItemsFeature.h"
@@ -51,6 +52,14 @@ RootServices& RootServices::Install() {
 
 void RootServices::OnRootCreated(engine::GameObject& root) {
   GameDataManager::NewManager();
+  // The local save belongs to the account and the game server of the login.
+  GameDataBase::saveOwner = [] {
+    GameDataBase::SaveOwner owner;
+    owner.accountID = MainGame::accountID();
+    if (const std::optional<MsgServer>& server = MainGame::curServer())
+      owner.serverID = server->serverID;
+    return owner;
+  };
   // The bag joins the data managers; partners wear equipment; item cells open their tips.
   ItemsFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
@@ -213,7 +222,7 @@ void RootServices::SendComment(std::int32_t type) {
 
 void RootServices::Disconnect() {
   if (NetworkManager* network = engine::Runtime::FindService<NetworkManager>())
-    network->DisconnectToServer();
+    network->CloseAfterSending(kQuitSendLimit);
 }
 
 void RootServices::InitData() {
@@ -228,6 +237,10 @@ void RootServices::DataTick() {
 
 void RootServices::SaveData() {
   if (GameDataManager* data = GameDataManager::Instance()) data->SaveData();
+}
+
+void RootServices::EndSaving() {
+  if (GameDataManager* data = GameDataManager::Instance()) data->canSave = false;
 }
 
 void RootServices::RegisterAccount(const std::string& name, const std::string& password,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ class RootServices : public IRootServices, public ILoginFlow, public IStageChang
   // Makes this runtime's services (a runtime service) the current IRootServices, the login
   // messages' ILoginFlow and the team state's IStageChanger.
   static RootServices& Install();
+
+  // How long the close at quitting waits for the queued lines to reach the server.
+  static constexpr std::chrono::milliseconds kQuitSendLimit{1000};
 
   void OnRootCreated(engine::GameObject& root) override;
   void OnRootStarted(engine::GameObject& root) override;
@@ -56,6 +60,7 @@ class RootServices : public IRootServices, public ILoginFlow, public IStageChang
   void InitData() override;
   void DataTick() override;
   void SaveData() override;
+  void EndSaving() override;
 
   void RegisterAccount(const std::string& name, const std::string& password, std::int32_t islogin,
                        Done callback) override;

@@ -125,7 +125,21 @@ void GameDataBase::SettleFolder(const std::string& prefix) {
 
 void GameDataBase::SettleOnce(const std::string& prefix) {
   State& s = S();
-  if (s.settledFolders_.insert(prefix).second) SettleFolder(prefix);
+  if (s.settledFolders_.insert(prefix).second) {
+    NoteUnownedFolder();
+    SettleFolder(prefix);
+  }
+}
+
+void GameDataBase::NoteUnownedFolder() {
+  State& s = S();
+  const SaveOwner owner = Owner();
+  if (s.unownedNoted_ || (owner.accountID == 0 && owner.serverID == 0)) return;
+  s.unownedNoted_ = true;
+  if (File::IsDirectory(engine::Application::persistentDataPath() + "/0_0"))
+    engine::Log::Warning(
+        "GameDataBase: the save folder 0_0 holds a save that names no account and no server; "
+        "it is not read and is left as it is");
 }
 
 bool GameDataBase::Renamefile(const std::string& name, bool _canClear) {
@@ -138,6 +152,7 @@ bool GameDataBase::Renamefile(const std::string& name, bool _canClear) {
 bool GameDataBase::EndProtobuf() {
   State& s = S();
   const std::string prefix = accountPrefix();
+  NoteUnownedFolder();
   SettleFolder(prefix);
   s.settledFolders_.insert(prefix);
 

@@ -46,6 +46,8 @@ class GameDataBase {
  public:
   // Where the save folders belong: the account and the game server of this run. The root
   // object installs the source (for the current runtime); without one, account 0 on server 0.
+  // Once an owner is known, a folder "0_0" left by a run that saved without one is not read
+  // and not touched (said once per run).
   struct SaveOwner {
     std::int64_t accountID = 0;
     std::int32_t serverID = 0;
@@ -147,12 +149,14 @@ class GameDataBase {
   static bool ReadRecord(const std::string& name, bool canClear, google::protobuf::Message& record);
   static void SettleFolder(const std::string& prefix);
   static void SettleOnce(const std::string& prefix);
+  static void NoteUnownedFolder();
 
   std::string fullName_;
   struct State {
     // In the order first queued; a replaced record keeps its place.
     std::vector<std::pair<std::string, SaveData>> mDicSaveProtobuf;
     std::set<std::string> settledFolders_;
+    bool unownedNoted_ = false;
   };
   static State& S() { return engine::Runtime::Service<State>(); }
   static SaveOwner Owner();

@@ -155,6 +155,7 @@ bool TcpPipe::Finish(std::chrono::milliseconds limit) {
       unsent_.load(std::memory_order_acquire) == 0;
   if (engine::TcpSocket* s = tcp(); s && Connected()) {
     // Closing at once could reset the connection before the server has read the last lines.
+    finishing_.store(true, std::memory_order_release);
     s->ShutdownSend();
     waitFor([this] { return !Connected(); });
   }
@@ -298,8 +299,10 @@ void TcpPipe::ReadFailed(const char* what, bool magenta, std::ptrdiff_t result,
   const bool closedHere = AbortFlag.load(std::memory_order_acquire);
   Disconnect();
   std::string reason = result < 0 ? error : (closedHere ? "closed" : "closed by the server");
-  Debuger::Log(what + reason, magenta ? engine::Color::magenta() : engine::Color::red(),
-               kLayerGeneral);
+  // The server's close that Finish waits for is the end asked for, not a loss.
+  if (!finishing_.load(std::memory_order_acquire))
+    Debuger::Log(what + reason, magenta ? engine::Color::magenta() : engine::Color::red(),
+                 kLayerGeneral);
   NotifyDisconnected();
 }
 

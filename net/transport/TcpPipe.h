@@ -161,6 +161,8 @@ class TcpPipe final {
   // Set by the destructor: a connect in progress gives up without an event.
   std::atomic<bool> stopping_{false};
   std::atomic<bool> disconnectRaised_{false};
+  // Set by Finish once it has half-closed.
+  std::atomic<bool> finishing_{false};
   bool connectStarted_ = false;
   bool shutDown_ = false;
 };

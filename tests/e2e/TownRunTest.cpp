@@ -42,6 +42,12 @@ bool WaitAfter(ChildProcess& process, std::size_t from, const std::string& text)
 
 bool Exited(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 class TownRunTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(clientData()); }
@@ -86,6 +92,13 @@ TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuit
   const std::string lines = StateLines(warm->out(), kInTown);
   EXPECT_NE(lines.find("[state] map Scene1\n" + kWalked), std::string::npos) << lines;
   EXPECT_EQ(lines.find("cCreateUser"), std::string::npos) << lines;
+
+  // Each quit saves once, and its request reaches the server before the connection closes.
+  for (ChildProcess* run : {client.get(), warm.get()})
+    EXPECT_EQ(run->err().find("TcpPipe not connected!"), std::string::npos) << run->err();
+  servers.process().Stop(SIGTERM, 10s);
+  EXPECT_EQ(Count(servers.process().err(), "-> save counter stored"), 2u)
+      << servers.process().err();
 }
 
 TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheTownPlaysOn) {

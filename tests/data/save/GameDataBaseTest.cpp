@@ -191,6 +191,32 @@ TEST_F(GameDataBaseTest, NamesDependOnTheInstallAndFoldersOnAccountAndServer) {
             std::filesystem::path(here).parent_path());
 }
 
+// Every account and server once saved under "0_0": that folder is another player's state.
+TEST_F(GameDataBaseTest, TheFolderOfASaveWithoutOwnerIsNeitherReadNorTouched) {
+  SetOwner(0, 0);
+  GameDataBase::ProtobufSave("SceneDataManager", Scene(5), true);
+  ASSERT_TRUE(GameDataBase::EndProtobuf());
+  WriteFile(TempPath("SceneDataManager"), Encrypted(Scene(6)));
+  const std::string unowned = engine::Application::persistentDataPath() + "/0_0";
+  const std::vector<std::string> before = File::List(unowned + "/Cache/Data");
+  auto unownedLines = [this] {
+    int n = 0;
+    for (const auto& r : log.records())
+      n += r.type == engine::LogType::Warning && r.message.find("0_0") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(unownedLines(), 0);
+
+  Restart();
+  SetOwner(7, 2);
+  EXPECT_EQ(ReadScene(), -1);
+  GameDataBase::ProtobufSave("SceneDataManager", Scene(1), true);
+  ASSERT_TRUE(GameDataBase::EndProtobuf());
+  EXPECT_EQ(ReadScene(), 1);
+  EXPECT_EQ(File::List(unowned + "/Cache/Data"), before);
+  EXPECT_EQ(unownedLines(), 1);
+}
+
 TEST_F(GameDataBaseTest, RemovingARecordLeavesItsQueuedSuccessor) {
   GameDataBase::ProtobufSave("Map1", Scene(1), true);
   ASSERT_TRUE(GameDataBase::EndProtobuf());

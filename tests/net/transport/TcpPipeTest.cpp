@@ -250,6 +250,29 @@ TEST_F(TcpPipeTest, ALineTooLongForAFrameIsRefused) {
   EXPECT_FALSE(TcpPipe::FitsFrame("cBig " + std::string(70000, 'x')));
 }
 
+// The frames a peer reads, at most `most`, until the end of the stream (or a failure).
+std::vector<std::string> ReadFrames(engine::TcpSocket& peer,
+                                    std::size_t most = static_cast<std::size_t>(-1)) {
+  std::vector<std::string> received;
+  std::string error;
+  auto fill = [&](std::uint8_t* into, std::size_t count) {
+    for (std::size_t got = 0; got < count;) {
+      std::ptrdiff_t n = peer.Read(std::span<std::uint8_t>(into + got, count - got), &error);
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  };
+  while (received.size() < most) {
+    std::uint8_t header[2];
+    if (!fill(header, 2)) break;
+    Bytes payload(header[0] | std::size_t{header[1]} << 8);
+    if (!fill(payload.data(), payload.size())) break;
+    received.push_back(StrRevise::Decode(payload));
+  }
+  return received;
+}
+
 // A server that stops reading fills the socket buffers and blocks the send thread in its
 // write; the main thread's SendMsg must still return at once, and once the server reads again
 // every line arrives, in order, once.
@@ -279,49 +302,11 @@ TEST_F(TcpPipeTest, AServerThatStopsReadingNeverBlocksSendMsg) {
   EXPECT_LT(bytes.load(), static_cast<std::size_t>(kLines) * (lineOf(0).size() + 2));
 
   // The server reads again: every frame, in queue order.
-  std::vector<std::string> received;
-  std::string error;
-  auto fill = [&](std::uint8_t* into, std::size_t count) {
-    for (std::size_t got = 0; got < count;) {
-      std::ptrdiff_t n = peer->Read(std::span<std::uint8_t>(into + got, count - got), &error);
-      if (n <= 0) return false;
-      got += static_cast<std::size_t>(n);
-    }
-    return true;
-  };
-  while (static_cast<int>(received.size()) < kLines) {
-    std::uint8_t header[2];
-    if (!fill(header, 2)) break;
-    Bytes payload(header[0] | std::size_t{header[1]} << 8);
-    if (!fill(payload.data(), payload.size())) break;
-    received.push_back(StrRevise::Decode(payload));
-  }
+  std::vector<std::string> received = ReadFrames(*peer, kLines);
   producer.join();
-  ASSERT_EQ(received.size(), static_cast<std::size_t>(kLines)) << error;
+  ASSERT_EQ(received.size(), static_cast<std::size_t>(kLines));
   for (int i = 0; i < kLines; ++i) ASSERT_EQ(received[i], lineOf(i)) << "frame " << i;
   EXPECT_TRUE(pipe->Connected());
-}
-
-// The frames a peer reads until the end of the stream (or a failure).
-std::vector<std::string> ReadToEnd(engine::TcpSocket& peer) {
-  std::vector<std::string> received;
-  std::string error;
-  auto fill = [&](std::uint8_t* into, std::size_t count) {
-    for (std::size_t got = 0; got < count;) {
-      std::ptrdiff_t n = peer.Read(std::span<std::uint8_t>(into + got, count - got), &error);
-      if (n <= 0) return false;
-      got += static_cast<std::size_t>(n);
-    }
-    return true;
-  };
-  for (;;) {
-    std::uint8_t header[2];
-    if (!fill(header, 2)) break;
-    Bytes payload(header[0] | std::size_t{header[1]} << 8);
-    if (!fill(payload.data(), payload.size())) break;
-    received.push_back(StrRevise::Decode(payload));
-  }
-  return received;
 }
 
 // The last lines of a run (its save's request) were lost when the close came right after them:
@@ -342,7 +327,7 @@ TEST_F(TcpPipeTest, FinishWritesEveryQueuedLineAndClosesOnceTheServerHasReadThem
   std::vector<std::string> received;
   std::thread reader([&] {
     std::this_thread::sleep_for(100ms);  // reads only once the close has begun
-    received = ReadToEnd(*peer);
+    received = ReadFrames(*peer);
     peer->Close();
   });
   EXPECT_TRUE(pipe->Finish(10s));
