@@ -6,6 +6,7 @@
 #include "core/events/EventArgs.h"
 #include "core/text/LanguageManager.h"
 #include "data/team/IGameNotice.h"
+#include "data/team/TeamManager.h"
 #include "net/login/KorbaneWindow.h"
 #include "net/login/LoginSound.h"
 #include "net/login/RegisterWindow.h"
@@ -166,6 +167,13 @@ void LoginWindow::OnClickKorbane() {
 void LoginWindow::OnClickSystem() { LoginSound::Click(); }
 
 void LoginWindow::OnNetworkType(NetworkType type) {
+  // A connection lost once the server sent the player onto a map is the map stage's: it offers
+  // the reconnection, and a notice here would be a second word for one loss.
+  const TeamManager* team = TeamManager::Instance();
+  if (type == NetworkType::DisConnect && team && team->nowSceneName) {
+    mbEnter = false;
+    return;
+  }
   if (type != NetworkType::ConnectSucceed) {
     mbEnter = false;
     if (IGameNotice* notice = IGameNotice::current()) notice->ShowNotcie(kConnectFailNotice, {});

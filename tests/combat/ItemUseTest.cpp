@@ -182,6 +182,13 @@ TEST_F(ItemUseTest, TooLittleManaIsRefusedAndAPassingUseSendsTheItemAndItsCell) 
   ItemUse::UseItem(costly);
   EXPECT_TRUE(notices.shown.empty());
   EXPECT_EQ(sent.size(), 1u);
+  // An answer that never comes holds the input for 10 s of game time, no longer.
+  Step(95, 0.1);
+  EXPECT_TRUE(team->isForceOperation());
+  Step(10, 0.1);
+  EXPECT_FALSE(team->isForceOperation());
+  ItemUse::UseItem(costly);
+  EXPECT_EQ(sent.size(), 2u);
 }
 
 TEST_F(ItemUseTest, ABagItemIsUsedOnlyOnTheHerosTurnAndAStackAsksForACount) {

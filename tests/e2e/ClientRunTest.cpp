@@ -117,13 +117,13 @@ TEST_F(ClientRunTest, WarmStartLogsInWithTheStoredAccount) {
 }
 
 TEST_F(ClientRunTest, AServerThatDropsTheConnectionAfterTheLoginIsReported) {
-  // The map stage that counts reconnections does not exist yet: what the login screen does on
-  // a lost connection is the event and its notice.
-  LocalServers servers(dir / "servers");
+  // The connection goes at the user load, before any map entry, so no map stage offers to
+  // reconnect: what the login screen does on a lost connection is the event and its notice.
+  LocalServers servers(dir / "servers", {"--drop-on", "cLoadUser"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/cold-start.txt");
-  ASSERT_TRUE(client->WaitForOut(kLoaded, kLimit)) << client->out() << client->err();
-  servers.process().Stop(SIGKILL, 10s);
+  ASSERT_TRUE(client->WaitForOut("[state] recv sAccountSuc\n", kLimit))
+      << client->out() << client->err();
 
   EXPECT_TRUE(client->WaitForErr("The server disconnect", kLimit)) << client->err();
   EXPECT_TRUE(client->WaitForOut("[state] open NoticeWindow\n", kLimit)) << client->out();

@@ -62,10 +62,10 @@ bool WaitForCount(ChildProcess& client, const std::string& text, std::size_t n,
 class MainRoadTest : public ::testing::Test {
  protected:
   std::unique_ptr<ChildProcess> Client(LocalServers& servers, const std::string& input) {
-    std::filesystem::create_directories(dir / "client");
+    std::filesystem::create_directories(dir / clientFolder);
     return std::make_unique<ChildProcess>(
         VARNOS_EXECUTABLE,
-        std::vector<std::string>{"--headless", "--data-dir", (dir / "client").string(),
+        std::vector<std::string>{"--headless", "--data-dir", (dir / clientFolder).string(),
                                  "--web-server", servers.webUrl(), "--asset-server",
                                  servers.assetUrl(), "--input", Source(input), "--log-state"});
   }
@@ -83,6 +83,8 @@ class MainRoadTest : public ::testing::Test {
   }
 
   engine::testing::TempFolder dir;
+  // The client's data folder under dir.
+  std::string clientFolder = "client";
 };
 
 TEST_F(MainRoadTest, ANewPlayerGoesIntoTheDungeonAndKillsAMobAsTheExpectedLogSays) {
@@ -154,6 +156,43 @@ TEST_F(MainRoadTest, AWarmStartReturnsToTheDungeonCellWithTheBagAndWithoutTheKil
   EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 }
 
+// The server dies (as a kill would) when a blow or the kill reaches it, before it takes it; the
+// player quits and comes back once the server is up again. The server decides who has fallen:
+// the map entry's answer does not name the mob, so it stands again, and its fall then brings
+// its drop, which the server gives.
+TEST_F(MainRoadTest, AMobWhoseFallTheServerDiedBeforeTakingStandsAgainAndFallsForItsDrop) {
+  for (const char* tag : {"cAttackHurt", "cKillMob"}) {
+    SCOPED_TRACE(tag);
+    clientFolder = std::string(tag) + "/client";
+    {
+      LocalServers dying(dir / tag / "servers", {"--die-on", tag});
+      ASSERT_TRUE(dying.ready()) << dying.process().err();
+      std::unique_ptr<ChildProcess> client = Client(dying, "input/main-road.txt");
+      const bool offered = client->WaitForOut("[state] open ConfirmWindow\n", kLimit);
+      const int status = client->Stop(SIGTERM, 20s);
+      ASSERT_TRUE(offered) << client->out() << client->err();
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client->err();
+      EXPECT_NE(client->out().find("[state] send " + std::string(tag) + "\n"), std::string::npos);
+      dying.process().Stop(SIGTERM, 10s);
+      const std::string log = dying.process().err();
+      EXPECT_NE(log.find(std::string(tag) + " arrived: dying on purpose"), std::string::npos)
+          << log;
+      EXPECT_EQ(log.find("-> sKillMob"), std::string::npos) << log;
+    }
+    LocalServers servers(dir / tag / "servers");
+    ASSERT_TRUE(servers.ready()) << servers.process().err();
+    const std::string warm = RunToTown(servers, "input/warm-start-fight.txt", kDropInBag);
+    EXPECT_NE(warm.find(kInDungeon + "[state] cell 4 12\n[state] mobs 3\n"), std::string::npos)
+        << warm;
+    EXPECT_NE(warm.find("[state] send cKillMob\n[state] mobs 2\n"), std::string::npos) << warm;
+    servers.process().Stop(SIGTERM, 10s);
+    const std::string log = servers.process().err();
+    EXPECT_NE(log.find("cKillMob 1 805371917 805371917 "), std::string::npos) << log;
+    EXPECT_NE(log.find("-> sKillMob,sItem\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+  }
+}
+
 TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
   LocalServers servers(dir / "servers", {"--drop-on", "cTaskShowNpc"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
@@ -166,7 +205,9 @@ TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
   ASSERT_TRUE(back) << client->out() << client->err();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client->err();
   const std::string out = client->out();
+  // One loss, one word: the offer, not the login screen's notice as well.
   EXPECT_EQ(Count(out, "[state] open ConfirmWindow\n"), 1u) << out;
+  EXPECT_EQ(Count(out, "[state] open NoticeWindow\n"), 0u) << out;
   EXPECT_EQ(Count(out, "[state] stage LoginStage\n"), 1u) << out;
   EXPECT_EQ(Count(out, "[state] send cCreateUser\n"), 1u) << out;
   const std::string lines = WithoutBag(out);

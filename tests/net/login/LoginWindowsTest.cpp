@@ -17,6 +17,7 @@
 #include "core/MainGame.h"
 #include "core/MsgServer.h"
 #include "data/team/IGameNotice.h"
+#include "data/team/TeamManager.h"
 #include "net/login/LaunchWindow.h"
 #include "net/login/LoginWindow.h"
 #include "net/login/RegisterWindow.h"
@@ -332,6 +333,39 @@ TEST_F(LoginWindowsTest, TheServerLabelShowsTheIdInTwoDigitsThenTheName) {
     world.Step();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Widget<engine::TextLabel>(w, "Server/Name")->text(), c.label);
+    ui()->DestoryWnds();
+    world.Step();
+  }
+}
+
+// A connection lost once the server has sent the player onto a map is the map stage's to offer
+// back (the login window lives on for a few frames of the map change): no second word for it.
+TEST_F(LoginWindowsTest, ALostConnectionGetsTheNoticeOnlyBeforeTheMapEntry) {
+  struct Case {
+    const char* name;
+    NetworkType event;
+    std::optional<std::string> map;  // the map the server sent the player to
+    bool notice;
+  };
+  const Case cases[] = {
+      {"lost at the login", NetworkType::DisConnect, std::nullopt, true},
+      {"lost once a map is entered", NetworkType::DisConnect, "Scene1", false},
+      {"a failed connect", NetworkType::ConnectFail, "Scene1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    notice.notices.clear();
+    auto team = std::make_shared<TeamManager>();
+    team->Init();
+    team->nowSceneName = c.map;
+    auto* w = ui()->OpenWindow<LoginWindow>();
+    world.Step();
+    ASSERT_NE(w, nullptr);
+    w->mbEnter = true;
+    w->OnNetworkType(c.event);
+    EXPECT_EQ(notice.notices, c.notice ? std::vector<std::int32_t>{LoginWindow::kConnectFailNotice}
+                                       : std::vector<std::int32_t>{});
+    EXPECT_FALSE(w->mbEnter);
     ui()->DestoryWnds();
     world.Step();
   }
