@@ -45,6 +45,20 @@ class TcpPipeTest : public ::testing::Test {
     ASSERT_TRUE(pipe->Connected());
     ASSERT_TRUE(server.WaitForConnections(1));
   }
+  // Connects to a raw peer of the test's own instead of the loopback server; the peer's end of
+  // the connection, or nullptr when it could not be made.
+  std::unique_ptr<engine::TcpSocket> OpenRaw() {
+    listener = engine::TcpListener::Listen();
+    if (!listener) return nullptr;
+    const std::size_t before = events.events().size();
+    pipe = Make(listener->port());
+    pipe->Connect();
+    std::unique_ptr<engine::TcpSocket> peer = listener->Accept(10s);
+    if (!peer || !events.WaitFor(before + 1) ||
+        events.events()[before] != NetworkType::ConnectSucceed)
+      return nullptr;
+    return peer;
+  }
   // Received lines until `count` have come or the limit passed.
   std::vector<std::string> Take(std::size_t count, std::chrono::milliseconds limit = 10s) {
     std::vector<std::string> lines;
@@ -64,6 +78,7 @@ class TcpPipeTest : public ::testing::Test {
   EventLog events;
   std::atomic<std::size_t> bytes{0};
   std::unique_ptr<TcpPipe> pipe;
+  std::unique_ptr<engine::TcpListener> listener;
 };
 
 TEST_F(TcpPipeTest, ReadsEveryKindOfServerFrame) {
@@ -277,14 +292,8 @@ std::vector<std::string> ReadFrames(engine::TcpSocket& peer,
 // write; the main thread's SendMsg must still return at once, and once the server reads again
 // every line arrives, in order, once.
 TEST_F(TcpPipeTest, AServerThatStopsReadingNeverBlocksSendMsg) {
-  auto listener = engine::TcpListener::Listen();
-  ASSERT_TRUE(listener);
-  pipe = Make(listener->port());
-  pipe->Connect();
-  std::unique_ptr<engine::TcpSocket> peer = listener->Accept(10s);
+  std::unique_ptr<engine::TcpSocket> peer = OpenRaw();
   ASSERT_TRUE(peer);
-  ASSERT_TRUE(events.WaitFor(1));
-  ASSERT_EQ(events.events()[0], NetworkType::ConnectSucceed);
 
   // Far more than the loopback buffers of both ends hold; letters are never packed.
   constexpr int kLines = 400;
@@ -312,13 +321,8 @@ TEST_F(TcpPipeTest, AServerThatStopsReadingNeverBlocksSendMsg) {
 // The last lines of a run (its save's request) were lost when the close came right after them:
 // the close at quitting writes what is queued, lets the server read it and then closes.
 TEST_F(TcpPipeTest, FinishWritesEveryQueuedLineAndClosesOnceTheServerHasReadThem) {
-  auto listener = engine::TcpListener::Listen();
-  ASSERT_TRUE(listener);
-  pipe = Make(listener->port());
-  pipe->Connect();
-  std::unique_ptr<engine::TcpSocket> peer = listener->Accept(10s);
+  std::unique_ptr<engine::TcpSocket> peer = OpenRaw();
   ASSERT_TRUE(peer);
-  ASSERT_TRUE(events.WaitFor(1));
   // More than the loopback buffers hold, so that most lines are still queued at the close.
   constexpr int kLines = 60;
   const std::string body(60000, 'q');
@@ -342,14 +346,8 @@ TEST_F(TcpPipeTest, FinishWritesEveryQueuedLineAndClosesOnceTheServerHasReadThem
 TEST_F(TcpPipeTest, FinishGivesUpAtItsLimit) {
   for (bool fits : {true, false}) {
     SCOPED_TRACE(fits ? "a server that never closes" : "a server that never reads");
-    auto listener = engine::TcpListener::Listen();
-    ASSERT_TRUE(listener);
-    const std::size_t before = events.events().size();
-    pipe = Make(listener->port());
-    pipe->Connect();
-    std::unique_ptr<engine::TcpSocket> peer = listener->Accept(10s);
+    std::unique_ptr<engine::TcpSocket> peer = OpenRaw();
     ASSERT_TRUE(peer);
-    ASSERT_TRUE(events.WaitFor(before + 1));
     // One short line fits the socket buffers; a hundred long ones wait for a reader.
     if (fits) {
       pipe->SendMsg("cLocalSave 7");
