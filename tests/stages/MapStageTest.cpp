@@ -458,9 +458,9 @@ TEST_F(MapStageTest, AMapStageWithoutItsArgumentsBuildsAtTheStartCell) {
 }
 
 TEST_F(MapStageTest, BackToTownEntersTheCurrentSceneAgainAtItsStartCell) {
-  Enter(1, 6, 12, true);
+  Enter(1, 4, 10, true);
   ASSERT_TRUE(InMap("Scene1"));
-  ASSERT_EQ(Player::Instance()->xPos(), 6);
+  ASSERT_EQ(Player::Instance()->xPos(), 4);
   engine::Ref<PlayerStage> before(PlayerStage::Instance());
   GameUtils::BackTown();
   ASSERT_TRUE(Until([&] { return !before && PlayerStage::Instance() && InMap("Scene1"); }));
