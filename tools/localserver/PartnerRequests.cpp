@@ -1,0 +1,142 @@
+// The game server's partner requests: hiring into and firing from the formation, and
+// awakenings. Each is one transaction; the claim is checked against the player's tables and the
+// sample content.
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "tools/localserver/BagLines.h"
+#include "tools/localserver/Database.h"
+#include "tools/localserver/GameContent.h"
+#include "tools/localserver/PlayRequests.h"
+#include "tools/localserver/PlayerState.h"
+#include "tools/localserver/PlayerTables.h"
+#include "tools/localserver/RequestFields.h"
+
+namespace varnos::localserver {
+namespace {
+
+constexpr std::int32_t kMainCharacter = 1;
+
+// The partner's whole record as "sPartner" carries it.
+std::optional<std::string> PartnerLine(PlayerTables& t, std::int64_t id) {
+  PartnerState p;
+  p.id = id;
+  const char* columns[] = {"config_id", "level", "exp", "awake_count", "mp", "formation", "dying"};
+  std::int32_t* values[] = {&p.configID, &p.level,     &p.exp,  &p.awakeCount,
+                            &p.mp,       &p.formation, &p.dying};
+  for (std::size_t i = 0; i < std::size(columns); ++i) {
+    auto v = t.PartnerValue(id, columns[i]);
+    if (!v) return std::nullopt;
+    *values[i] = static_cast<std::int32_t>(*v);
+  }
+  for (const AbilityState& a : t.Abilities(id))
+    p.abilities += (p.abilities.empty() ? "" : ";") + std::to_string(a.id) + "," +
+                   std::to_string(a.configID) + "," + std::to_string(a.level);
+  return "sPartner " + p.Record();
+}
+
+}  // namespace
+
+PlayRequests::Lines PlayRequests::Formation(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  std::int32_t type = -1;
+  if (!fields::Parse(f, id, type) || (type != 0 && type != 1)) {
+    note = fields::kMalformed;
+    return {};
+  }
+  Lines out;
+  std::string why;
+  const bool written = context_.db->Write(userId_, [&](PlayerTables& t) {
+    auto row = t.PartnerValue(id, "config_id");
+    auto level = t.PartnerValue(id, "level");
+    auto standing = t.PartnerValue(id, "formation");
+    auto dying = t.PartnerValue(id, "dying");
+    if (!row || !level || !standing || !dying) {
+      why = "refused: not this player's partner";
+      return false;
+    }
+    const std::string attr = "sPartnerAttr " + std::to_string(id) + " formation ";
+    if (type == 1) {
+      const std::int64_t cost = std::int64_t{context_.content->hirePartnerCost()} * *level;
+      auto gold = t.UserValue("gold");
+      if (*standing > 0) {
+        why = "refused: already in the formation";
+      } else if (t.FormationSize() >= t.UserValue("formation_count").value_or(0)) {
+        why = "refused: the formation is full";
+      } else if (!gold || *gold < cost) {
+        why = "refused: " + std::to_string(cost) + " gold to hire";
+      }
+      if (!why.empty()) return false;
+      out = {"sUserAttr " + std::to_string(userId_) + " gold " + std::to_string(*gold - cost),
+             attr + "1", "sFormation"};
+      return t.SetUserValue("gold", *gold - cost) && t.SetPartnerValue(id, "formation", 1);
+    }
+    if (*standing == 0) {
+      why = "refused: not in the formation";
+    } else if (*row == kMainCharacter || *row == t.UserValue("partnerID").value_or(0)) {
+      why = "refused: the main character and the leader stay";
+    } else if (*dying > 0) {
+      why = "refused: a partner who is down stays";
+    }
+    if (!why.empty()) return false;
+    out = {attr + "0", "sFormation"};
+    return t.SetPartnerValue(id, "formation", 0);
+  });
+  if (!written) {
+    note = why.empty() ? fields::kNotStored : why;
+    return {};
+  }
+  return out;
+}
+
+PlayRequests::Lines PlayRequests::PartnerAwake(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  if (!fields::Parse(f, id)) {
+    note = fields::kMalformed;
+    return {};
+  }
+  Lines out;
+  std::string why;
+  const bool written = context_.db->Write(userId_, [&](PlayerTables& t) {
+    auto row = t.PartnerValue(id, "config_id");
+    auto level = t.PartnerValue(id, "level");
+    auto awake = t.PartnerValue(id, "awake_count");
+    if (!row || !level || !awake) {
+      why = "refused: not this player's partner";
+      return false;
+    }
+    const auto r = static_cast<std::int32_t>(*row);
+    const auto a = static_cast<std::int32_t>(*awake);
+    const GameContent& content = *context_.content;
+    const GameContent::Materials* cost = content.PartnerAwakeCost(r, a);
+    const std::int32_t cap = content.PartnerMaxLevel(r, a);
+    if (!cost || cap == 0 || content.PartnerMaxLevel(r, a + 1) == 0) {
+      why = "refused: no further awakening";
+      return false;
+    }
+    if (*level < cap) {
+      why = "refused: below the level cap " + std::to_string(cap);
+      return false;
+    }
+    if (!BagLines::Pay(t, *cost, 1, out, why) || !t.SetPartnerValue(id, "awake_count", a + 1))
+      return false;
+    // The ability of the new quality, unless the partner has it already.
+    if (const std::int32_t ability = content.PartnerAbility(r, a + 2)) {
+      bool held = false;
+      for (const AbilityState& s : t.Abilities(id)) held = held || s.configID == ability;
+      if (!held && !t.AddAbilities(id, {ability})) return false;
+    }
+    auto line = PartnerLine(t, id);
+    if (!line) return false;
+    out.push_back(*line);
+    return true;
+  });
+  if (!written) {
+    note = why.empty() ? fields::kNotStored : why;
+    return {};
+  }
+  return out;
+}
+
+}  // namespace varnos::localserver
