@@ -107,12 +107,11 @@ void PartnerInfo::UpdateAwakeCount() {
 void PartnerInfo::OnPropertyChange() {
   auto base = GameUtils::GetPropertyAttributeSet(mPartnerData->propertyID, false);
   mBaseProperty = base ? *base : AttributeProtectSet();
-  if (auto growth = GameUtils::GetPropertyAttributeSet(mPartnerData->levelProperty, true)) {
-    AttributeProtectSet grown;
+  // Each growth value x level / 100, truncated per attribute.
+  if (auto growth = GameUtils::GetPropertyAttributeSet(mPartnerData->levelProperty, false))
     for (const auto& [attribute, value] : growth->values())
-      if (value != 0) grown.SetAttributeValue(attribute, Wrap(std::int64_t{value} * level()) / 100);
-    mBaseProperty.AddAttributeProtectSet(&grown);
-  }
+      if (value != 0)
+        mBaseProperty.AddAttributeValue(attribute, Wrap(std::int64_t{value} * level()) / 100);
 
   mExProperty.Clear();
   for (const auto& [configId, ability] : mDicAbility) {
@@ -121,14 +120,10 @@ void PartnerInfo::OnPropertyChange() {
     mExProperty.AddAttributeProtectSet(set.get());
   }
   if (mEquipSuitCtrl) mEquipSuitCtrl->AddWornProperties(mExProperty);
-  for (const auto& [config, count] : mDicPropBook) {
-    auto set = GameUtils::GetPropertyAttributeSet(config, false);
-    if (!set) continue;
-    AttributeProtectSet times;
-    for (const auto& [attribute, value] : set->values())
-      times.SetAttributeValue(attribute, Wrap(std::int64_t{value} * count));
-    mExProperty.AddAttributeProtectSet(&times);
-  }
+  for (const auto& [config, count] : mDicPropBook)
+    if (auto set = GameUtils::GetPropertyAttributeSet(config, false))
+      for (const auto& [attribute, value] : set->values())
+        mExProperty.AddAttributeValue(attribute, Wrap(std::int64_t{value} * count));
   if (mTeamInfo) mExProperty.AddAttributeProtectSet(&mTeamInfo->teamAttributeSet());
 
   mAttributeFrameAction.FireAction();

@@ -48,19 +48,16 @@ PlayRequests::Lines PlayRequests::Formation(const Fields& f, std::string& note) 
   Lines out;
   std::string why;
   const bool written = context_.db->Write(userId_, [&](PlayerTables& t) {
-    auto row = t.PartnerValue(id, "config_id");
-    auto level = t.PartnerValue(id, "level");
-    auto standing = t.PartnerValue(id, "formation");
-    auto dying = t.PartnerValue(id, "dying");
-    if (!row || !level || !standing || !dying) {
-      why = "refused: not this player's partner";
+    std::optional<PartnerState> p = Stored(t, id);
+    if (!p) {
+      why = kNotOurs;
       return false;
     }
     const std::string attr = "sPartnerAttr " + std::to_string(id) + " formation ";
     if (type == 1) {
-      const std::int64_t cost = std::int64_t{context_.content->hirePartnerCost()} * *level;
+      const std::int64_t cost = std::int64_t{context_.content->hirePartnerCost()} * p->level;
       auto gold = t.UserValue("gold");
-      if (*standing > 0) {
+      if (p->formation > 0) {
         why = "refused: already in the formation";
       } else if (t.FormationSize() >= t.UserValue("formation_count").value_or(0)) {
         why = "refused: the formation is full";
@@ -72,22 +69,19 @@ PlayRequests::Lines PlayRequests::Formation(const Fields& f, std::string& note) 
              attr + "1", "sFormation"};
       return t.SetUserValue("gold", *gold - cost) && t.SetPartnerValue(id, "formation", 1);
     }
-    if (*standing == 0) {
+    if (p->formation == 0) {
       why = "refused: not in the formation";
-    } else if (*row == kMainCharacter || *row == t.UserValue("partnerID").value_or(0)) {
+    } else if (p->configID == kMainCharacter ||
+               p->configID == t.UserValue("partnerID").value_or(0)) {
       why = "refused: the main character and the leader stay";
-    } else if (*dying > 0) {
+    } else if (p->dying > 0) {
       why = "refused: a partner who is down stays";
     }
     if (!why.empty()) return false;
     out = {attr + "0", "sFormation"};
     return t.SetPartnerValue(id, "formation", 0);
   });
-  if (!written) {
-    note = why.empty() ? fields::kNotStored : why;
-    return {};
-  }
-  return out;
+  return Answered(written, std::move(out), why, note);
 }
 
 PlayRequests::Lines PlayRequests::PartnerAwake(const Fields& f, std::string& note) {
@@ -99,15 +93,13 @@ PlayRequests::Lines PlayRequests::PartnerAwake(const Fields& f, std::string& not
   Lines out;
   std::string why;
   const bool written = context_.db->Write(userId_, [&](PlayerTables& t) {
-    auto row = t.PartnerValue(id, "config_id");
-    auto level = t.PartnerValue(id, "level");
-    auto awake = t.PartnerValue(id, "awake_count");
-    if (!row || !level || !awake) {
-      why = "refused: not this player's partner";
+    std::optional<PartnerState> p = Stored(t, id);
+    if (!p) {
+      why = kNotOurs;
       return false;
     }
-    const auto r = static_cast<std::int32_t>(*row);
-    const auto a = static_cast<std::int32_t>(*awake);
+    const std::int32_t r = p->configID;
+    const std::int32_t a = p->awakeCount;
     const GameContent& content = *context_.content;
     const GameContent::Materials* cost = content.PartnerAwakeCost(r, a);
     const std::int32_t cap = content.PartnerMaxLevel(r, a);
@@ -115,7 +107,7 @@ PlayRequests::Lines PlayRequests::PartnerAwake(const Fields& f, std::string& not
       why = "refused: no further awakening";
       return false;
     }
-    if (*level < cap) {
+    if (p->level < cap) {
       why = "refused: below the level cap " + std::to_string(cap);
       return false;
     }
@@ -127,16 +119,11 @@ PlayRequests::Lines PlayRequests::PartnerAwake(const Fields& f, std::string& not
       for (const AbilityState& s : t.Abilities(id)) held = held || s.configID == ability;
       if (!held && !t.AddAbilities(id, {ability})) return false;
     }
-    auto line = PartnerLine(t, id);
-    if (!line) return false;
-    out.push_back(*line);
+    p->awakeCount = a + 1;
+    out.push_back(PartnerLine(t, *p));
     return true;
   });
-  if (!written) {
-    note = why.empty() ? fields::kNotStored : why;
-    return {};
-  }
-  return out;
+  return Answered(written, std::move(out), why, note);
 }
 
 }  // namespace varnos::localserver

@@ -112,6 +112,19 @@ TEST_F(FormationWindowTest, TheListGrowsPastSixAndStaysEmptyWithoutPartners) {
   }
   w->RefreshUI();
   EXPECT_EQ(Cells(*w), rows);
+
+  // Nine cells of 140 overflow the list's 840: a drag moves the row by at most the 420 hidden.
+  engine::Transform* grid = w->mGirdPartner->transform();
+  const float start = grid->localPosition().x;
+  const std::shared_ptr<PartnerInfo> selected = w->selected();
+  const engine::Vector2 at = ScreenOf(w->partnerCells()[2]->transform());
+  engine::testing::Drag(at, at + engine::Vector2{-2000, 0}, 8);
+  world.Steps(2);
+  EXPECT_FLOAT_EQ(grid->localPosition().x, start - 420);
+  EXPECT_EQ(w->selected(), selected);  // a drag is no tap
+  engine::testing::Drag(at, at + engine::Vector2{2000, 0}, 8);
+  world.Steps(2);
+  EXPECT_FLOAT_EQ(grid->localPosition().x, start);
 }
 
 TEST_F(FormationWindowTest, HireAndFireAskTheServerOnlyAfterTheChecks) {

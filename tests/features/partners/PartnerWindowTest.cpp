@@ -2,6 +2,8 @@
 // its redraws on the records' callbacks.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,13 @@ TEST_F(PartnerWindowTest, TheStripShowsTheFormationAndALeftPartnerGivesWayToTheF
   EXPECT_EQ(w->partnerInfo(), Partner(kBorin));
   EXPECT_FLOAT_EQ(w->mTrSelectFlag->localPosition().x,
                   w->mListPartnerUI[1]->transform()->localPosition().x);
-  // The window gives its tab and partner back for navigation, and closing ends partner mode.
+  // The window gives its tab and partner back for navigation; an empty list changes neither.
+  w->SetWndParamList(MyWindow::ParamList{});
+  std::optional<MyWindow::ParamList> back = w->GetWndParamList();
+  ASSERT_TRUE(back && back->size() == 2);
+  EXPECT_EQ(std::any_cast<PartnerTabType>((*back)[0]), PartnerTabType::equip);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<PartnerInfo>>((*back)[1]), Partner(kBorin));
+  // Closing ends the notices' partner mode.
   ui()->CloseWindow(w);
   EXPECT_FALSE(GameNotice::isPartnerMode());
 }
@@ -134,11 +142,37 @@ TEST_F(PartnerWindowTest, TheHeaderFollowsThePartnersAttributes) {
   team->set_vp(40);
   EXPECT_EQ(w->mLabVp->text(), "40/" + std::to_string(team->maxVp()));
 
-  // A line for a partner the server no longer has changes nothing here and is logged.
+  // A line for the shown partner once the team no longer has it (a new login) changes nothing
+  // here and is logged.
   const std::string hp = w->mLabHp->text();
-  Dispatch("sPartnerAttr 999 hp 1");
+  NewTeam();
+  Dispatch("sPartnerAttr 805 hp 1");
   EXPECT_EQ(w->mLabHp->text(), hp);
-  EXPECT_TRUE(Logged("Can not find the partnerid = 999"));
+  EXPECT_TRUE(Logged("Can not find the partnerid = 805"));
+}
+
+TEST_F(PartnerWindowTest, APartnerWithoutAModelOrAPreviewStandShowsNoPreview) {
+  std::vector<PartnerData> rows;
+  for (const auto& r : *loader->GetAllConfigData<PartnerData>()) rows.push_back(*r);
+  PartnerData row;
+  row.id = 9;
+  row.modelID = 99;
+  row.propertyID = kBase;
+  rows.push_back(row);
+  Load<PartnerTable>(rows);
+  auto stray = Report(909, 9, 1, 1);
+  ASSERT_NE(stray, nullptr);
+  EXPECT_TRUE(Logged("Can not find the ModelData id = 99"));
+  auto dax = Report(906, kDax, 1, 1);
+  PartnerWindow* w = OpenDetail(PartnerTabType::equip, stray);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->partnerInfo(), stray);
+  EXPECT_EQ(w->mPreviewCtrl->thePreview(), nullptr);
+  w->OnClickPartner(dax);
+  EXPECT_EQ(w->mPreviewCtrl->thePreview(), nullptr);
+  // A partner with a stand shows one.
+  w->OnClickPartner(Partner(kAyla));
+  EXPECT_NE(w->mPreviewCtrl->thePreview(), nullptr);
 }
 
 TEST_F(PartnerWindowTest, AnAwakeningAnswerShowsItsNoticeOnceAndRedrawsTheTabAFrameLater) {
