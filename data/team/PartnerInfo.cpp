@@ -99,9 +99,9 @@ void PartnerInfo::UpdateAwakeCount() {
   std::int32_t awakeId = mPartnerData->GetAwakeID(awakeCount());
   mPartnerAwakeData = Row_<PartnerAwakeData>(awakeId);
   if (!mPartnerAwakeData)
-    Debuger::LogError("Can not find the PartnerAwakeData id = " + std::to_string(awakeId) +
-                      " of partner " + std::to_string(mPartnerData->id) + " at awakening " +
-                      std::to_string(awakeCount()) + ": its level cap is its level");
+    Debuger::LogWarning("Can not find the PartnerAwakeData id = " + std::to_string(awakeId) +
+                        " of partner " + std::to_string(mPartnerData->id) + " at awakening " +
+                        std::to_string(awakeCount()) + ": its level cap is its level");
 }
 
 void PartnerInfo::OnPropertyChange() {

@@ -38,9 +38,9 @@ TEST(PartnerRunTest, TheLeadPartnersCellOpensItsWindow) {
   const std::string lines = StateLines(client.out(), kClosed);
   const std::size_t open = lines.find("[state] open PartnerWindow\n");
   ASSERT_NE(open, std::string::npos) << lines;
-  // Every partner of the new player arrived, none refused.
+  // Every partner of the new player arrived whole.
   EXPECT_LT(lines.find("[state] recv sLoadPartner\n"), open) << lines;
-  EXPECT_EQ(lines.find("[state] refuse"), std::string::npos) << lines;
+  EXPECT_EQ(lines.find("(malformed)"), std::string::npos) << lines;
   // The window's own pieces exist in the running client: no window or template is missing.
   EXPECT_EQ(client.err().find("PartnerWindow"), std::string::npos) << client.err();
 }

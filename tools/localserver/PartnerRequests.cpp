@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/localserver/BagLines.h"
 #include "tools/localserver/Database.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr std::int32_t kMainCharacter = 1;
 
-// The partner's whole record as "sPartner" carries it.
-std::optional<std::string> PartnerLine(PlayerTables& t, std::int64_t id) {
+// The stored partner, when it is one of the player's.
+std::optional<PartnerState> Stored(PlayerTables& t, std::int64_t id) {
   PartnerState p;
   p.id = id;
   const char* columns[] = {"config_id", "level", "exp", "awake_count", "mp", "formation", "dying"};
@@ -30,11 +31,27 @@ std::optional<std::string> PartnerLine(PlayerTables& t, std::int64_t id) {
     if (!v) return std::nullopt;
     *values[i] = static_cast<std::int32_t>(*v);
   }
-  for (const AbilityState& a : t.Abilities(id))
+  return p;
+}
+
+// The partner's whole record as "sPartner" carries it.
+std::string PartnerLine(PlayerTables& t, PartnerState p) {
+  for (const AbilityState& a : t.Abilities(p.id))
     p.abilities += (p.abilities.empty() ? "" : ";") + std::to_string(a.id) + "," +
                    std::to_string(a.configID) + "," + std::to_string(a.level);
   return "sPartner " + p.Record();
 }
+
+// The answer of a request whose transaction ran: its lines, or none and why when it did not
+// commit.
+std::vector<std::string> Answered(bool written, std::vector<std::string> out,
+                                  const std::string& why, std::string& note) {
+  if (written) return out;
+  note = why.empty() ? fields::kNotStored : why;
+  return {};
+}
+
+constexpr const char* kNotOurs = "refused: not this player's partner";
 
 }  // namespace
 

@@ -96,6 +96,9 @@ TEST_F(FormationWindowTest, TheListGrowsPastSixAndStaysEmptyWithoutPartners) {
   FormationWindow* w = OpenFormation();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Cells(*w), (std::vector<std::int32_t>(6, 0)));
+  // The team's formation list is not built yet: empty slots, and a line says so.
+  EXPECT_EQ(Slots(*w), (std::vector<std::int32_t>{0, 0, 0}));
+  EXPECT_TRUE(Logged("FormationWindow: the formation holds no partner"));
   EXPECT_EQ(w->selected(), nullptr);
   EXPECT_FALSE(Shown(w->mBtnFire.get()));
   EXPECT_FALSE(Shown(w->mTrFire.get()));

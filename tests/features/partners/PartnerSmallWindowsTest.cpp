@@ -164,6 +164,16 @@ TEST_F(PartnerSmallWindowsTest, TheSelectionOffersTheDownPartnersOnACopyAndCalls
   EXPECT_EQ(calls, std::vector<std::string>{"Cara after closing"});
 }
 
+TEST_F(PartnerSmallWindowsTest, AnEmptyFormationOffersNothingAndSaysSo) {
+  NewTeam();
+  auto* w = Open<PartnerSelectWindow>({PartnerChooseType::FuHuo, PartnerSelectWindow::Callback()});
+  Run(0.5);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->candidates().empty());
+  EXPECT_TRUE(Logged("PartnerSelectWindow: the formation holds no partner"));
+  for (const auto& cell : w->mListPartnerSelectUI) EXPECT_FALSE(cell->gameObject()->activeSelf());
+}
+
 TEST_F(PartnerSmallWindowsTest, ARevivalItemFromTheBagRevivesTheChosenPartner) {
   class PlayersTurn : public IMapRound {
    public:

@@ -153,7 +153,9 @@ TEST_F(PartnerWindowTest, TheHeaderFollowsThePartnersAttributes) {
 
 TEST_F(PartnerWindowTest, APartnerWithoutAModelOrAPreviewStandShowsNoPreview) {
   std::vector<PartnerData> rows;
-  for (const auto& r : *loader->GetAllConfigData<PartnerData>()) rows.push_back(*r);
+  auto known = loader->GetAllConfigData<PartnerData>();
+  ASSERT_TRUE(known);
+  for (const auto& r : *known) rows.push_back(*r);
   PartnerData row;
   row.id = 9;
   row.modelID = 99;
