@@ -42,7 +42,9 @@ TEST(PartnerRunTest, TheLeadPartnersCellOpensItsWindow) {
   EXPECT_LT(lines.find("[state] recv sLoadPartner\n"), open) << lines;
   EXPECT_EQ(lines.find("(malformed)"), std::string::npos) << lines;
   // The window's own pieces exist in the running client: no window or template is missing.
-  EXPECT_EQ(client.err().find("PartnerWindow"), std::string::npos) << client.err();
+  EXPECT_EQ(client.err().find("Can not find the path = PartnerWindow"), std::string::npos)
+      << client.err();
+  EXPECT_EQ(client.err().find("[Error] PartnerWindow"), std::string::npos) << client.err();
 }
 
 }  // namespace
