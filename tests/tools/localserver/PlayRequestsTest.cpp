@@ -507,6 +507,7 @@ TEST_F(PlayRequestsTest, TheFormationHiresAndFiresWithinItsRulesAndAwakeningsPay
   EXPECT_TRUE(log.Contains("refused: the formation is full"));
   EXPECT_TRUE(log.Contains("refused: the main character and the leader stay"));
   EXPECT_TRUE(log.Contains("refused: below the level cap 10"));
+  EXPECT_TRUE(log.Contains("refused: not this player's partner"));
 
   level(2, 10);
   EXPECT_EQ(Ask("cPartnerAwake 2"),
