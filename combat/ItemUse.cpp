@@ -12,6 +12,7 @@
 #include "data/team/ItemInfo.h"
 #include "data/team/ItemSubType.h"
 #include "data/team/MapType.h"
+#include "data/team/PartnerChooseType.h"
 #include "data/team/PartnerInfo.h"
 #include "data/team/TeamManager.h"
 #include "features/items/ItemMessages.h"
@@ -34,9 +35,7 @@ namespace varnos {
 
 namespace {
 
-// The partner choice window and its revival mode.
 constexpr const char* kPartnerSelectWindow = "PartnerSelectWindow";
-constexpr int kPartnerChooseFuHuo = 1;
 
 void Notice(int id) {
   if (IGameNotice* notice = IGameNotice::current()) notice->ShowNotcie(id, {});
@@ -180,9 +179,9 @@ void ItemUse::UseBagItem(const std::shared_ptr<ItemInfo>& item) {
             if (partner) SendUse(item, partner->id, 1);
           };
       if (UIManager* ui = UIManager::Instance())
-        ui->OpenWindowByName(kPartnerSelectWindow,
-                             UIManager::ParamList{std::any(kPartnerChooseFuHuo), std::any(chosen)},
-                             false);
+        ui->OpenWindowByName(
+            kPartnerSelectWindow,
+            UIManager::ParamList{std::any(PartnerChooseType::FuHuo), std::any(chosen)}, false);
       return;
     }
     case ItemSubType::MaDao:

@@ -18,6 +18,7 @@
 #include "data/team/LiveSkillInfo.h"
 #include "data/team/MapType.h"
 #include "data/team/PartnerInfo.h"
+#include "data/team/PartnerTabType.h"
 #include "data/team/TaskInfo.h"
 #include "data/team/TeamManager.h"
 #include "data/team/TitleInfo.h"
@@ -50,6 +51,7 @@ constexpr std::int32_t kNoticeWait = 15;
 constexpr std::int32_t kNoticePartnerDown = 30;
 constexpr std::int32_t kNoticeNegativeBuff = 22;
 constexpr std::int32_t kNoticeVp = 106;
+constexpr std::int32_t kNoticeLiveValue = 20;
 constexpr std::int32_t kAotoOn = 123;
 constexpr std::int32_t kAotoOff = 122;
 constexpr float kHalfPi = 1.5707964f;
@@ -372,7 +374,12 @@ void MainWindow::OnLsOp() {
     return;
   }
   auto row = front->GetResourcesData();
-  if (!row || !team->GetLiveSkillInfo(row->liveSkill)) return;
+  std::shared_ptr<LiveSkillInfo> skill = row ? team->GetLiveSkillInfo(row->liveSkill) : nullptr;
+  if (!skill) return;
+  if (skill->nowValue() < row->liveValue) {
+    GameNotice::ShowNotcie(kNoticeLiveValue, {skill->name()});
+    return;
+  }
   const bool dreamland = team->nowMapType() == MapType::dreamland;
   const std::int32_t vp = dreamland ? team->dreamland_vp() : team->vp();
   if (vp >= row->costVp)
@@ -401,6 +408,10 @@ void MainWindow::OnClickNewbie() {
 
 void MainWindow::OnClickVpTips() {
   Click();
+  ShowVpTips();
+}
+
+void MainWindow::ShowVpTips() {
   TeamManager* team = TeamManager::Instance();
   UIManager* ui = UIManager::TryGetInstance();
   TipsWindow* tips = ui && team ? ui->OpenWindow<TipsWindow>() : nullptr;
@@ -421,7 +432,7 @@ void MainWindow::OnClickPartner(const std::shared_ptr<PartnerInfo>& partner) {
   if (!partner || !team) return;
   if (partner->partnerID() == team->partnerID()) {
     if (UIManager* ui = UIManager::TryGetInstance())
-      ui->OpenWindowByName("PartnerWindow", ParamList{std::int32_t{0}, partner}, false);
+      ui->OpenWindowByName("PartnerWindow", ParamList{PartnerTabType::equip, partner}, false);
     return;
   }
   Player* hero = Player::Instance();

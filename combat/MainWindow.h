@@ -74,6 +74,8 @@ class MainWindow : public MyWindow {
   void OnClickNewbie();
   // The vitality tips: now, maximum, used today, the daily limit and the title's bonus.
   void OnClickVpTips();
+  // The vitality explanation in the tips window (the partner detail window shows it too).
+  static void ShowVpTips();
   void OnClickPartner(const std::shared_ptr<PartnerInfo>& partner);
 
   // Layout for a screen of that size: the pad's anchor and the two buttons' x.

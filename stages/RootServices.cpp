@@ -10,6 +10,7 @@
 #include "data/tables/GameParamData.h"
 #include "data/team/IGameNotice.h"
 #include "features/items/ItemsFeature.h"
+#include "features/partners/PartnersFeature.h"
 #include "net/messages/CommentReq.h"
 #include "net/messages/HeartReq.h"
 #include "net/transport/HungUpGetReq.h"
@@ -62,6 +63,8 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   };
   // The bag joins the data managers; partners wear equipment; item cells open their tips.
   ItemsFeature::Install();
+  // The partner screens' property lines open their explanation.
+  PartnersFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
   // The handbook joins them too; its unlock pop-up shows the entry of the id.

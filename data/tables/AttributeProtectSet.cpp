@@ -35,17 +35,25 @@ void AttributeProtectSet::SetAttributeProtectSet(const AttributeProtectSet* othe
   if (other) values_ = other->values_;
 }
 
-// Each walks a copy of the entries, so that the argument may be the set itself.
+// The set itself is walked over a copy of its entries, which the walk changes.
 void AttributeProtectSet::AddAttributeProtectSet(const AttributeProtectSet* other) {
-  if (!other) return;
-  const auto entries = other->values_.entries();
-  for (const auto& [attribute, value] : entries) AddAttributeValue(attribute, value);
+  if (other == this) {
+    const auto entries = other->values_.entries();
+    for (const auto& [attribute, value] : entries) AddAttributeValue(attribute, value);
+  } else if (other) {
+    for (const auto& [attribute, value] : other->values_.entries())
+      AddAttributeValue(attribute, value);
+  }
 }
 
 void AttributeProtectSet::SubAttributeProtectSet(const AttributeProtectSet* other) {
-  if (!other) return;
-  const auto entries = other->values_.entries();
-  for (const auto& [attribute, value] : entries) SubAttributeValue(attribute, value);
+  if (other == this) {
+    const auto entries = other->values_.entries();
+    for (const auto& [attribute, value] : entries) SubAttributeValue(attribute, value);
+  } else if (other) {
+    for (const auto& [attribute, value] : other->values_.entries())
+      SubAttributeValue(attribute, value);
+  }
 }
 
 void AttributeProtectSet::Multiply(std::int32_t k) {

@@ -1,6 +1,5 @@
 #include "data/tables/CharacterRows.h"
 
-#include "core/text/SharesUtil.h"
 #include "data/tables/RowParse.h"
 
 namespace varnos {
@@ -30,8 +29,8 @@ void ModelData::Reflect(engine::Fields& f) {
 }
 
 void PartnerData::Init() {
-  mListAwakeID = SharesUtil::GetIntListByComma(awakeIDs);
-  mListAbilitys = SharesUtil::GetIntListByComma(abilitys);
+  mListAwakeID = RowParse::IntList(awakeIDs, "PartnerData", id, "awakeIDs");
+  mListAbilitys = RowParse::IntList(abilitys, "PartnerData", id, "abilitys");
 }
 
 std::int32_t PartnerData::GetAwakeID(int awake) const {

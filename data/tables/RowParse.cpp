@@ -1,10 +1,13 @@
 #include "data/tables/RowParse.h"
 
+#include <optional>
 #include <string>
 
 #include "core/base/Debuger.h"
 #include "core/base/FormatError.h"
+#include "core/base/Parse.h"
 #include "core/text/SharesUtil.h"
+#include "platform/base/Text.h"
 
 namespace varnos {
 namespace {
@@ -32,6 +35,21 @@ OrderedMap<std::int32_t, std::int32_t> RowParse::IntDic(std::string_view text,
     Report(rowClass, id, column, text, e.what());
     return {};
   }
+}
+
+std::vector<std::int32_t> RowParse::IntList(std::string_view text, std::string_view rowClass,
+                                            std::int32_t id, std::string_view column) {
+  std::vector<std::int32_t> list;
+  for (std::string_view field :
+       engine::Split(text, SharesUtil::defineCommaSplitChar, engine::EmptyFields::Drop)) {
+    std::optional<std::int32_t> value = Parse::Int32(field);
+    if (!value) {
+      Report(rowClass, id, column, text, "\"" + std::string(field) + "\" is not an integer");
+      return {};
+    }
+    list.push_back(*value);
+  }
+  return list;
 }
 
 void RowParse::Report(std::string_view rowClass, std::int32_t id, std::string_view column,

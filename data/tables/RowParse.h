@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/base/OrderedMap.h"
 
@@ -17,6 +18,11 @@ class RowParse {
   static OrderedMap<std::int32_t, std::int32_t> IntDic(std::string_view text,
                                                        std::string_view rowClass, std::int32_t id,
                                                        std::string_view column);
+
+  // The comma list "a,b,c" (empty entries skipped); empty when an entry is not a 32-bit
+  // integer, since a skipped entry would shift the places of the rest.
+  static std::vector<std::int32_t> IntList(std::string_view text, std::string_view rowClass,
+                                           std::int32_t id, std::string_view column);
 
   // Logs "<rowClass> id = <id>: <column> "<text>": <problem>; left empty".
   static void Report(std::string_view rowClass, std::int32_t id, std::string_view column,

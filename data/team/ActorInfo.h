@@ -105,6 +105,7 @@ class ActorInfo : public ModelInfo {
   // Binds the model row, runs OnInit and OnPropertyChange, then turns the attribute reactions
   // on.
   void InitActorInfo(std::int32_t modelID);
+  bool initialised() const { return initialised_; }
   virtual void OnInit() {}
   virtual void OnPropertyChange() {}
   virtual void OnAttributeChange(PropertyName name, std::int32_t old, std::int32_t value);

@@ -37,6 +37,8 @@ class IEquipSuitCtrl {
   virtual bool HasWorkingWeapon() const = 0;
   // The model of the worn weapon ("Weapon/" is added by its user); empty without a working one.
   virtual std::string GetWeaponPath() const { return {}; }
+  // At least one suit is active.
+  virtual bool HasSuit() const { return false; }
   // The ability of each active suit, at level 1, in the order the suits became active.
   virtual std::vector<std::shared_ptr<AbilityInfo>> GetSuitAbilityInfos() const { return {}; }
 

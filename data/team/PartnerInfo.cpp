@@ -26,6 +26,8 @@ std::shared_ptr<const PartnerData> PartnerRow(std::int32_t configId) {
   return row;
 }
 
+constexpr std::int32_t kMainCharacter = 1;
+
 std::int32_t Wrap(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
 }
@@ -39,9 +41,10 @@ std::shared_ptr<PartnerInfo> PartnerInfo::NewPartnerInfo(const MsgPartner& msg, 
   info->id = msg.id;
   info->UpdateMsg(msg);
   info->InitActorInfo(info->mPartnerData->modelID);
-  info->SetHp(info->maxHp());
-  // Tied only now: the first computation runs without the team-wide set.
   info->mTeamInfo = team;
+  // Computed again now that it is tied, so that it carries the team-wide set from the start.
+  if (team) info->OnPropertyChange();
+  info->SetHp(info->maxHp());
   return info;
 }
 
@@ -67,6 +70,8 @@ void PartnerInfo::OnInit() {
 }
 
 void PartnerInfo::UpdateMsg(const MsgPartner& msg) {
+  mbApplyingMsg = true;
+  mbFillAfterMsg = false;
   SetLevel(msg.level);
   SetAttribute(PropertyName::exp, msg.exp);
   SetAttribute(PropertyName::awake_count, msg.awakeCount);
@@ -78,6 +83,11 @@ void PartnerInfo::UpdateMsg(const MsgPartner& msg) {
       mDicAbility.Set(a.configID, std::move(ability));
   }
   mDicPropBook = msg.propBooks;
+  mbApplyingMsg = false;
+  // Before the record is initialised its builder computes it.
+  if (!initialised()) return;
+  OnPropertyChange();
+  if (mbFillAfterMsg) SetHp(maxHp());
 }
 
 void PartnerInfo::SetPropBook(std::int32_t config, std::int32_t num) {
@@ -88,17 +98,20 @@ void PartnerInfo::SetPropBook(std::int32_t config, std::int32_t num) {
 void PartnerInfo::UpdateAwakeCount() {
   std::int32_t awakeId = mPartnerData->GetAwakeID(awakeCount());
   mPartnerAwakeData = Row_<PartnerAwakeData>(awakeId);
+  if (!mPartnerAwakeData)
+    Debuger::LogWarning("Can not find the PartnerAwakeData id = " + std::to_string(awakeId) +
+                        " of partner " + std::to_string(mPartnerData->id) + " at awakening " +
+                        std::to_string(awakeCount()) + ": its level cap is its level");
 }
 
 void PartnerInfo::OnPropertyChange() {
   auto base = GameUtils::GetPropertyAttributeSet(mPartnerData->propertyID, false);
   mBaseProperty = base ? *base : AttributeProtectSet();
-  if (auto growth = GameUtils::GetPropertyAttributeSet(mPartnerData->levelProperty, true)) {
-    AttributeProtectSet grown;
+  // Each growth value x level / 100, truncated per attribute.
+  if (auto growth = GameUtils::GetPropertyAttributeSet(mPartnerData->levelProperty, false))
     for (const auto& [attribute, value] : growth->values())
-      if (value != 0) grown.SetAttributeValue(attribute, Wrap(std::int64_t{value} * level()) / 100);
-    mBaseProperty.AddAttributeProtectSet(&grown);
-  }
+      if (value != 0)
+        mBaseProperty.AddAttributeValue(attribute, Wrap(std::int64_t{value} * level()) / 100);
 
   mExProperty.Clear();
   for (const auto& [configId, ability] : mDicAbility) {
@@ -107,14 +120,10 @@ void PartnerInfo::OnPropertyChange() {
     mExProperty.AddAttributeProtectSet(set.get());
   }
   if (mEquipSuitCtrl) mEquipSuitCtrl->AddWornProperties(mExProperty);
-  for (const auto& [config, count] : mDicPropBook) {
-    auto set = GameUtils::GetPropertyAttributeSet(config, false);
-    if (!set) continue;
-    AttributeProtectSet times;
-    for (const auto& [attribute, value] : set->values())
-      times.SetAttributeValue(attribute, Wrap(std::int64_t{value} * count));
-    mExProperty.AddAttributeProtectSet(&times);
-  }
+  for (const auto& [config, count] : mDicPropBook)
+    if (auto set = GameUtils::GetPropertyAttributeSet(config, false))
+      for (const auto& [attribute, value] : set->values())
+        mExProperty.AddAttributeValue(attribute, Wrap(std::int64_t{value} * count));
   if (mTeamInfo) mExProperty.AddAttributeProtectSet(&mTeamInfo->teamAttributeSet());
 
   mAttributeFrameAction.FireAction();
@@ -135,12 +144,17 @@ void PartnerInfo::OnUpdateShowProperty(FrameAction&) {
 
 void PartnerInfo::OnAttributeChange(PropertyName name, std::int32_t old, std::int32_t value) {
   if (name == PropertyName::level) {
-    OnPropertyChange();
+    RecomputeOrMark();
   } else if (name == PropertyName::formation) {
-    if (value > 0) SetHp(maxHp());
+    if (value > 0) {
+      if (mbApplyingMsg)
+        mbFillAfterMsg = true;
+      else
+        SetHp(maxHp());
+    }
   } else if (name == PropertyName::awake_count) {
     UpdateAwakeCount();
-    OnPropertyChange();
+    RecomputeOrMark();
   }
   ActorInfo::OnAttributeChange(name, old, value);
 }
@@ -185,8 +199,20 @@ std::string PartnerInfo::simpleName() const {
       LanguageManager::Instance().GetLanguage(mPartnerData->simpleNameLid));
 }
 
+void PartnerInfo::RecomputeOrMark() {
+  if (!mbApplyingMsg) OnPropertyChange();
+}
+
 std::string PartnerInfo::GetWeaponPath() const {
-  return mEquipSuitCtrl ? mEquipSuitCtrl->GetWeaponPath() : std::string();
+  if (!mEquipSuitCtrl || !mEquipSuitCtrl->HasWorkingWeapon()) return std::string();
+  return configID() == kMainCharacter ? mEquipSuitCtrl->GetWeaponPath() : initWeaponPath();
+}
+
+std::shared_ptr<AbilityInfo> PartnerInfo::GetAwakeAbilityInfo() const {
+  const std::vector<std::int32_t>& list = mPartnerData->abilityList();
+  const std::int32_t next = quality();
+  if (next < 0 || static_cast<std::size_t>(next) >= list.size()) return nullptr;
+  return AbilityInfo::NewAbilityInfo(list[static_cast<std::size_t>(next)], 1, nullptr);
 }
 
 std::int32_t PartnerInfo::maxExp() const {
@@ -205,10 +231,18 @@ std::int32_t PartnerInfo::maxLevel() const {
 
 std::int32_t PartnerInfo::GetMaxExpCount(std::int32_t perAdd) const {
   std::int32_t cap = maxLevel();
-  if (level() >= cap || perAdd <= 0) return 0;
+  if (level() >= cap) return 0;
+  if (perAdd <= 0) {
+    Debuger::LogError("GetMaxExpCount: an item worth " + std::to_string(perAdd) +
+                      " experience helps no partner");
+    return 0;
+  }
   std::int64_t need = std::int64_t{maxExp()} - exp();
   for (std::int32_t l = level() + 1; l < cap; ++l) {
     auto row = Row_<PartnerLevelData>(l);
+    if (!row)
+      Debuger::LogError("Can not find the PartnerLevelData id = " + std::to_string(l) +
+                        ": the level counts 1 experience");
     need += row ? row->exp : 1;
   }
   if (need <= 0) return 0;

@@ -36,7 +36,8 @@ class PartnerInfo : public ActorInfo {
   explicit PartnerInfo(std::shared_ptr<const PartnerData> row);
 
   // Applies level, experience, awakenings, mana, down state and formation (in this order),
-  // then the abilities and the property books of the message.
+  // then the abilities and the property books of the message, and recomputes once with all
+  // of it (a partner joining the formation is filled with the new maximum).
   void UpdateMsg(const MsgPartner& msg);
   // Adds read property books, then recomputes.
   void SetPropBook(std::int32_t config, std::int32_t num);
@@ -52,6 +53,11 @@ class PartnerInfo : public ActorInfo {
   std::vector<std::shared_ptr<AbilityInfo>> GetCurAbilityInfos() const;
   // The learned abilities, then the ability of each active equipment suit.
   std::vector<std::shared_ptr<AbilityInfo>> GetCombatAbilityInfoList() const override;
+  // The ability the next awakening brings, at level 1 and without owner; nullptr when the row
+  // lists none for the next quality.
+  std::shared_ptr<AbilityInfo> GetAwakeAbilityInfo() const;
+  // The items worth `perAdd` experience each that reach the level cap; 0 at the cap, and 0
+  // (logged) when `perAdd` is not positive.
   std::int32_t GetMaxExpCount(std::int32_t perAdd) const;
 
   // The local-save record of the partner with its id and current hit points.
@@ -84,13 +90,15 @@ class PartnerInfo : public ActorInfo {
   // A ranged model without a working weapon fights hand to hand, at range 1.
   AttackType attackType() const override;
   std::int32_t attackRange() const override;
-  // The worn weapon's model; empty without one or when it is broken.
+  // With a working weapon worn: the main character (row 1) shows the weapon's model, every
+  // other partner its model's own weapon; empty without one or when it is broken.
   std::string GetWeaponPath() const override;
   PartnerSelectType partnerSelectType() const {
     return attackRange() < 2 ? PartnerSelectType::melee : PartnerSelectType::remote;
   }
   PropertyAtkType atkType() const override { return PropertyAtkType::Physical; }
   IEquipSuitCtrl* equipSuitCtrl() const { return mEquipSuitCtrl.get(); }
+  bool hasSuit() const { return mEquipSuitCtrl && mEquipSuitCtrl->HasSuit(); }
   const std::map<std::int32_t, std::int32_t>& propBooks() const { return mDicPropBook; }
 
  protected:
@@ -100,6 +108,7 @@ class PartnerInfo : public ActorInfo {
 
  private:
   void UpdateAwakeCount();
+  void RecomputeOrMark();
   void OnUpdateShowProperty(FrameAction& action);
 
   TeamInfo* mTeamInfo = nullptr;
@@ -110,6 +119,10 @@ class PartnerInfo : public ActorInfo {
   std::map<std::int32_t, std::int32_t> mDicPropBook;
   std::unique_ptr<IEquipSuitCtrl> mEquipSuitCtrl;
   std::unique_ptr<NFMsg::Partner> mMsgPartner;
+  // While a message is applied its level and awakening changes wait for the one recomputation
+  // at its end, and so does the fill of a partner joining the formation.
+  bool mbApplyingMsg = false;
+  bool mbFillAfterMsg = false;
 };
 
 }  // namespace varnos

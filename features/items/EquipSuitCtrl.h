@@ -38,6 +38,7 @@ class EquipSuitCtrl : public IEquipSuitCtrl {
   std::shared_ptr<EquipItemInfo> GetEquip(ItemSubType slot) const override;
   void UpdataEquipSuit() override;
   std::vector<std::shared_ptr<AbilityInfo>> GetSuitAbilityInfos() const override;
+  bool HasSuit() const override { return !mListEquipSuitInfo.empty(); }
   std::string GetWeaponPath() const override;
   std::string GetSuitDes() const override;
   std::int32_t GetRepairEquipCost() const override;

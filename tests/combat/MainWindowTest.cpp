@@ -7,6 +7,9 @@
 #include "combat/MainPartnerUI.h"
 #include "data/tables/MapRows.h"
 #include "data/tables/QuestRows.h"
+#include "data/tables/RewardRows.h"
+#include "data/tables/TownRows.h"
+#include "data/team/LiveSkillInfo.h"
 #include "data/team/MapType.h"
 #include "data/team/MsgTask.h"
 #include "data/team/TaskType.h"
@@ -17,6 +20,8 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/combat/CombatFixture.h"
+#include "ui/notice/GameNotice.h"
+#include "ui/notice/NoticeWindow.h"
 #include "ui/notice/TipsWindow.h"
 #include "ui/widgets/ButtonWidget.h"
 #include "ui/widgets/LabelWidget.h"
@@ -270,6 +275,49 @@ TEST_F(MainWindowTest, TheVitalityTipsCountTheTitleAndTheVitalityTechnology) {
     ASSERT_NE(tips, nullptr);
     EXPECT_NE(tips->mLabText->text().find(c.rate), std::string::npos) << tips->mLabText->text();
   }
+}
+
+TEST_F(MainWindowTest, TheActionButtonGathersOnlyWithEnoughLifeSkillValue) {
+  ASSERT_NE(window, nullptr);
+  GameNotice::Init();
+  GameNoticeData low;
+  low.id = 20;
+  low.info = "{0} too weak";
+  Load<GameNoticeTable>({low});
+  texts.texts[23001] = "Logging";
+  LiveSkillData logging;
+  logging.id = 1;
+  logging.nameLid = 23001;
+  logging.property = "MaxHp,50";
+  Load<LiveSkillTable>({logging});
+  team->set_vp(10);
+  team->UpdateFormation();
+  // The tree in front of the hero asks for the team's whole value, then one more.
+  const std::int32_t value = team->GetLiveSkillInfo(1)->nowValue();
+  ASSERT_GT(value, 0);
+  Rock(4, 9);
+  int gathered = 0;
+  EventListener listener;
+  listener.RegisterEvent(GeneratorType::LiveSkill,
+                         EventCallback::Bind(7001, [&](const EventArgs*) { ++gathered; }));
+  PlayOut();
+  for (std::int32_t asked : {value + 1, value}) {
+    ResourcesData tree;
+    tree.id = kRock + 1;
+    tree.liveSkill = 1;
+    tree.liveValue = asked;
+    tree.costVp = 1;
+    Load<ResourcesTable>({tree});
+    window->OnLsOp();
+  }
+  EXPECT_EQ(gathered, 1);
+  auto* notices = UIManager::Instance()->FindWindow<NoticeWindow>();
+  ASSERT_NE(notices, nullptr);
+  std::vector<std::string> shown;
+  for (const auto& line : notices->showingNotice())
+    if (line && line->mLabInfo) shown.push_back(line->mLabInfo->text());
+  for (const auto& waiting : notices->waitingNotice()) shown.push_back(waiting.mStrInfo);
+  EXPECT_EQ(shown, std::vector<std::string>{"Logging too weak"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AbilityRows.h"
 #include "data/tables/CharacterRows.h"
+#include "data/tables/GameParamData.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
 #include "data/tables/RewardRows.h"
@@ -116,10 +117,18 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
   if (auto rows = LoaderManager::ReadTable<PartnerLevelTable>(*config, &PartnerLevelData::id))
     for (const PartnerLevelData& r : rows->itemList) c.partnerLevelExp_.emplace(r.id, r.exp);
   if (auto rows = LoaderManager::ReadTable<PartnerTable>(*config, &PartnerData::id))
-    for (const PartnerData& r : rows->itemList)
+    for (const PartnerData& r : rows->itemList) {
       c.partnerAwakeIds_.emplace(r.id, IntsOf(r.awakeIDs, ','));
+      c.partnerAbilities_.emplace(r.id, IntsOf(r.abilitys, ','));
+    }
   if (auto rows = LoaderManager::ReadTable<PartnerAwakeTable>(*config, &PartnerAwakeData::id))
-    for (const PartnerAwakeData& r : rows->itemList) c.awakeMaxLevels_.emplace(r.id, r.maxLevel);
+    for (const PartnerAwakeData& r : rows->itemList) {
+      c.awakeMaxLevels_.emplace(r.id, r.maxLevel);
+      c.awakeCosts_.emplace(r.id, MaterialsOf(r.items));
+    }
+  if (auto rows = LoaderManager::ReadTable<GameParamTable>(*config, &GameParamData::id);
+      rows && !rows->itemList.empty())
+    c.hirePartnerCost_ = rows->itemList.front().hirePartnerCost;
   std::unordered_set<std::int32_t> npcs;
   if (auto rows = LoaderManager::ReadTable<NpcTable>(*config, &NpcData::id))
     for (const NpcData& n : rows->itemList) npcs.insert(n.id);
@@ -231,6 +240,19 @@ std::int32_t GameContent::PartnerMaxLevel(std::int32_t partnerRow, std::int32_t 
   if (!ids || awakeCount < 0 || static_cast<std::size_t>(awakeCount) >= ids->size()) return 0;
   const std::int32_t* max = Find(awakeMaxLevels_, (*ids)[static_cast<std::size_t>(awakeCount)]);
   return max ? *max : 0;
+}
+
+const GameContent::Materials* GameContent::PartnerAwakeCost(std::int32_t partnerRow,
+                                                            std::int32_t awakeCount) const {
+  const auto* ids = Find(partnerAwakeIds_, partnerRow);
+  if (!ids || awakeCount < 0 || static_cast<std::size_t>(awakeCount) >= ids->size()) return nullptr;
+  return Find(awakeCosts_, (*ids)[static_cast<std::size_t>(awakeCount)]);
+}
+
+std::int32_t GameContent::PartnerAbility(std::int32_t partnerRow, std::int32_t quality) const {
+  const auto* list = Find(partnerAbilities_, partnerRow);
+  if (!list || quality < 1 || static_cast<std::size_t>(quality) > list->size()) return 0;
+  return (*list)[static_cast<std::size_t>(quality - 1)];
 }
 
 const GameContent::Map* GameContent::TownById(std::int32_t id) const {

@@ -126,6 +126,12 @@ class GameContent {
   std::int32_t PartnerLevelExp(std::int32_t level) const;
   // The highest level a partner of the row reaches with that many awakenings (its level cap).
   std::int32_t PartnerMaxLevel(std::int32_t partnerRow, std::int32_t awakeCount) const;
+  // What the partner's current awakening costs; nullptr when that awakening has no row.
+  const Materials* PartnerAwakeCost(std::int32_t partnerRow, std::int32_t awakeCount) const;
+  // The ability a partner of the row has at that quality (from 1), 0 for none.
+  std::int32_t PartnerAbility(std::int32_t partnerRow, std::int32_t quality) const;
+  // Gold per partner level that hiring a partner into the formation costs.
+  std::int32_t hirePartnerCost() const { return hirePartnerCost_; }
   // A town map's row by its id, nullptr for any other.
   const Map* TownById(std::int32_t id) const;
 
@@ -146,6 +152,9 @@ class GameContent {
   std::unordered_map<std::int32_t, std::int32_t> partnerLevelExp_;
   std::unordered_map<std::int32_t, std::vector<std::int32_t>> partnerAwakeIds_;
   std::unordered_map<std::int32_t, std::int32_t> awakeMaxLevels_;
+  std::unordered_map<std::int32_t, Materials> awakeCosts_;
+  std::unordered_map<std::int32_t, std::vector<std::int32_t>> partnerAbilities_;
+  std::int32_t hirePartnerCost_ = 0;
 };
 
 }  // namespace varnos::localserver

@@ -30,6 +30,7 @@ enum Kind : std::int32_t {
 };
 
 constexpr std::int64_t kMaxValue = 2'000'000'000;
+constexpr std::int64_t kMainCharacter = 1;
 // The decompose window holds at most this many lines.
 constexpr std::size_t kMaxDecompose = 16;
 
@@ -106,7 +107,7 @@ bool ItemServices::Use(PlayerTables& t, const BagItem& item, std::int64_t target
           target != 0
               ? target
               : t.PartnerOfRow(static_cast<std::int32_t>(t.UserValue("partnerID").value_or(0)));
-      applied = t.HasPartner(partner) && GainExp(t, partner, amount, out);
+      applied = t.HasPartner(partner) && GainExp(t, partner, amount, out, note);
       break;
     }
     case kDrawing: {
@@ -160,17 +161,28 @@ bool ItemServices::Use(PlayerTables& t, const BagItem& item, std::int64_t target
   return t.SetCount(item.id, item.count - count);
 }
 
-bool ItemServices::GainExp(PlayerTables& t, std::int64_t partner, std::int64_t amount, Lines& out) {
+bool ItemServices::GainExp(PlayerTables& t, std::int64_t partner, std::int64_t amount, Lines& out,
+                           std::string& note) {
   auto row = t.PartnerValue(partner, "config_id");
   auto level = t.PartnerValue(partner, "level");
   auto exp = t.PartnerValue(partner, "exp");
   auto awake = t.PartnerValue(partner, "awake_count");
   if (!row || !level || !exp || !awake) return false;
   const std::int64_t startLevel = *level;
-  *exp = std::min(*exp + amount, kMaxValue);
-  // Each level's experience is used up on reaching the next, up to the awakening's cap.
-  const std::int32_t cap =
+  // Each level's experience is used up on reaching the next, up to the awakening's cap; a
+  // partner other than the main character grows no further than the team's level, the main
+  // character's.
+  std::int32_t cap =
       content_->PartnerMaxLevel(static_cast<std::int32_t>(*row), static_cast<std::int32_t>(*awake));
+  if (*row != kMainCharacter) {
+    const std::int64_t team = t.PartnerValue(t.PartnerOfRow(kMainCharacter), "level").value_or(1);
+    if (*level >= team) {
+      note = "refused: the partner stands at the team's level";
+      return false;
+    }
+    cap = static_cast<std::int32_t>(std::min<std::int64_t>(cap, team));
+  }
+  *exp = std::min(*exp + amount, kMaxValue);
   for (std::int32_t need = 0;
        *level < cap && (need = content_->PartnerLevelExp(static_cast<std::int32_t>(*level))) > 0 &&
        *exp >= need;) {

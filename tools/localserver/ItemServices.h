@@ -55,7 +55,8 @@ class ItemServices {
   Lines RepairEquip(const Fields& f, std::string& note);
 
   // Experience for a partner, with the levels it reaches (up to its cap) and their lines.
-  bool GainExp(PlayerTables& t, std::int64_t partner, std::int64_t amount, Lines& out);
+  bool GainExp(PlayerTables& t, std::int64_t partner, std::int64_t amount, Lines& out,
+               std::string& note);
   // A user value raised by `add` (bounded), with its "sUserAttr" line.
   bool AddUserValue(PlayerTables& t, const char* column, const char* name, std::int64_t add,
                     Lines& out);

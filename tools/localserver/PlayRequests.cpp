@@ -88,7 +88,9 @@ const std::unordered_map<std::string_view, PlayRequests::Handler>& PlayRequests:
       {"cQueryGameInfo", &PlayRequests::QueryGameInfo},
       {"cHungUpSet", &PlayRequests::HungUpSet},
       {"cHungUpGet", &PlayRequests::HungUpGet},
-      {"cTaskShowNpc", &PlayRequests::TaskShowNpc}};
+      {"cTaskShowNpc", &PlayRequests::TaskShowNpc},
+      {"cFormation", &PlayRequests::Formation},
+      {"cPartnerAwake", &PlayRequests::PartnerAwake}};
   return kHandlers;
 }
 

@@ -79,6 +79,9 @@ class PlayRequests {
   Lines HungUpGet(const Fields& f, std::string& note);
   Lines TaskShowNpc(const Fields& f, std::string& note);
   Lines CancelAutoFishing(const Fields& f, std::string& note);
+  // The formation and awakenings (PartnerRequests.cpp).
+  Lines Formation(const Fields& f, std::string& note);
+  Lines PartnerAwake(const Fields& f, std::string& note);
   // Endless and dreamland runs: refused, the sample content having no such maps.
   Lines ModeEnter(const Fields& f, std::string& note);
   // A recipe's next level (or, with `up`, its next stage), paid with the row's materials.

@@ -453,8 +453,13 @@ std::optional<std::int64_t> PlayerTables::PartnerValue(std::int64_t partnerId, c
   return s.Int(0);
 }
 
+std::int32_t PlayerTables::FormationSize() {
+  SqlStatement s(db_, "SELECT COUNT(*) FROM partners WHERE user_id = ?1 AND formation > 0;");
+  return s.Bind(1, userId_).Step() == SQLITE_ROW ? s.Int32(0) : 0;
+}
+
 bool PlayerTables::AddAbilities(std::int64_t partnerId, const std::vector<std::int32_t>& rows) {
-  std::int64_t place = 0;
+  auto place = static_cast<std::int64_t>(Abilities(partnerId).size());
   for (std::int32_t row : rows) {
     SqlStatement s(db_,
                    "INSERT INTO abilities (id, user_id, partner_id, config_id, level) "

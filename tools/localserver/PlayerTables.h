@@ -124,7 +124,9 @@ class PlayerTables {
   bool SetPartnerValue(std::int64_t partnerId, const char* column, std::int64_t value);
   std::optional<std::int64_t> PartnerValue(std::int64_t partnerId, const char* column);
 
-  // Gives the partner the ability rows at level 1.
+  // How many of the player's partners stand in the formation.
+  std::int32_t FormationSize();
+  // Gives the partner the ability rows at level 1, placed after the abilities it has.
   bool AddAbilities(std::int64_t partnerId, const std::vector<std::int32_t>& rows);
   std::vector<AbilityState> Abilities(std::int64_t partnerId);
   // An ability of one of the player's partners.

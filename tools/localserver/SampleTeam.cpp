@@ -53,8 +53,8 @@ PlayerState SampleTeam::Build(const std::filesystem::path& assetsDir) {
     s.SetInt("max_accept_task_count", p.dailyTaskMax);
   }
   PartnerState first = FirstPartner(1);
-  if (auto partners = LoaderManager::ReadTable<PartnerTable>(*bundle, &PartnerData::id);
-      partners && !partners->itemList.empty()) {
+  auto partners = LoaderManager::ReadTable<PartnerTable>(*bundle, &PartnerData::id);
+  if (partners && !partners->itemList.empty()) {
     const PartnerData& row = partners->itemList.front();
     first.configID = row.id;
     for (std::int32_t ability : SharesUtil::GetIntListByComma(row.abilitys))
@@ -63,6 +63,17 @@ PlayerState SampleTeam::Build(const std::filesystem::path& assetsDir) {
   const std::int32_t lead = first.configID;
   s.SetInt("partnerID", lead);
   s.partners.push_back(first);
+  // The other partner rows wait outside the formation, each with its first ability, to be hired.
+  if (partners) {
+    for (const PartnerData& row : partners->itemList) {
+      if (row.id == lead) continue;
+      PartnerState other;
+      other.configID = row.id;
+      std::vector<std::int32_t> abilities = SharesUtil::GetIntListByComma(row.abilitys);
+      if (!abilities.empty()) other.startAbilities.push_back(abilities.front());
+      s.partners.push_back(other);
+    }
+  }
   if (auto icons = LoaderManager::ReadTable<HeadIconTable>(*bundle, &HeadIconData::id)) {
     for (const HeadIconData& icon : icons->itemList) {
       if (icon.partnerid == lead) {

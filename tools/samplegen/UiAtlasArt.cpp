@@ -113,10 +113,21 @@ void PaintIcon(Canvas& c, const UiAtlasArt::Rect& r, std::string_view name) {
   if (glint > 0) c.Disc(r.x + inset + w / 3, r.y + inset + h / 3, glint, {255, 255, 255, 200});
 }
 
+// The partners' rarity frames: "master" or "partner" and the quality digit.
+bool IsRarityFrame(std::string_view name) {
+  for (std::string_view head : {std::string_view("master"), std::string_view("partner")})
+    if (name.size() == head.size() + 1 && name.starts_with(head) && name.back() >= '0' &&
+        name.back() <= '9')
+      return true;
+  return false;
+}
+
 }  // namespace
 
 UiAtlasArt::Kind UiAtlasArt::KindOf(std::string_view spriteName) {
-  if (spriteName.starts_with("pingzhi_")) return Kind::kFrame;
+  if (spriteName.starts_with("pingzhi_") || IsRarityFrame(spriteName)) return Kind::kFrame;
+  // Portraits read as icons.
+  if (spriteName.starts_with("head_")) return Kind::kIcon;
   if (ToolkitArt::IsSheet(spriteName)) return Kind::kSheet;
   if (Has(spriteName, "mask")) return Kind::kMask;
   if (Has(spriteName, "dot")) return Kind::kDot;

@@ -34,10 +34,6 @@ std::function<IntList(const std::string&)> ParseList(std::string Row::*column, G
 
 const std::vector<ListColumn>& ListColumns() {
   static const std::vector<ListColumn> columns = {
-      {"PartnerData.awakeIDs",
-       ParseList(&PartnerData::awakeIDs, [](const PartnerData& r) { return r.mListAwakeID; })},
-      {"PartnerData.abilitys",
-       ParseList(&PartnerData::abilitys, [](const PartnerData& r) { return r.abilityList(); })},
       {"CombinData.upIDs",
        ParseList(&CombinData::upIDs, [](const CombinData& r) { return r.combinUpList(); })},
       {"ShopData.items",
@@ -76,6 +72,37 @@ TEST(RowParseTest, CommaListsDropEmptyFieldsAndSkipNonIntegers) {
       EXPECT_EQ(column.parse(c.text), c.expected) << column.column << " \"" << c.text << "\"";
   }
   EXPECT_EQ(log.Count(LogType::Error), 0);  // lenient: nothing to report
+}
+
+// A partner's awakenings and abilities are read by their place in the list: an entry that is no
+// integer leaves the list empty, with a line, rather than moving the later ones up a place.
+TEST(RowParseTest, APartnersPlacedListsAreWholeOrEmpty) {
+  struct Case {
+    const char* text;
+    IntList expected;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"12,15,30", {12, 15, 30}, false},
+      {"3,,7", {3, 7}, false},  // empty fields hold no place
+      {"", {}, false},
+      {"3,x,7", {}, true},
+      {"1;2,3", {}, true},
+      {"99999999999,5", {}, true},
+  };
+  const ListColumn columns[] = {
+      {"PartnerData.awakeIDs",
+       ParseList(&PartnerData::awakeIDs, [](const PartnerData& r) { return r.mListAwakeID; })},
+      {"PartnerData.abilitys",
+       ParseList(&PartnerData::abilitys, [](const PartnerData& r) { return r.abilityList(); })},
+  };
+  for (const ListColumn& column : columns) {
+    for (const Case& c : cases) {
+      LogCapture log;
+      EXPECT_EQ(column.parse(c.text), c.expected) << column.column << " \"" << c.text << "\"";
+      EXPECT_EQ(log.Count(LogType::Error) > 0, c.logged) << column.column << " \"" << c.text;
+    }
+  }
 }
 
 // Fills one pair-list column of a fresh row, runs Init and reads the dictionary back.

@@ -412,15 +412,19 @@ TEST_F(LoginMessagesTest, TheLoginRoadAgainstTheStandInServer) {
   ASSERT_TRUE(local.Start(&error)) << error;
   auto account = local.database().CreateAccount("guest-road", "hash");
   ASSERT_TRUE(account);
-  // The stand-in gives a new player's lead partner the abilities of its sample row.
-  AbilityData first, second;
-  first.id = 1;
-  first.abilityRankIDs = "1";
-  second.id = 2;
-  second.abilityRankIDs = "1";
+  // The stand-in gives a new player every partner row of the sample, the lead with the
+  // abilities of its row and the others with their first one.
+  Load<PartnerTable>({Partner(1, 1), Partner(2, 1), Partner(3, 1), Partner(4, 1)});
+  std::vector<AbilityData> abilities;
+  for (int id : {1, 2, 3}) {
+    AbilityData row;
+    row.id = id;
+    row.abilityRankIDs = "1";
+    abilities.push_back(row);
+  }
   AbilityRankData rank;
   rank.id = 1;
-  Load<AbilityTable>({first, second});
+  Load<AbilityTable>(abilities);
   Load<AbilityRankTable>({rank});
 
   Connect(local.gamePort());

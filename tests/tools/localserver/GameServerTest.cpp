@@ -181,10 +181,12 @@ TEST_F(GameServerTest, NewPlayerLogsInCreatesAndLoadsTheSampleTeam) {
   EXPECT_EQ(field("vp"), "50");      // the global parameters' full vitality
   EXPECT_EQ(field("lastTownSceneID"), "1");
   EXPECT_EQ(field("guides"), "0");
-  // The lead partner has its row's abilities at level 1, numbered after its id.
+  // The lead partner has its row's abilities at level 1, numbered after its id; the other rows
+  // wait outside the formation with their first ability.
   ASSERT_EQ(byTag["sLoadPartner"].size(), 1u);
-  EXPECT_TRUE(byTag["sLoadPartner"][0].ends_with("&1&1&0&0&0&1&0&101,1,1;102,2,1&0"))
-      << byTag["sLoadPartner"][0];
+  EXPECT_EQ(byTag["sLoadPartner"][0],
+            "1&1&1&0&0&0&1&0&101,1,1;102,2,1&0|2&2&1&0&0&0&0&0&201,3,1&0|"
+            "3&3&1&0&0&0&0&0&301,1,1&0|4&4&1&0&0&0&0&0&401,2,1&0");
   EXPECT_EQ(byTag["sLoadAchievement"], (std::vector<std::string>{"0", "0"}));
   // Every request was accepted and logged, the login's account name masked.
   EXPECT_FALSE(log.Contains("wrong check value"));

@@ -469,6 +469,68 @@ TEST_F(PlayRequestsTest, BagItemsDoWhatTheirRowSays) {
   EXPECT_TRUE(Ask("cUseItem 0," + std::to_string(stored) + ",1").empty());
 }
 
+TEST_F(PlayRequestsTest, TheFormationHiresAndFiresWithinItsRulesAndAwakeningsPayAtTheCap) {
+  LogCapture log;
+  Enter("Scene1");
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  const std::string uid = std::to_string(user);
+  // A new player leads with partner 1 (row 1) and has rows 2 to 4 (partners 2 to 4) waiting.
+  const auto partners = Split(PlayWorld::Line(load, "sLoadPartner").at(1), '|');
+  ASSERT_EQ(partners.size(), 4u);
+  EXPECT_EQ(Split(partners[1], '&').at(6), "0");
+  auto level = [&](int partner, int value) {
+    ASSERT_TRUE(w.db->Write(
+        user, [&](PlayerTables& t) { return t.SetPartnerValue(partner, "level", value); }));
+  };
+  level(3, 4);
+  struct Case {
+    std::string request;
+    std::vector<std::string> answer;
+  };
+  const Case cases[] = {
+      // Hiring costs 10 gold a level.
+      {"cFormation 2 1",
+       {"sUserAttr " + uid + " gold 990", "sPartnerAttr 2 formation 1", "sFormation"}},
+      {"cFormation 3 1",
+       {"sUserAttr " + uid + " gold 950", "sPartnerAttr 3 formation 1", "sFormation"}},
+      {"cFormation 4 1", {}},  // three already stand
+      {"cFormation 2 1", {}},  // already standing
+      {"cFormation 1 0", {}},  // the main character stays
+      {"cFormation 3 0", {"sPartnerAttr 3 formation 0", "sFormation"}},
+      {"cFormation 3 0", {}},  // not standing
+      {"cFormation 9 1", {}},  // not the player's
+      {"cFormation 2 2", {}},
+      // Awakenings: at the level cap (10 for the first), paid with the current row's materials.
+      {"cPartnerAwake 2", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
+  EXPECT_TRUE(log.Contains("refused: the formation is full"));
+  EXPECT_TRUE(log.Contains("refused: the main character and the leader stay"));
+  EXPECT_TRUE(log.Contains("refused: below the level cap 10"));
+  EXPECT_TRUE(log.Contains("refused: not this player's partner"));
+
+  level(2, 10);
+  EXPECT_EQ(Ask("cPartnerAwake 2"),
+            std::vector<std::string>{"sPartner 2&2&10&0&1&0&1&0&201,3,1&0"});
+  level(2, 20);
+  EXPECT_TRUE(Ask("cPartnerAwake 2").empty());
+  EXPECT_TRUE(log.Contains("refused: the materials are not in the bag"));
+  const std::string iron = std::to_string(Put(3001, 6));
+  const std::string herb = std::to_string(Put(3002, 3));
+  EXPECT_EQ(
+      Ask("cPartnerAwake 2"),
+      (std::vector<std::string>{"sItemAttr " + iron + " num 1", "sItemAttr " + herb + " num 0",
+                                "sPartner 2&2&20&0&2&0&1&0&201,3,1&0"}));
+  // The sample rows know no fourth awakening.
+  level(2, 30);
+  EXPECT_TRUE(Ask("cPartnerAwake 2").empty());
+  EXPECT_TRUE(log.Contains("refused: no further awakening"));
+  // Experience books: a partner at the team's level (the main character's, 1) reads none.
+  const std::string book = std::to_string(Put(5002, 1));
+  EXPECT_TRUE(Ask("cUseItem 2," + book + ",1").empty());
+  EXPECT_TRUE(log.Contains("refused: the partner stands at the team's level"));
+}
+
 TEST_F(PlayRequestsTest, DecomposingComposingExchangingInspectingAndRepairing) {
   LogCapture log;
   Enter("Scene1");

@@ -14,8 +14,10 @@
 #include "core/MainGame.h"
 #include "core/Stage.h"
 #include "core/events/EventListener.h"
+#include "data/assets/LoaderManager.h"
 #include "data/tables/AttributeRows.h"
 #include "data/tables/CharacterRows.h"
+#include "data/tables/ConfigTables.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
 #include "net/messages/AttackHurtReq.h"
@@ -572,6 +574,56 @@ TEST_F(StartLocalDataTest, TheSavedSceneOrTheLastTownIsAskedFor) {
   const std::string device = " " + std::to_string(MainGame::gameClientID());
   EXPECT_EQ(lines, (std::vector<std::string>{"cEnterMap Scene2 0 0 1 0 40" + device,
                                              "cEnterMap Dungeon1 3 -4 1 0 41" + device}));
+}
+
+TEST_F(StartLocalDataTest, PartnersHitPointsRideTheSceneRecordBackToTheKnownPartners) {
+  // One partner row with a maximum of 500 hit points, in every run.
+  auto tables = [] {
+    auto* loader = engine::GameObject::Create("root")->AddComponent<LoaderManager>();
+    PropertyData life;
+    life.id = 1;
+    life.MaxHp = 500;
+    auto properties = std::make_shared<PropertyTable>();
+    properties->itemList = {life};
+    loader->LoadIntConfig<PropertyTable>(properties, &PropertyData::id, LoaderManager::kInit);
+    PartnerData row;
+    row.id = 1;
+    row.propertyID = 1;
+    auto partners = std::make_shared<PartnerTable>();
+    partners->itemList = {row};
+    loader->LoadIntConfig<PartnerTable>(partners, &PartnerData::id, LoaderManager::kInit);
+  };
+  auto partner = [](std::int64_t id) {
+    MsgPartner m;
+    m.id = id;
+    m.configID = 1;
+    return m;
+  };
+  tables();
+  {
+    TeamManager team;
+    team.Init();
+    team.AddPartner(partner(11))->SetHp(40);
+    team.AddPartner(partner(12))->SetHp(0);
+    SceneDataManager data;
+    data.Init();
+    data.SaveCurScene();
+    ASSERT_TRUE(GameDataBase::EndProtobuf());
+  }
+  // The next run knows partner 11 and a new one; 12 is gone.
+  Restart();
+  tables();
+  TeamManager team;
+  team.Init();
+  auto kept = team.AddPartner(partner(11));
+  auto fresh = team.AddPartner(partner(13));
+  ASSERT_EQ(kept->hp(), 500);
+  SceneDataManager data;
+  data.Init();
+  data.StartLocalData();
+  EXPECT_EQ(kept->hp(), 40);
+  EXPECT_EQ(fresh->hp(), 500);
+  EXPECT_TRUE(log.Mentions("have other parter id = 12"));
 }
 
 }  // namespace
