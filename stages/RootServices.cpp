@@ -33,8 +33,6 @@
 #include "stages/AccountWeb.h"
 #include "stages/PlayerStage.h"
 #include "ui/notice/GameNotice.h"
-#include "ui/notice/TextWindow.h"
-#include "ui/widgets/PropertyUI.h"
 #include "ui/window/UIManager.h"
 #include "ui/windows/UIAdaption.h"
 #include "world/manager/MapMessages.h"
@@ -63,7 +61,7 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   };
   // The bag joins the data managers; partners wear equipment; item cells open their tips.
   ItemsFeature::Install();
-  // The partner screens' property lines open their explanation.
+  // A property line's tap (on every screen) explains the property in the text window.
   PartnersFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
@@ -75,11 +73,6 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   UIManager::SetFollowCameraSwitch([](bool on) {
     FollowCamera* follow = FollowCamera::Instance();
     if (engine::Camera* camera = follow ? follow->followCamera() : nullptr) camera->SetEnabled(on);
-  });
-  // A property line's tap explains the property in the text window.
-  PropertyUI::showTips = PropertyUI::ShowTips([](const std::string& text) {
-    UIManager* ui = UIManager::Instance();
-    if (TextWindow* window = ui ? ui->OpenWindow<TextWindow>() : nullptr) window->ShowTips(text);
   });
   GameNotice::SetPopShowRecordFinder(PopShowType::handBook, [](std::int32_t id) -> std::any {
     HandbookManager* handbook = HandbookManager::Instance();
