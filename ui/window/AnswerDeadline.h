@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/objects/Time.h"
+
+namespace varnos {
+
+// The bounded wait for a server's answer, in real time (a paused game does not stop it): every
+// screen that waits for an answer gives up after its limit rather than hold the player. Main
+// thread only.
+class AnswerDeadline {
+ public:
+  static constexpr float kDefaultSeconds = 15.0f;
+
+  void Start(float seconds = kDefaultSeconds) {
+    mSeconds = seconds > 0 ? seconds : kDefaultSeconds;
+    mStartedAt = engine::Time::realtimeAsDouble();
+    mRunning = true;
+  }
+  void Cancel() { mRunning = false; }
+  bool running() const { return mRunning; }
+  float seconds() const { return mSeconds; }
+  // True once, when a running wait has passed its limit; the wait then ends.
+  bool Expired() {
+    if (!mRunning || engine::Time::realtimeAsDouble() - mStartedAt < mSeconds) return false;
+    mRunning = false;
+    return true;
+  }
+
+ private:
+  float mSeconds = kDefaultSeconds;
+  double mStartedAt = 0;
+  bool mRunning = false;
+};
+
+}  // namespace varnos
