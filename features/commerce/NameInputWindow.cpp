@@ -1,17 +1,16 @@
 #include "features/commerce/NameInputWindow.h"
 
-#include <any>
 #include <string>
 
 #include "data/tables/GameParamData.h"
 #include "data/team/GameUtils.h"
+#include "data/team/IGameNotice.h"
 #include "data/team/ISoundPlayer.h"
 #include "data/team/TeamManager.h"
 #include "net/messages/RenameReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextLayout.h"
-#include "ui/notice/GameNotice.h"
 #include "ui/window/UIManager.h"
 
 namespace varnos {
@@ -98,7 +97,7 @@ void NameInputWindow::OnClickOk() {
   if (!input || !team) return;
   std::string name;
   if (std::int32_t notice = CheckName(input->value(), name); notice != 0) {
-    GameNotice::ShowNotcie(notice);
+    IGameNotice::Notice(notice);
     return;
   }
   if (!team->hasName()) {
@@ -106,18 +105,18 @@ void NameInputWindow::OnClickOk() {
     return;
   }
   const std::int32_t cost = NameCost();
-  GameNotice::ShowConfrimWindow(
+  IGameNotice::Confirm(
       kRenameConfirm,
-      [name, cost](const std::any&) {
+      [name, cost] {
         TeamManager* now = TeamManager::Instance();
         if (!now) return;
         if (now->money() < cost) {
-          GameNotice::ShowNotcie(kMoneyNotice);
+          IGameNotice::Notice(kMoneyNotice);
           return;
         }
         SendRename(name);
       },
-      nullptr, {}, {std::to_string(cost)});
+      {std::to_string(cost)});
 }
 
 void NameInputWindow::SendRename(const std::string& name) {

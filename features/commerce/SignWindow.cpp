@@ -3,13 +3,13 @@
 #include "core/base/Debuger.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/CommerceRows.h"
+#include "data/team/IGameNotice.h"
 #include "data/team/ISoundPlayer.h"
 #include "data/team/TeamManager.h"
 #include "features/commerce/SignItemUI.h"
 #include "net/messages/SignAwardReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/objects/GameObject.h"
-#include "ui/notice/GameNotice.h"
 #include "ui/widgets/ButtonWidget.h"
 #include "ui/window/UIManager.h"
 
@@ -106,7 +106,7 @@ void SignWindow::OnUpdate() {
   Debuger::LogWarning("SignWindow: the sign-in claim had no answer; the claim ends");
   mClaimLost = true;
   RefreshAward();
-  GameNotice::ShowNotcie(kNoAnswerNotice);
+  IGameNotice::Notice(kNoAnswerNotice);
 }
 
 }  // namespace varnos

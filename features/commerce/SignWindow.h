@@ -25,7 +25,7 @@ class SignWindow : public MyWindow {
 
  public:
   static constexpr float kClaimWait = 10.0f;
-  static constexpr std::int32_t kNoAnswerNotice = 1301;
+  static constexpr std::int32_t kNoAnswerNotice = AnswerDeadline::kNoAnswerNotice;
 
   std::vector<engine::Ref<SignItemUI>> mListSignItemUI;
   engine::Ref<ButtonWidget> mBtnSign;

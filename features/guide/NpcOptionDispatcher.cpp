@@ -1,16 +1,13 @@
 #include "features/guide/NpcOptionDispatcher.h"
 
-#include <any>
 #include <charconv>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "actors/Player.h"
 #include "core/base/Debuger.h"
 #include "core/text/LanguageManager.h"
-#include "core/base/FormatArg.h"
 #include "core/timers/TimerManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/GameParamData.h"
@@ -35,7 +32,7 @@
 #include "net/messages/XuYuanReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/base/Text.h"
-#include "ui/notice/GameNotice.h"
+#include "data/team/IGameNotice.h"
 #include "ui/notice/TipsWindow.h"
 #include "ui/window/UIManager.h"
 #include "ui/windows/ProcessWindow.h"
@@ -82,12 +79,12 @@ void ShowProcess(std::int32_t textId, std::function<void()> then) {
         ProcessWindow::Callback(std::move(then))});
 }
 
-// A confirmation whose OK runs `confirm`.
 void Confirm(std::int32_t id, std::function<void()> confirm, std::vector<std::string> args = {}) {
-  std::vector<FormatArg> format(args.begin(), args.end());
-  GameNotice::ShowConfrimWindow(
-      id, confirm ? GameNotice::NoticeAction([confirm](const std::any&) { confirm(); }) : nullptr,
-      nullptr, {}, std::span<const FormatArg>(format));
+  IGameNotice::Confirm(id, std::move(confirm), args);
+}
+
+void Notice(std::int32_t id, std::vector<std::string> params = {}) {
+  IGameNotice::Notice(id, params);
 }
 
 std::shared_ptr<const MapData> MapOf(const std::string& scene) {
@@ -227,7 +224,7 @@ void NpcOptionDispatcher::Repair() {
         TeamManager* now = TeamManager::Instance();
         if (!now) return;
         if (now->gold() < price) {
-          GameNotice::ShowNotcie(kLackGoldNotice);
+          Notice(kLackGoldNotice);
           return;
         }
         PlaySound(kRepairSound);
@@ -244,7 +241,7 @@ void NpcOptionDispatcher::Sleep() {
         TeamManager* now = TeamManager::Instance();
         if (!now) return;
         if (now->gold() < price) {
-          GameNotice::ShowNotcie(kLackGoldNotice);
+          Notice(kLackGoldNotice);
           return;
         }
         Send(Message::PartnerSleepReq());
@@ -317,7 +314,7 @@ void NpcOptionDispatcher::MiniGame(const DialogChoiceData& choice) {
       return;
     }
     if (IBagCounts::BagCount(cost[0]) < cost[1]) {
-      GameNotice::ShowNotcie(kLackItemNotice);
+      Notice(kLackItemNotice);
       return;
     }
   }
@@ -337,12 +334,12 @@ void NpcOptionDispatcher::MiniGame(const DialogChoiceData& choice) {
 void NpcOptionDispatcher::Wish() {
   TeamManager* team = TeamManager::Instance();
   if (team->wish_count() < 1) {
-    GameNotice::ShowNotcie(kNoWishNotice);
+    Notice(kNoWishNotice);
     return;
   }
   const std::int32_t price = team->xuyuanGold();
   if (team->gold() < price) {
-    GameNotice::ShowNotcie(kWishGoldNotice, {std::to_string(price)});
+    Notice(kWishGoldNotice, {std::to_string(price)});
     return;
   }
   PlaySound(kWishSound, true);
@@ -363,7 +360,7 @@ void NpcOptionDispatcher::SubmitTask(const DialogChoiceData& choice) {
   if (!id) return;
   auto task = TeamManager::Instance()->GetTaskInfo(*id);
   if (!task || !task->isFinish()) {
-    GameNotice::ShowNotcie(kTaskUnfinishedNotice);
+    Notice(kTaskUnfinishedNotice);
     return;
   }
   Message::TaskSubmitReq req;
@@ -374,7 +371,7 @@ void NpcOptionDispatcher::SubmitTask(const DialogChoiceData& choice) {
 void NpcOptionDispatcher::DailyTaskSubmit() {
   auto task = TeamManager::Instance()->GetDayilTask(TaskType::daily);
   if (!task || !task->isFinish()) {
-    GameNotice::ShowNotcie(kTaskUnfinishedNotice);
+    Notice(kTaskUnfinishedNotice);
     return;
   }
   Message::TaskSubmitReq req;
@@ -399,7 +396,7 @@ void NpcOptionDispatcher::Dreamland() {
   auto row = loader ? loader->GetConfigData<DreamlandData>(town * 100) : nullptr;
   if (!row) return;
   if (IBagCounts::BagCount(row->itemid) < 1) {
-    GameNotice::ShowNotcie(kLackItemNotice);
+    Notice(kLackItemNotice);
     return;
   }
   Confirm(kDreamlandItemConfirm, enter);

@@ -6,6 +6,7 @@
 #include "actors/Player.h"
 #include "core/events/EventGenerator.h"
 #include "data/tables/GameParamData.h"
+#include "data/team/IGameNotice.h"
 #include "data/team/ISoundPlayer.h"
 #include "data/team/TeamManager.h"
 #include "net/messages/NineHelpAck.h"
@@ -13,7 +14,6 @@
 #include "net/messages/XuYuanAck.h"
 #include "net/transport/MsgManager.h"
 #include "net/transport/MsgMgr.h"
-#include "ui/notice/GameNotice.h"
 
 namespace varnos {
 namespace {
@@ -65,9 +65,9 @@ void NpcServiceMessages::OnXuYuanAck(XuYuanAck& msg) {
       return;
   }
   if (msg.type == 0)
-    GameNotice::ShowNotcie(notice);
+    IGameNotice::Notice(notice);
   else
-    GameNotice::ShowNotcie(notice, {std::to_string(msg.gold)});
+    IGameNotice::Notice(notice, {std::to_string(msg.gold)});
   if (ISoundPlayer* player = ISoundPlayer::current()) player->PlaySound(sound, false);
 }
 

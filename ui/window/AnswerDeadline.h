@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/objects/Time.h"
 
 namespace varnos {
@@ -10,6 +12,8 @@ namespace varnos {
 class AnswerDeadline {
  public:
   static constexpr float kDefaultSeconds = 15.0f;
+  // What the player is told when a wait ends unanswered.
+  static constexpr std::int32_t kNoAnswerNotice = 1301;
 
   void Start(float seconds = kDefaultSeconds) {
     mSeconds = seconds > 0 ? seconds : kDefaultSeconds;

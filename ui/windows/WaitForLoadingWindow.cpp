@@ -5,7 +5,7 @@
 #include "core/base/Debuger.h"
 #include "core/text/LanguageManager.h"
 #include "platform/physics/BoxCollider.h"
-#include "ui/notice/GameNotice.h"
+#include "data/team/IGameNotice.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/window/UIManager.h"
 
@@ -68,7 +68,7 @@ void WaitForLoadingWindow::OnUpdate() {
   Debuger::LogWarning("WaitForLoadingWindow: no answer within " +
                       std::to_string(static_cast<int>(mTimeLimit)) + " s; the wait ends");
   if (UIManager* ui = UIManager::TryGetInstance()) ui->CloseWindow(this);
-  GameNotice::ShowNotcie(kNoAnswerNotice);
+  IGameNotice::Notice(kNoAnswerNotice);
 }
 
 void WaitForLoadingWindow::ShowText(int lanID) {

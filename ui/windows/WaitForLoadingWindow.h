@@ -24,7 +24,7 @@ class WaitForLoadingWindow : public MyWindow {
   static constexpr int kWaitText = 128;
   static constexpr int kVerifyText = 129;
   static constexpr float kAnswerWait = AnswerDeadline::kDefaultSeconds;
-  static constexpr int kNoAnswerNotice = 1301;
+  static constexpr int kNoAnswerNotice = AnswerDeadline::kNoAnswerNotice;
 
   engine::Ref<engine::BoxCollider> mBoxCollider;
   engine::Ref<LabelWidget> mLabInfo;
