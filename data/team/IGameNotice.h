@@ -44,7 +44,8 @@ class IGameNotice {
   }
   static void Confirm(std::int32_t noticeId, std::function<void()> confirm,
                       const std::vector<std::string>& formatArgs = {}) {
-    if (IGameNotice* n = current()) n->ShowConfrimWindow(noticeId, std::move(confirm), nullptr, formatArgs);
+    if (IGameNotice* n = current())
+      n->ShowConfrimWindow(noticeId, std::move(confirm), nullptr, formatArgs);
   }
 
   // The current runtime's one, or nullptr.

@@ -23,8 +23,8 @@ void PlayClick() {
 // The white space a trim removes: ASCII's and the Unicode spaces and separators.
 bool IsWhiteSpace(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 std::size_t Utf16Units(std::u32string_view text) {
@@ -105,18 +105,17 @@ void NameInputWindow::OnClickOk() {
     return;
   }
   const std::int32_t cost = NameCost();
-  IGameNotice::Confirm(
-      kRenameConfirm,
-      [name, cost] {
-        TeamManager* now = TeamManager::Instance();
-        if (!now) return;
-        if (now->money() < cost) {
-          IGameNotice::Notice(kMoneyNotice);
-          return;
-        }
-        SendRename(name);
-      },
-      {std::to_string(cost)});
+  IGameNotice::Confirm(kRenameConfirm,
+                       [name, cost] {
+                         TeamManager* now = TeamManager::Instance();
+                         if (!now) return;
+                         if (now->money() < cost) {
+                           IGameNotice::Notice(kMoneyNotice);
+                           return;
+                         }
+                         SendRename(name);
+                       },
+                       {std::to_string(cost)});
 }
 
 void NameInputWindow::SendRename(const std::string& name) {

@@ -70,8 +70,7 @@ void DialogWindow::OnSetWndParamList(const ParamList& params) {
   mGameEventInfo = event ? *event : nullptr;
   mDialgID = dialog ? *dialog : 0;
   actionCallBack = callback ? *callback : Callback();
-  if (mGameEventInfo)
-    Debuger::Log("mGameEventInfo = " + std::to_string(mGameEventInfo->eventID()));
+  if (mGameEventInfo) Debuger::Log("mGameEventInfo = " + std::to_string(mGameEventInfo->eventID()));
 }
 
 void DialogWindow::OnRegisterEvent() {

@@ -16,6 +16,7 @@
 #include "data/team/GameEventInfo.h"
 #include "data/team/GameUtils.h"
 #include "data/team/IBagCounts.h"
+#include "data/team/IGameNotice.h"
 #include "data/team/ISoundPlayer.h"
 #include "data/team/TeamManager.h"
 #include "features/items/BagManager.h"
@@ -32,7 +33,6 @@
 #include "net/messages/XuYuanReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/base/Text.h"
-#include "data/team/IGameNotice.h"
 #include "ui/notice/TipsWindow.h"
 #include "ui/window/UIManager.h"
 #include "ui/windows/ProcessWindow.h"
@@ -85,6 +85,22 @@ void Confirm(std::int32_t id, std::function<void()> confirm, std::vector<std::st
 
 void Notice(std::int32_t id, std::vector<std::string> params = {}) {
   IGameNotice::Notice(id, params);
+}
+
+// The price's confirmation; its OK checks the gold again (it may have changed meanwhile) and
+// pays through `then`.
+void ConfirmGold(std::int32_t id, std::int32_t price, std::function<void()> then) {
+  Confirm(id,
+          [price, then] {
+            TeamManager* now = TeamManager::Instance();
+            if (!now) return;
+            if (now->gold() < price) {
+              Notice(NpcOptionDispatcher::kLackGoldNotice);
+              return;
+            }
+            then();
+          },
+          {std::to_string(price)});
 }
 
 std::shared_ptr<const MapData> MapOf(const std::string& scene) {
@@ -218,35 +234,15 @@ void NpcOptionDispatcher::Repair() {
   TeamManager* team = TeamManager::Instance();
   BagManager* bag = BagManager::Instance();
   const std::int32_t price = team->GetRepairEquipCost() + (bag ? bag->GetRepairEquipCost() : 0);
-  Confirm(
-      kRepairConfirm,
-      [price] {
-        TeamManager* now = TeamManager::Instance();
-        if (!now) return;
-        if (now->gold() < price) {
-          Notice(kLackGoldNotice);
-          return;
-        }
-        PlaySound(kRepairSound);
-        ShowProcess(kRepairText, [] { Send(Message::RepairEquipReq()); });
-      },
-      {std::to_string(price)});
+  ConfirmGold(kRepairConfirm, price, [] {
+    PlaySound(kRepairSound);
+    ShowProcess(kRepairText, [] { Send(Message::RepairEquipReq()); });
+  });
 }
 
 void NpcOptionDispatcher::Sleep() {
-  const std::int32_t price = TeamManager::Instance()->sleepGold();
-  Confirm(
-      kSleepConfirm,
-      [price] {
-        TeamManager* now = TeamManager::Instance();
-        if (!now) return;
-        if (now->gold() < price) {
-          Notice(kLackGoldNotice);
-          return;
-        }
-        Send(Message::PartnerSleepReq());
-      },
-      {std::to_string(price)});
+  ConfirmGold(kSleepConfirm, TeamManager::Instance()->sleepGold(),
+              [] { Send(Message::PartnerSleepReq()); });
 }
 
 void NpcOptionDispatcher::Transfer(const DialogChoiceData& choice) {
@@ -254,8 +250,8 @@ void NpcOptionDispatcher::Transfer(const DialogChoiceData& choice) {
   if (scene.empty()) return;
   auto map = MapOf(scene);
   if (!map) {
-    Debuger::LogError("DialogChoiceData " + std::to_string(choice.id) + ": no map row of " +
-                      scene + "; the transfer ends");
+    Debuger::LogError("DialogChoiceData " + std::to_string(choice.id) + ": no map row of " + scene +
+                      "; the transfer ends");
     return;
   }
   TeamManager* team = TeamManager::Instance();
@@ -266,7 +262,8 @@ void NpcOptionDispatcher::Transfer(const DialogChoiceData& choice) {
     return;
   }
   team->set_isForceOperation(true);
-  if (Player* hero = Player::Instance()) hero->ShowEffect(ActorPlace::bottom, kTransferSound, false);
+  if (Player* hero = Player::Instance())
+    hero->ShowEffect(ActorPlace::bottom, kTransferSound, false);
   PlaySound(kTransferSound);
   TimerManager::StartTimer(kTransferDelay, TimeMode::Once, [scene] {
     MapMessages::Instance().SendEnterMapReq(scene, 0, 0, false);

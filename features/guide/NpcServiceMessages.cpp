@@ -20,15 +20,12 @@ namespace {
 
 using namespace Message;
 
-template <class A, void (*handler)(A&)>
-void Install() {
-  MsgMgr::Instance().RegisterMsgHandler<A>(handler);
-}
-
-const MsgManager::Registrar kQiDao(58, &Install<QiDaoAck, &NpcServiceMessages::OnQiDaoAck>);
-const MsgManager::Registrar kNineHelp(61,
-                                      &Install<NineHelpAck, &NpcServiceMessages::OnNineHelpAck>);
-const MsgManager::Registrar kXuYuan(74, &Install<XuYuanAck, &NpcServiceMessages::OnXuYuanAck>);
+const MsgManager::Registrar kQiDao(58,
+                                   &MsgManager::Install<QiDaoAck, &NpcServiceMessages::OnQiDaoAck>);
+const MsgManager::Registrar kNineHelp(
+    61, &MsgManager::Install<NineHelpAck, &NpcServiceMessages::OnNineHelpAck>);
+const MsgManager::Registrar kXuYuan(
+    74, &MsgManager::Install<XuYuanAck, &NpcServiceMessages::OnXuYuanAck>);
 
 }  // namespace
 
@@ -36,8 +33,8 @@ void NpcServiceMessages::OnQiDaoAck(QiDaoAck&) {
   TeamManager* team = TeamManager::Instance();
   std::shared_ptr<PartnerInfo> lead = team ? team->nowPartner() : nullptr;
   if (lead) {
-    const std::int64_t hp = std::int64_t{lead->hp()} +
-                            (GameParamData::Instance ? GameParamData::Instance->qiDaoHp : 0);
+    const std::int64_t hp =
+        std::int64_t{lead->hp()} + (GameParamData::Instance ? GameParamData::Instance->qiDaoHp : 0);
     // Never lowered: a partner already above its maximum keeps what it has.
     const std::int64_t healed = std::min<std::int64_t>(hp, lead->maxHp());
     lead->SetHp(static_cast<std::int32_t>(std::max<std::int64_t>(healed, lead->hp())));

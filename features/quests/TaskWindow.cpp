@@ -131,8 +131,9 @@ void TaskWindow::OnClickTab(TaskType type) {
 
 void TaskWindow::OnClickChooseType(const TaskInfo* task) {
   if (!task || task == mNowTaskInfo.get()) return;
-  auto chosen = std::find_if(mShown.begin(), mShown.end(),
-                             [task](const std::shared_ptr<TaskInfo>& t) { return t.get() == task; });
+  auto chosen =
+      std::find_if(mShown.begin(), mShown.end(),
+                   [task](const std::shared_ptr<TaskInfo>& t) { return t.get() == task; });
   if (chosen == mShown.end()) return;
   mNowTaskInfo = *chosen;
   for (const auto& cell : mListTaskUI)

@@ -16,9 +16,7 @@ class GameEventAck : public SCNetMsgBaseAck {
   std::int32_t config = 0;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    config = IntAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { config = IntAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

@@ -15,9 +15,7 @@ class LoadGameEventAck : public SCNetMsgBaseAck {
   std::string info;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    info = TextAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { info = TextAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

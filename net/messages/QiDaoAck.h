@@ -16,9 +16,7 @@ class QiDaoAck : public SCNetMsgBaseAck {
   std::int32_t type = 0;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    type = IntAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { type = IntAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

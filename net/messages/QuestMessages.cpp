@@ -21,22 +21,19 @@ namespace {
 
 using namespace Message;
 
-// Each handler in its place of the protocol's registration order.
-template <class A, void (*handler)(A&)>
-void Install() {
-  MsgMgr::Instance().RegisterMsgHandler<A>(handler);
-}
-
 const MsgManager::Registrar kLoadGameEvent(
-    19, &Install<LoadGameEventAck, &QuestMessages::OnLoadGameEventAck>);
-const MsgManager::Registrar kGameEvent(20, &Install<GameEventAck, &QuestMessages::OnGameEventAck>);
-const MsgManager::Registrar kTaskQuery(84, &Install<TaskQueryAck, &QuestMessages::OnTaskQueryAck>);
-const MsgManager::Registrar kTask(85, &Install<TaskAck, &QuestMessages::OnTaskAck>);
-const MsgManager::Registrar kTaskFinish(86,
-                                        &Install<TaskFinishAck, &QuestMessages::OnTaskFinishAck>);
-const MsgManager::Registrar kTaskCount(87, &Install<TaskCountAck, &QuestMessages::OnTaskCountAck>);
+    19, &MsgManager::Install<LoadGameEventAck, &QuestMessages::OnLoadGameEventAck>);
+const MsgManager::Registrar kGameEvent(
+    20, &MsgManager::Install<GameEventAck, &QuestMessages::OnGameEventAck>);
+const MsgManager::Registrar kTaskQuery(
+    84, &MsgManager::Install<TaskQueryAck, &QuestMessages::OnTaskQueryAck>);
+const MsgManager::Registrar kTask(85, &MsgManager::Install<TaskAck, &QuestMessages::OnTaskAck>);
+const MsgManager::Registrar kTaskFinish(
+    86, &MsgManager::Install<TaskFinishAck, &QuestMessages::OnTaskFinishAck>);
+const MsgManager::Registrar kTaskCount(
+    87, &MsgManager::Install<TaskCountAck, &QuestMessages::OnTaskCountAck>);
 const MsgManager::Registrar kTaskShowNpc(
-    88, &Install<TaskShowNpcAck, &QuestMessages::OnTaskShowNpcAck>);
+    88, &MsgManager::Install<TaskShowNpcAck, &QuestMessages::OnTaskShowNpcAck>);
 
 // The team state exists from the connection on; a line before it changes nothing.
 TeamManager* Team(const char* tag) {

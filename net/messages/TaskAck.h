@@ -21,9 +21,7 @@ class TaskAck : public SCNetMsgBaseAck {
   MsgTask GetMsgTask() const { return ParseMsgTask(info); }
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    info = TextAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { info = TextAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

@@ -16,9 +16,7 @@ class TaskFinishAck : public SCNetMsgBaseAck {
   std::int64_t task = 0;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    task = LongAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { task = LongAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

@@ -20,9 +20,7 @@ class TaskQueryAck : public SCNetMsgBaseAck {
   std::vector<MsgTask> GetMsgTaskList() const;
 
  protected:
-  void OnDeserialize(const std::vector<std::string>& parts) override {
-    info = TextAt(parts, 0);
-  }
+  void OnDeserialize(const std::vector<std::string>& parts) override { info = TextAt(parts, 0); }
 };
 
 }  // namespace varnos::Message

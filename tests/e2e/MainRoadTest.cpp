@@ -121,7 +121,8 @@ TEST_F(MainRoadTest, ANewPlayerGoesIntoTheDungeonAndKillsAMobAsTheExpectedLogSay
   EXPECT_EQ(Count(log, "-> sEnterMap"), 2u) << log;
   EXPECT_EQ(Count(log, "-> hit counted"), 2u) << log;
   EXPECT_NE(log.find("cKillMob 1 805371917 805371917 "), std::string::npos) << log;
-  EXPECT_NE(log.find("-> sKillMob,sItem\n"), std::string::npos) << log;
+  // The kill also counts for the branch task that counts kills.
+  EXPECT_NE(log.find("-> sKillMob,sItem,sTaskCount\n"), std::string::npos) << log;
   EXPECT_NE(log.find("-> sUseCombatItem,sItemAttr\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 }
@@ -246,7 +247,8 @@ TEST_F(MainRoadTest, AConnectionDroppedInTheMiddleOfTheFightIsTakenUpAndTheMobFa
   EXPECT_NE(log.find("#0 cAttackHurt 1 "), std::string::npos) << log;
   EXPECT_NE(log.find("#0 dropped on purpose after cAttackHurt"), std::string::npos) << log;
   EXPECT_NE(log.find("#1 cKillMob 1 805371917 805371917 "), std::string::npos) << log;
-  EXPECT_NE(log.find("-> sKillMob,sItem\n"), std::string::npos) << log;
+  // The kill also counts for the branch task that counts kills.
+  EXPECT_NE(log.find("-> sKillMob,sItem,sTaskCount\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 }
 

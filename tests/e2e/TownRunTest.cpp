@@ -101,6 +101,32 @@ TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuit
       << servers.process().err();
 }
 
+// Talking to a town NPC opens its dialog, an option sends its request, and the play screen's task
+// button opens the task log, which asks for the list.
+TEST_F(TownRunTest, ANewPlayerTalksToTheSmithHandsInATaskAndOpensTheTaskLog) {
+  const std::string kListed = "[state] recv sTaskQuery\n";
+  LocalServers servers(dir / "servers");
+  ASSERT_TRUE(servers.ready()) << servers.process().err();
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/npc-talk.txt");
+  const bool listed = client->WaitForOut(kListed, kLimit);
+  client->Stop(SIGTERM, 30s);
+  ASSERT_TRUE(listed) << client->out() << client->err();
+  const std::string got = StateLines(client->out(), kListed);
+  const std::string expectedFile = Source("expected/npc-talk.log");
+  if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
+    ASSERT_TRUE(engine::File::WriteAtomic(expectedFile, got));
+    GTEST_SKIP() << "rewrote " << expectedFile;
+  }
+  std::optional<std::string> expected = engine::File::ReadAll(expectedFile);
+  ASSERT_TRUE(expected) << "missing " << expectedFile << " (VARNOS_UPDATE_E2E=1 writes it)";
+  EXPECT_EQ(got, *expected);
+  // The server took the hand-in and refused nothing of the road.
+  servers.process().Stop(SIGTERM, 10s);
+  const std::string log = servers.process().err();
+  EXPECT_NE(log.find("-> sTaskFinish,"), std::string::npos) << log;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
 TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheTownPlaysOn) {
   // After a drop the server refuses one reconnection, then takes the next.
   LocalServers servers(dir / "servers", {"--refuse-after-drop", "1"});

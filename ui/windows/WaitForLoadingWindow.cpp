@@ -4,8 +4,8 @@
 
 #include "core/base/Debuger.h"
 #include "core/text/LanguageManager.h"
-#include "platform/physics/BoxCollider.h"
 #include "data/team/IGameNotice.h"
+#include "platform/physics/BoxCollider.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/window/UIManager.h"
 

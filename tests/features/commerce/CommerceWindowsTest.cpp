@@ -165,12 +165,14 @@ TEST(NameRuleTest, LengthThenCharactersThenMaskWords) {
       {" Ab ", 0, "Ab"},
       {"A B", 1002, ""},
       {"Ab!", 1002, ""},
-      {"Ab\xc3\xa9", 1002, ""},             // é is below 255
+      {"Ab\xc3\xa9", 1002, ""},                                     // é is below 255
       {"\xe5\x8b\x87\xe8\x80\x85", 0, "\xe5\x8b\x87\xe8\x80\x85"},  // two Chinese characters
-      {"\xf0\x9f\x98\x80", 0, "\xf0\x9f\x98\x80"},  // one emoji: two 16-bit units
+      {"\xf0\x9f\x98\x80", 0, "\xf0\x9f\x98\x80"},                  // one emoji: two 16-bit units
       {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80", 38,
        ""},  // five emoji: ten units
-      {"\xe3\x80\x80" "Ab\xe3\x80\x80", 0, "Ab"},  // ideographic blanks are trimmed too
+      {"\xe3\x80\x80"
+       "Ab\xe3\x80\x80",
+       0, "Ab"},  // ideographic blanks are trimmed too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -167,7 +167,8 @@ TEST_F(DialogWindowTest, TheTouchAreaSpansTheLabelAndTheCallbackRunsOncePerClosi
   const int width = cell->mLabInfo->width() + DialogChoiceUI::kTouchPadding;
   EXPECT_GT(cell->mLabInfo->width(), 0);
   EXPECT_EQ(cell->mBoxCollider->size(), engine::Vector3(static_cast<float>(width), 60, 0));
-  EXPECT_EQ(cell->mBoxCollider->center(), engine::Vector3(static_cast<float>(width / 2 - 30), 0, 0));
+  EXPECT_EQ(cell->mBoxCollider->center(),
+            engine::Vector3(static_cast<float>(width / 2 - 30), 0, 0));
 
   TakeSounds();
   cell->OnClickChoice();
