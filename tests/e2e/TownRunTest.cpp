@@ -26,6 +26,8 @@ using engine::testing::TempFolder;
 
 constexpr auto kLimit = 90s;  // the sanitizer build is slow on a loaded machine
 const std::string kInTown = "[state] open MainWindow\n";
+// Today's sign-in has been claimed and its window closed: the map is the player's.
+const std::string kSigned = "[state] close SignWindow\n";
 // The start cell of the sample town and the third cell forward of it.
 const std::string kWalked = "[state] cell 3 12\n";
 
@@ -104,7 +106,9 @@ TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuit
 // Talking to a town NPC opens its dialog, an option sends its request, and the play screen's task
 // button opens the task log, which asks for the list.
 TEST_F(TownRunTest, ANewPlayerTalksToTheSmithHandsInATaskAndOpensTheTaskLog) {
-  const std::string kListed = "[state] recv sTaskQuery\n";
+  // The task log's own query was answered: its waiting window closes (the login's list comes
+  // without one).
+  const std::string kListed = "[state] close WaitForLoadingWindow\n";
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/npc-talk.txt");
@@ -132,7 +136,7 @@ TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheTownPlaysOn) {
   LocalServers servers(dir / "servers", {"--refuse-after-drop", "1"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect-walk.txt");
-  ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
+  ASSERT_TRUE(client->WaitForOut(kSigned, kLimit)) << client->out() << client->err();
   const std::size_t before = client->out().size();
   ASSERT_TRUE(servers.process().Signal(SIGUSR1));
 
@@ -160,7 +164,7 @@ TEST_F(TownRunTest, ThreeFailedReconnectionsReturnToTheLogin) {
   LocalServers servers(dir / "servers", {"--refuse-after-drop", "5"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect.txt");
-  ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
+  ASSERT_TRUE(client->WaitForOut(kSigned, kLimit)) << client->out() << client->err();
   const std::size_t before = client->out().size();
   ASSERT_TRUE(servers.process().Signal(SIGUSR1));
   const bool login = WaitAfter(*client, before, "[state] stage LoginStage\n");

@@ -153,7 +153,9 @@ bool QuestTables::SetState(const QuestState& st) {
 std::string QuestTables::Name() {
   SqlStatement s(db_, "SELECT name FROM players WHERE user_id = ?1;");
   s.Bind(1, userId_);
-  return s.Step() == SQLITE_ROW ? s.Text(0) : std::string();
+  const std::string name = s.Step() == SQLITE_ROW ? s.Text(0) : std::string();
+  // "0" is the wire's empty text: a team created without a name.
+  return name == "0" ? std::string() : name;
 }
 
 bool QuestTables::SetName(std::string_view name) {

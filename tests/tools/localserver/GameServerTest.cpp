@@ -177,8 +177,8 @@ TEST_F(GameServerTest, NewPlayerLogsInCreatesAndLoadsTheSampleTeam) {
   };
   EXPECT_EQ(user[0], userId);
   EXPECT_EQ(field("partnerID"), "1");
-  EXPECT_EQ(field("name"), "0");     // new players have no name: the client asks for one
-  EXPECT_EQ(field("vp"), "50");      // the global parameters' full vitality
+  EXPECT_EQ(field("name"), "0");  // new players have no name: the client asks for one
+  EXPECT_EQ(field("vp"), "50");   // the global parameters' full vitality
   EXPECT_EQ(field("lastTownSceneID"), "1");
   EXPECT_EQ(field("guides"), "0");
   // The lead partner has its row's abilities at level 1, numbered after its id; the other rows

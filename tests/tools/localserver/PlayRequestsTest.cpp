@@ -942,6 +942,8 @@ TEST_F(QuestRequestsTest, NamingIsFreeOnceAndARenameCostsMoney) {
                              "cRename"};
   for (const std::string& r : bad) EXPECT_TRUE(Ask(r).empty()) << r;
   EXPECT_TRUE(log.Contains("refused: not a name the rule allows"));
+  // The stand-in's nameless team, as it stores it: the wire's empty text.
+  EXPECT_TRUE(w.db->Write(User(), [](PlayerTables& t) { return QuestTables(t).SetName("0"); }));
   EXPECT_EQ(Ask("cRename Ayla"),
             std::vector<std::string>{"sUserAttr " + std::to_string(User()) + " name Ayla"});
   SetValue("money", 49);
