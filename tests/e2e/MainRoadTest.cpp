@@ -189,7 +189,8 @@ TEST_F(MainRoadTest, AMobWhoseFallTheServerDiedBeforeTakingStandsAgainAndFallsFo
     servers.process().Stop(SIGTERM, 10s);
     const std::string log = servers.process().err();
     EXPECT_NE(log.find("cKillMob 1 805371917 805371917 "), std::string::npos) << log;
-    EXPECT_NE(log.find("-> sKillMob,sItem\n"), std::string::npos) << log;
+    // The kill counts for the branch task that counts kills too.
+    EXPECT_NE(log.find("-> sKillMob,sItem,sTaskCount\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("refused"), std::string::npos) << log;
   }
 }
@@ -218,6 +219,10 @@ TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
   const std::string lines = WithoutBag(out);
   EXPECT_NE(lines.find("[state] recv sLoadUserEnd\n[state] open MainWindow\n",
                        lines.find("[state] open ConfirmWindow\n")),
+            std::string::npos)
+      << out;
+  // The server kept the claim it took: the reloaded bag holds today's award (two potions).
+  EXPECT_NE(out.find("[state] bag 2001 5\n", out.find("[state] open ConfirmWindow\n")),
             std::string::npos)
       << out;
   EXPECT_NE(log.find("#0 dropped on purpose after cSignAward"), std::string::npos) << log;

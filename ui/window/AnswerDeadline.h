@@ -11,7 +11,7 @@ namespace varnos {
 // thread only.
 class AnswerDeadline {
  public:
-  static constexpr float kDefaultSeconds = 15.0f;
+  static constexpr float kDefaultSeconds = 10.0f;
   // What the player is told when a wait ends unanswered.
   static constexpr std::int32_t kNoAnswerNotice = 1301;
 
