@@ -150,7 +150,7 @@ TEST_F(NpcServicesTest, EachOptionChecksItsConditionsThenSendsOrOpens) {
       {"done: its event starts", T::done, "3", nullptr, {}, {"cGameEvent 3"}, ""},
       {"done: no event row", T::done, "404", nullptr, {}, {}, ""},
       {"done: a parameter that is no number", T::done, "x", nullptr, {}, {}, ""},
-      {"partner (pending: the formation window)", T::partner, "", nullptr, {}, {}, ""},
+      {"partner: the formation", T::partner, "", nullptr, {}, {}, "FormationWindow"},
       {"shop (pending)", T::shop, "1", nullptr, {}, {}, ""},
       {"repair with the price in gold",
        T::repair,
@@ -263,8 +263,7 @@ TEST_F(NpcServicesTest, EachOptionChecksItsConditionsThenSendsOrOpens) {
 TEST_F(NpcServicesTest, TheOptionsOfWindowsNotBuiltYetLogAndEnd) {
   ASSERT_NE(npc, nullptr);
   for (auto [type, window] :
-       std::initializer_list<std::pair<T, const char*>>{{T::partner, "FormationWindow"},
-                                                        {T::shop, "ShopWindow"},
+       std::initializer_list<std::pair<T, const char*>>{{T::shop, "ShopWindow"},
                                                         {T::sell, "SellWindow"},
                                                         {T::science, "ScienceWindow"},
                                                         {T::bravetask, "BraveTaskWindow"},
