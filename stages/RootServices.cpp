@@ -9,8 +9,11 @@
 #include "data/save/GameDataBase.h"
 #include "data/tables/GameParamData.h"
 #include "data/team/IGameNotice.h"
+#include "features/commerce/CommerceFeature.h"
+#include "features/guide/GuideFeature.h"
 #include "features/items/ItemsFeature.h"
 #include "features/partners/PartnersFeature.h"
+#include "features/quests/QuestsFeature.h"
 #include "net/messages/CommentReq.h"
 #include "net/messages/HeartReq.h"
 #include "net/transport/HungUpGetReq.h"
@@ -63,6 +66,10 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   ItemsFeature::Install();
   // A property line's tap (on every screen) explains the property in the text window.
   PartnersFeature::Install();
+  // Tasks and game events; naming before the first town; NPC dialogs and their options.
+  QuestsFeature::Install();
+  CommerceFeature::Install();
+  GuideFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
   // The handbook joins them too; its unlock pop-up shows the entry of the id.

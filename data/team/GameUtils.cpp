@@ -22,7 +22,11 @@
 #include "data/tables/TextRows.h"
 #include "data/tables/TownRows.h"
 #include "data/team/CombinInfo.h"
+#include "data/team/GameEventInfo.h"
+#include "data/team/IBagCounts.h"
 #include "data/team/ICellList.h"
+#include "data/team/IGameNotice.h"
+#include "data/team/IGameRequests.h"
 #include "data/team/IGreyWidget.h"
 #include "data/team/ISoundPlayer.h"
 #include "data/team/IStageChanger.h"
@@ -544,11 +548,20 @@ std::optional<std::string> GameUtils::DialogStringInfo(const std::optional<std::
     if (n == "xuyuangold") return std::to_string(team->xuyuanGold());
     if (n == "dailytaskcount") return std::to_string(team->dailyTaskCount());
     if (n == "freedreamland")
-      return team->dreamland_count() != 0 ? std::string() : "(" + Text(119) + ")";
+      return team->dreamland_count() != 0 ? std::string() : "(" + EscapeMarkup(Text(119)) + ")";
   }
   if (n == "dailytaskmax" && GameParamData::Instance)
     return std::to_string(GameParamData::Instance->dailyTaskMax);
-  return n;
+  return EscapeMarkup(n);
+}
+
+void GameUtils::OnStartGameEvent(const GameEventInfo& info) {
+  if (info.hasFinish) return;
+  if (info.needItem() > 0 && IBagCounts::BagCount(info.needItem()) < info.needItemCount()) {
+    if (IGameNotice* notice = IGameNotice::current()) notice->ShowNotcie(kLackItemNotice, {});
+    return;
+  }
+  if (IGameRequests* requests = IGameRequests::current()) requests->SendGameEvent(info.eventID());
 }
 
 std::string GameUtils::GetColorFormatString(std::string_view text, const engine::Color& colour) {

@@ -33,6 +33,7 @@ class BagItemData;
 class BraveTaskData;
 class CombinInfo;
 class CombinUpData;
+class GameEventInfo;
 class ITallyBook;
 class MapData;
 class ResourcesData;
@@ -150,7 +151,14 @@ class GameUtils {
   static std::string GetSceneName(const MapData& map);
   static std::string GetBraveTaskDes(const BraveTaskData& task);
   static std::string GetCombinUpDes(const CombinUpData& upgrade);
-  // The placeholder handler of the NPC dialog texts; nullopt for a missing name.
+  // Starts a game event from an NPC dialog: nothing for a finished one; notice 1 while the bag
+  // holds fewer of the event's needed item than it needs; otherwise "cGameEvent" with its id.
+  // The event counts as finished only once the server says so.
+  static void OnStartGameEvent(const GameEventInfo& info);
+  static constexpr std::int32_t kLackItemNotice = 1;
+  // The placeholder handler of the NPC dialog texts; nullopt for a missing name. Texts that do
+  // not come from the team state (the free-dreamland text, an unknown name) have their markup
+  // made plain.
   static std::optional<std::string> DialogStringInfo(const std::optional<std::string>& name);
   static std::string GetColorFormatString(std::string_view text, const engine::Color& colour);
   // The entry's name (markup escaped) in its quality colour, then "x" and the count, which an

@@ -38,6 +38,16 @@ class IGameNotice {
   // Empties the queued resource toasts, voice-overs and unlock pop-ups.
   virtual void Clear() {}
 
+  // The current service's toast or confirmation; nothing without a service.
+  static void Notice(std::int32_t noticeId, const std::vector<std::string>& params = {}) {
+    if (IGameNotice* n = current()) n->ShowNotcie(noticeId, params);
+  }
+  static void Confirm(std::int32_t noticeId, std::function<void()> confirm,
+                      const std::vector<std::string>& formatArgs = {}) {
+    if (IGameNotice* n = current())
+      n->ShowConfrimWindow(noticeId, std::move(confirm), nullptr, formatArgs);
+  }
+
   // The current runtime's one, or nullptr.
   static IGameNotice* current() {
     IGameNotice* const* found = current_.find();

@@ -21,6 +21,8 @@ class IGameRequests {
   virtual void SendTeamOver() = 0;
   // "cQueryGameInfo", the tag alone; the answer arrives as the bus event GameInfo.
   virtual void SendQueryGameInfo() {}
+  // "cGameEvent" with a game-event id; the answer finishes the event.
+  virtual void SendGameEvent(std::int32_t /*eventId*/) {}
 
   // The current runtime's one, or nullptr.
   static IGameRequests* current() {

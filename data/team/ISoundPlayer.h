@@ -12,6 +12,8 @@ class ISoundPlayer {
  public:
   virtual ~ISoundPlayer() = default;
   virtual void PlaySound(std::string_view clipName, bool loop) = 0;
+  // Stops every looping play of the clip.
+  virtual void StopSound(std::string_view /*clipName*/) {}
 
   // The current runtime's one, or nullptr.
   static ISoundPlayer* current() {

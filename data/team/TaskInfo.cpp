@@ -6,6 +6,7 @@
 #include "core/text/SharesUtil.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/ItemRows.h"
+#include "data/team/GameUtils.h"
 #include "data/team/IBagCounts.h"
 #include "data/team/TeamManager.h"
 
@@ -65,7 +66,15 @@ std::optional<std::string> TaskInfo::GetDataString(const std::optional<std::stri
   if (*name == "itemname") {
     LoaderManager* loader = LoaderManager::Instance();
     auto item = loader ? loader->GetConfigData<BagItemData>(row_->conditionTarget) : nullptr;
-    return item ? LanguageManager::Instance().GetLanguage(item->nameLid) : std::string();
+    if (!item) {
+      // Once per record: the text is built again at every redraw.
+      if (!mLoggedMissingItem)
+        Debuger::LogError("TaskData " + std::to_string(row_->id) +
+                          " names the missing item id = " + std::to_string(row_->conditionTarget));
+      mLoggedMissingItem = true;
+      return std::string();
+    }
+    return GameUtils::EscapeMarkup(LanguageManager::Instance().GetLanguage(item->nameLid));
   }
   if (*name == "count") return std::to_string(row_->conditionCount);
   if (*name == "nowcount") return std::to_string(nowCount());

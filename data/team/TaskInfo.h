@@ -41,10 +41,12 @@ class TaskInfo {
   std::string desStr() const;
   std::string tipsStr() const;
   std::string conditionDesStr() const;
+  // "itemname" is the item's name with its markup made plain; "" (logged once) without the row.
   std::optional<std::string> GetDataString(const std::optional<std::string>& name) const;
 
  private:
   std::shared_ptr<const TaskData> row_;
+  mutable bool mLoggedMissingItem = false;
 };
 
 }  // namespace varnos

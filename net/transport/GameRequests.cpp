@@ -1,5 +1,6 @@
 #include "net/transport/GameRequests.h"
 
+#include "net/transport/GameEventReq.h"
 #include "net/transport/LocalSaveReq.h"
 #include "net/transport/NetworkManager.h"
 #include "net/transport/QueryGameInfoReq.h"
@@ -19,5 +20,11 @@ void GameRequests::SendTaskShowNpc(std::int32_t npcId) {
 void GameRequests::SendTeamOver() { network_.SendMsgToServer(Message::TeamOverReq()); }
 
 void GameRequests::SendQueryGameInfo() { network_.SendMsgToServer(Message::QueryGameInfoReq()); }
+
+void GameRequests::SendGameEvent(std::int32_t eventId) {
+  Message::GameEventReq req;
+  req.eventID = eventId;
+  network_.SendMsgToServer(req);
+}
 
 }  // namespace varnos

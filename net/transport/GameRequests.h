@@ -19,6 +19,7 @@ class GameRequests : public IGameRequests {
   void SendTaskShowNpc(std::int32_t npcId) override;
   void SendTeamOver() override;
   void SendQueryGameInfo() override;
+  void SendGameEvent(std::int32_t eventId) override;
 
  private:
   NetworkManager& network_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "net/transport/MsgMgr.h"
 #include "platform/base/Delegate.h"
 
 namespace varnos {
@@ -25,6 +26,12 @@ class MsgManager {
     Registrar(int order, void (*install)()) { AddRegistration(order, install); }
   };
   static void AddRegistration(int order, void (*install)());
+  // A step that registers one free handler of acknowledgement A:
+  //   const MsgManager::Registrar kTask(85, &MsgManager::Install<TaskAck, &OnTaskAck>);
+  template <class A, void (*handler)(A&)>
+  static void Install() {
+    Message::MsgMgr::Instance().RegisterMsgHandler<A>(handler);
+  }
   // Every step, in the order InitMsg runs them.
   static std::vector<Registration> Registrations();
 

@@ -77,6 +77,8 @@ void NetworkManager::CloseAfterSending(std::chrono::milliseconds limit) {
 }
 
 void NetworkManager::SendLine(std::string text, SendPath path) {
+  // A request whose fields could not travel serialises to nothing (logged by the request).
+  if (text.empty()) return;
   const std::int32_t value = CalcSerial(text);
   std::string line = std::move(text);
   line += ' ';

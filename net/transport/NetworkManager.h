@@ -74,8 +74,9 @@ class NetworkManager {
   void CloseAfterSending(std::chrono::milliseconds limit);
 
   // Sends a request: its line is queued on the pipe, logged (secret fields masked) and counted,
-  // also when the pipe drops it. Nothing without a pipe. A line too long for a frame is refused
-  // with a log line and not counted, so that the check values stay in step.
+  // also when the pipe drops it. Nothing without a pipe. A line too long for a frame, or a
+  // request whose text field holds a blank or a line break, is refused with a log line and not
+  // counted, so that the check values stay in step.
   template <class R>
   requires std::derived_from<R, Message::CSNetMsgBaseReq>
   void SendMsgToServer(const R& msgObj) {

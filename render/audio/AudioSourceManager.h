@@ -29,6 +29,9 @@ class AudioSourceManager final : public engine::Component, public ISoundPlayer {
 
   void Play(AudioLayer layer, const std::string& clipName, bool loop);
   void PlaySound(std::string_view clipName, bool loop) override;
+  void StopSound(std::string_view clipName) override {
+    Stop(AudioLayer::Sound, std::string(clipName));
+  }
   // An empty name changes nothing; a main track is remembered after the play request.
   void PlayBGM(const std::string& clipName, bool mainAudio, bool loop);
   // Effects: every loop of the clip stops (one-shots sound on). Music: see AudioBGM::Stop.

@@ -31,7 +31,7 @@ const std::string kDungeonEntry = "[state] cell 1 11\n";
 // The mob at (4,13) fell and its drop, one piece of item 3003, is in the bag.
 const std::string kDropInBag = "[state] bag 3003 1\n";
 // One of the three healing potions of the first quick-bar slot was drunk.
-const std::string kPotionDrunk = "[state] bag 2001 2\n";
+const std::string kPotionDrunk = "[state] bag 2001 4\n";
 
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
@@ -121,7 +121,8 @@ TEST_F(MainRoadTest, ANewPlayerGoesIntoTheDungeonAndKillsAMobAsTheExpectedLogSay
   EXPECT_EQ(Count(log, "-> sEnterMap"), 2u) << log;
   EXPECT_EQ(Count(log, "-> hit counted"), 2u) << log;
   EXPECT_NE(log.find("cKillMob 1 805371917 805371917 "), std::string::npos) << log;
-  EXPECT_NE(log.find("-> sKillMob,sItem\n"), std::string::npos) << log;
+  // The kill also counts for the branch task that counts kills.
+  EXPECT_NE(log.find("-> sKillMob,sItem,sTaskCount\n"), std::string::npos) << log;
   EXPECT_NE(log.find("-> sUseCombatItem,sItemAttr\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 }
@@ -146,7 +147,7 @@ TEST_F(MainRoadTest, AWarmStartReturnsToTheDungeonCellWithTheBagAndWithoutTheKil
       << warm;
   EXPECT_NE(warm.find(kInDungeon + "[state] cell 4 12\n[state] mobs 2\n"), std::string::npos)
       << warm;
-  for (const char* kind : {"[state] bag 2001 2\n", "[state] bag 2002 3\n", "[state] bag 3003 1\n"})
+  for (const char* kind : {"[state] bag 2001 4\n", "[state] bag 2002 3\n", "[state] bag 3003 1\n"})
     EXPECT_NE(warm.find(kind), std::string::npos) << kind << warm;
   EXPECT_EQ(warm.find("[state] map Scene1\n"), std::string::npos) << warm;
   servers.process().Stop(SIGTERM, 10s);
@@ -188,13 +189,16 @@ TEST_F(MainRoadTest, AMobWhoseFallTheServerDiedBeforeTakingStandsAgainAndFallsFo
     servers.process().Stop(SIGTERM, 10s);
     const std::string log = servers.process().err();
     EXPECT_NE(log.find("cKillMob 1 805371917 805371917 "), std::string::npos) << log;
-    EXPECT_NE(log.find("-> sKillMob,sItem\n"), std::string::npos) << log;
+    // The kill counts for the branch task that counts kills too.
+    EXPECT_NE(log.find("-> sKillMob,sItem,sTaskCount\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("refused"), std::string::npos) << log;
   }
 }
 
 TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
-  LocalServers servers(dir / "servers", {"--drop-on", "cTaskShowNpc"});
+  // Dropped after the town's first request, the sign-in claim: the answer the server wrote is
+  // not taken from a connection that has ended.
+  LocalServers servers(dir / "servers", {"--drop-on", "cSignAward"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/main-road-drop.txt");
   ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
@@ -202,7 +206,9 @@ TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
   // without the login stage.
   const bool back = WaitForCount(*client, kInTown, 2, kLimit);
   const int status = client->Stop(SIGTERM, 20s);
-  ASSERT_TRUE(back) << client->out() << client->err();
+  servers.process().Stop(SIGTERM, 10s);
+  const std::string log = servers.process().err();
+  ASSERT_TRUE(back) << client->out() << client->err() << log;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client->err();
   const std::string out = client->out();
   // One loss, one word: the offer, not the login screen's notice as well.
@@ -215,9 +221,11 @@ TEST_F(MainRoadTest, AConnectionTheServerDropsInTheTownIsTakenUpAgain) {
                        lines.find("[state] open ConfirmWindow\n")),
             std::string::npos)
       << out;
-  servers.process().Stop(SIGTERM, 10s);
-  const std::string log = servers.process().err();
-  EXPECT_NE(log.find("#0 dropped on purpose after cTaskShowNpc"), std::string::npos) << log;
+  // The server kept the claim it took: the reloaded bag holds today's award (two potions).
+  EXPECT_NE(out.find("[state] bag 2001 5\n", out.find("[state] open ConfirmWindow\n")),
+            std::string::npos)
+      << out;
+  EXPECT_NE(log.find("#0 dropped on purpose after cSignAward"), std::string::npos) << log;
   EXPECT_NE(log.find("#1 cLoadUser"), std::string::npos) << log;
 }
 
@@ -246,7 +254,8 @@ TEST_F(MainRoadTest, AConnectionDroppedInTheMiddleOfTheFightIsTakenUpAndTheMobFa
   EXPECT_NE(log.find("#0 cAttackHurt 1 "), std::string::npos) << log;
   EXPECT_NE(log.find("#0 dropped on purpose after cAttackHurt"), std::string::npos) << log;
   EXPECT_NE(log.find("#1 cKillMob 1 805371917 805371917 "), std::string::npos) << log;
-  EXPECT_NE(log.find("-> sKillMob,sItem\n"), std::string::npos) << log;
+  // The kill also counts for the branch task that counts kills.
+  EXPECT_NE(log.find("-> sKillMob,sItem,sTaskCount\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 }
 

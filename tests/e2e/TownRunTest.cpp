@@ -26,6 +26,8 @@ using engine::testing::TempFolder;
 
 constexpr auto kLimit = 90s;  // the sanitizer build is slow on a loaded machine
 const std::string kInTown = "[state] open MainWindow\n";
+// Today's sign-in has been claimed and its window closed: the map is the player's.
+const std::string kSigned = "[state] close SignWindow\n";
 // The start cell of the sample town and the third cell forward of it.
 const std::string kWalked = "[state] cell 3 12\n";
 
@@ -101,12 +103,40 @@ TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuit
       << servers.process().err();
 }
 
+// Talking to a town NPC opens its dialog, an option sends its request, and the play screen's task
+// button opens the task log, which asks for the list.
+TEST_F(TownRunTest, ANewPlayerTalksToTheSmithHandsInATaskAndOpensTheTaskLog) {
+  // The task log's own query was answered: its waiting window closes (the login's list comes
+  // without one).
+  const std::string kListed = "[state] close WaitForLoadingWindow\n";
+  LocalServers servers(dir / "servers");
+  ASSERT_TRUE(servers.ready()) << servers.process().err();
+  std::unique_ptr<ChildProcess> client = Client(servers, "input/npc-talk.txt");
+  const bool listed = client->WaitForOut(kListed, kLimit);
+  client->Stop(SIGTERM, 30s);
+  ASSERT_TRUE(listed) << client->out() << client->err();
+  const std::string got = StateLines(client->out(), kListed);
+  const std::string expectedFile = Source("expected/npc-talk.log");
+  if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
+    ASSERT_TRUE(engine::File::WriteAtomic(expectedFile, got));
+    GTEST_SKIP() << "rewrote " << expectedFile;
+  }
+  std::optional<std::string> expected = engine::File::ReadAll(expectedFile);
+  ASSERT_TRUE(expected) << "missing " << expectedFile << " (VARNOS_UPDATE_E2E=1 writes it)";
+  EXPECT_EQ(got, *expected);
+  // The server took the hand-in and refused nothing of the road.
+  servers.process().Stop(SIGTERM, 10s);
+  const std::string log = servers.process().err();
+  EXPECT_NE(log.find("-> sTaskFinish,"), std::string::npos) << log;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
 TEST_F(TownRunTest, ADroppedConnectionIsOfferedBackAndTheTownPlaysOn) {
   // After a drop the server refuses one reconnection, then takes the next.
   LocalServers servers(dir / "servers", {"--refuse-after-drop", "1"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect-walk.txt");
-  ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
+  ASSERT_TRUE(client->WaitForOut(kSigned, kLimit)) << client->out() << client->err();
   const std::size_t before = client->out().size();
   ASSERT_TRUE(servers.process().Signal(SIGUSR1));
 
@@ -134,7 +164,7 @@ TEST_F(TownRunTest, ThreeFailedReconnectionsReturnToTheLogin) {
   LocalServers servers(dir / "servers", {"--refuse-after-drop", "5"});
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/town-reconnect.txt");
-  ASSERT_TRUE(client->WaitForOut(kInTown, kLimit)) << client->out() << client->err();
+  ASSERT_TRUE(client->WaitForOut(kSigned, kLimit)) << client->out() << client->err();
   const std::size_t before = client->out().size();
   ASSERT_TRUE(servers.process().Signal(SIGUSR1));
   const bool login = WaitAfter(*client, before, "[state] stage LoginStage\n");

@@ -152,6 +152,7 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
       map->second.madeNpcs.push_back(
           MadeNpc{Korbane::GridMap::GetPoint(n.x, n.y), n.npcID, n.level});
     }
+  c.quests = QuestContent::Build(*config);
   auto ranks = LoaderManager::ReadTable<AbilityRankTable>(*config, &AbilityRankData::id);
   if (auto rows = LoaderManager::ReadTable<AbilityTable>(*config, &AbilityData::id);
       rows && ranks) {

@@ -11,6 +11,7 @@
 #include "platform/io/TcpSocket.h"
 #include "tools/localserver/Database.h"
 #include "tools/localserver/DropSwitch.h"
+#include "tools/localserver/QuestServices.h"
 #include "tools/localserver/RequestLog.h"
 #include "tools/localserver/ServerFrames.h"
 
@@ -198,7 +199,9 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    return player->LoadLines(now);
+    std::vector<std::string> lines = player->LoadLines(now);
+    if (context_.content) QuestServices::AddLoadLines(db, *context_.content, userId_, lines);
+    return lines;
   }
   if (!loaded_) {
     note = "before the user load, unanswered";

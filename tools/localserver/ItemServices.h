@@ -38,6 +38,12 @@ class ItemServices {
   // for that item or the target is not the player's. A town scroll names the town to enter.
   bool Use(PlayerTables& t, const BagItem& item, std::int64_t target, std::int32_t count,
            Lines& out, std::string& note, std::int32_t& townToEnter);
+  // Experience for a partner, with the levels it reaches (up to its cap) and their lines.
+  bool GainExp(PlayerTables& t, std::int64_t partner, std::int64_t amount, Lines& out,
+               std::string& note);
+  // A user value raised by `add` (bounded), with its "sUserAttr" line.
+  bool AddUserValue(PlayerTables& t, const char* column, const char* name, std::int64_t add,
+                    Lines& out);
 
  private:
   using Handler = Lines (ItemServices::*)(const Fields&, std::string&);
@@ -53,13 +59,6 @@ class ItemServices {
   static std::string SocketLine(PlayerTables& t, std::int64_t id, std::int32_t slot);
   Lines EquipWatch(const Fields& f, std::string& note);
   Lines RepairEquip(const Fields& f, std::string& note);
-
-  // Experience for a partner, with the levels it reaches (up to its cap) and their lines.
-  bool GainExp(PlayerTables& t, std::int64_t partner, std::int64_t amount, Lines& out,
-               std::string& note);
-  // A user value raised by `add` (bounded), with its "sUserAttr" line.
-  bool AddUserValue(PlayerTables& t, const char* column, const char* name, std::int64_t add,
-                    Lines& out);
 
   Database* db_;
   const GameContent* content_;

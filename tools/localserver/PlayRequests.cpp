@@ -9,6 +9,7 @@
 #include "tools/localserver/Database.h"
 #include "tools/localserver/GameContent.h"
 #include "tools/localserver/PlayerTables.h"
+#include "tools/localserver/QuestServices.h"
 #include "tools/localserver/RequestFields.h"
 
 namespace varnos::localserver {
@@ -50,10 +51,13 @@ std::int64_t ResourceKey(std::int32_t tileKey, std::int32_t resource) {
 }  // namespace
 
 PlayRequests::PlayRequests(Context context, std::int64_t userId)
-    : context_(context), userId_(userId), items_(context.db, context.content, userId) {}
+    : context_(context),
+      userId_(userId),
+      items_(context.db, context.content, userId),
+      quests_(context.db, context.content, userId) {}
 
 bool PlayRequests::Knows(std::string_view tag) {
-  return Handlers().contains(tag) || ItemServices::Knows(tag);
+  return Handlers().contains(tag) || ItemServices::Knows(tag) || QuestServices::Knows(tag);
 }
 
 const std::unordered_map<std::string_view, PlayRequests::Handler>& PlayRequests::Handlers() {
@@ -88,7 +92,6 @@ const std::unordered_map<std::string_view, PlayRequests::Handler>& PlayRequests:
       {"cQueryGameInfo", &PlayRequests::QueryGameInfo},
       {"cHungUpSet", &PlayRequests::HungUpSet},
       {"cHungUpGet", &PlayRequests::HungUpGet},
-      {"cTaskShowNpc", &PlayRequests::TaskShowNpc},
       {"cFormation", &PlayRequests::Formation},
       {"cPartnerAwake", &PlayRequests::PartnerAwake}};
   return kHandlers;
@@ -99,7 +102,8 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                                               std::string& note) {
   auto it = Handlers().find(tag);
   const bool service = ItemServices::Knows(tag);
-  if (it == Handlers().end() && !service) {
+  const bool quest = QuestServices::Knows(tag);
+  if (it == Handlers().end() && !service && !quest) {
     note = "unknown request, unanswered";
     return {};
   }
@@ -116,12 +120,14 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
       return true;
     });
   }
+  if (quest && !QuestServices::NeedsMap(tag)) return quests_.Answer(tag, fields, note, mapId_);
   // Everything but the map entry happens on the map entered.
   if (tag != "cEnterMap" && !context_.content->MapById(mapId_)) {
     note = "no map entered yet, refused";
     return {};
   }
   if (service) return items_.Answer(tag, fields, note);
+  if (quest) return quests_.Answer(tag, fields, note, mapId_);
   return (this->*(it->second))(fields, note);
 }
 
@@ -277,13 +283,6 @@ PlayRequests::Lines PlayRequests::HungUpGet(const Fields& f, std::string& note) 
   return {"sHungUpGet " + std::to_string(seconds) + " 0"};
 }
 
-PlayRequests::Lines PlayRequests::TaskShowNpc(const Fields& f, std::string& note) {
-  std::int32_t npc = 0;
-  // The answer names an NPC with a task to give; the stand-in hands out no tasks.
-  note = Parse(f, npc) ? "no task to give" : kMalformed;
-  return {};
-}
-
 PlayRequests::Lines PlayRequests::CancelAutoFishing(const Fields& f, std::string& note) {
   // The server runs no automatic fishing of its own: nothing to stop or keep.
   note = f.empty() ? "automatic fishing stopped" : kMalformed;
@@ -407,7 +406,8 @@ PlayRequests::Lines PlayRequests::KillMob(const Fields& f, std::string& note) {
     }
     out.push_back("sKillMob " + std::to_string(configId) + " " + std::to_string(hashId));
     const std::int32_t drop = content.MobDrop(configId);
-    return drop == 0 || BagLines::Give(*context_.content, t, drop, 1, out);
+    return (drop == 0 || BagLines::Give(*context_.content, t, drop, 1, out)) &&
+           QuestServices::OnKill(t, content, configId, out);
   });
   if (!written) {
     if (note.empty()) note = kNotStored;

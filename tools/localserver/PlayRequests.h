@@ -8,6 +8,7 @@
 
 #include "tools/localserver/GameContent.h"
 #include "tools/localserver/ItemServices.h"
+#include "tools/localserver/QuestServices.h"
 
 namespace varnos::localserver {
 
@@ -77,7 +78,6 @@ class PlayRequests {
   // Going idle and coming back; no hang-up spots are chosen, so an idle spell earns nothing.
   Lines HungUpSet(const Fields& f, std::string& note);
   Lines HungUpGet(const Fields& f, std::string& note);
-  Lines TaskShowNpc(const Fields& f, std::string& note);
   Lines CancelAutoFishing(const Fields& f, std::string& note);
   // The formation and awakenings (PartnerRequests.cpp).
   Lines Formation(const Fields& f, std::string& note);
@@ -104,6 +104,7 @@ class PlayRequests {
   Context context_;
   std::int64_t userId_;
   ItemServices items_;
+  QuestServices quests_;
   // The map the player is on and its instance, once a map was entered on this connection.
   std::int32_t mapId_ = 0;
   std::int64_t instance_ = 0;

@@ -59,6 +59,8 @@ class PlayerTables {
   PlayerTables(sqlite3* db, std::int64_t userId) : db_(db), userId_(userId) {}
 
   std::int64_t userId() const { return userId_; }
+  // The open database, for the tables of other features inside the same transaction.
+  sqlite3* handle() const { return db_; }
   static const char* Schema();
 
   // Map state. Mark is true when the fact is new.

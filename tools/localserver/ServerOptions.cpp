@@ -44,8 +44,8 @@ const char* ServerOptions::Usage() {
          "  --refuse-after-drop N\n"
          "                   after a drop, close the next N game connections at once\n"
          "  --player-name NAME\n"
-         "                   the team name of new players (default Hero; 0 for none, so\n"
-         "                   that the client asks for one)\n";
+         "                   the team name of new players (default 0: none, so that the\n"
+         "                   client asks for one before the first town)\n";
 }
 
 int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& out) {

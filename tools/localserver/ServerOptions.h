@@ -28,7 +28,7 @@ struct ServerOptions {
   std::string dieOn;
   // The team name of new players; "0" (the wire's empty text): none, the client asks the
   // player for one.
-  std::string playerName = "Hero";
+  std::string playerName = "0";
   int refuseAfterDrop = 0;
   // A game session that sends nothing for this long is closed (a setting, not an option).
   std::chrono::milliseconds sessionIdleLimit{std::chrono::seconds(60)};

@@ -79,7 +79,9 @@ void MyWindow::OpenWindow(bool brecovery) {
   ++mOpenCount;
   mbRecovery = brecovery;
   TryOpenWindow();
-  if (!mHasRegisterEvent) {
+  // A window that closed itself while opening (its opening hook found nothing to show) keeps
+  // no subscriptions: its close has already run.
+  if (!mHasRegisterEvent && mHasOpen) {
     mHasRegisterEvent = true;
     OnRegisterEvent();
   }

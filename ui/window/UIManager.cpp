@@ -109,6 +109,8 @@ MyWindow* UIManager::CreateWindow(std::string_view winName) {
   auto* window = instance->GetComponent<MyWindow>();
   if (!window) {
     Debuger::LogError("Can not find the Component = " + name);
+    // Left in place it would cover the screen and take every touch.
+    engine::Object::Destroy(instance);
     return nullptr;
   }
   window->actionOpen += MyWindow::WindowAction::Handler(this, &UIManager::OnWndOpen);

@@ -426,6 +426,11 @@ TEST_F(LoginMessagesTest, TheLoginRoadAgainstTheStandInServer) {
   rank.id = 1;
   Load<AbilityTable>(abilities);
   Load<AbilityRankTable>({rank});
+  // And its first main and branch tasks, listed with the load.
+  TaskData mainTask, branchTask;
+  mainTask.id = 1;
+  branchTask.id = 5;
+  Load<TaskTable>({mainTask, branchTask});
 
   Connect(local.gamePort());
   MainGame::SetGameServerID("guest-road");

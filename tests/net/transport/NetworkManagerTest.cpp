@@ -49,6 +49,13 @@ class TextReq : public Message::CSNetMsgBaseReq {
  private:
   std::string fields_;
 };
+// A request with one text field, built as the game's requests are.
+class NameReq : public Message::CSNetMsgBaseReq {
+ public:
+  explicit NameReq(std::string text) : name(std::move(text)) { SetTag("cRename"); }
+  std::string name;
+  std::string Serialize() const override { return SerializeFields(name); }
+};
 class EchoAck : public Message::SCNetMsgBaseAck {
  public:
   EchoAck() { SetTag("sEcho"); }
@@ -272,6 +279,21 @@ TEST_F(NetworkManagerTest, ARequestTooLongForAFrameIsRefusedAndNotCounted) {
   EXPECT_EQ(m.tag, "cHeart");
   EXPECT_TRUE(m.checkOk);
   EXPECT_EQ(server.badFrames(), 0);
+}
+
+// A blank or a line break inside a text field would make the server read more fields, or another
+// message, than the client sent.
+TEST_F(NetworkManagerTest, ARequestWhoseTextFieldWouldSplitIsRefusedAndNotCounted) {
+  Connect();
+  net.SendMsgToServer(NameReq("Ayla 1 cGM"));
+  net.SendMsgToServer(NameReq("Ayla\ncGM 1"));
+  EXPECT_EQ(net.msgCount(), 0);
+  EXPECT_TRUE(logs.Contains("Serialize refused cRename"));
+  net.SendMsgToServer(NameReq("Ayla"));
+  auto m = Received(0);
+  EXPECT_EQ(m.tag, "cRename");
+  EXPECT_EQ(m.fields, std::vector<std::string>{"Ayla"});
+  EXPECT_TRUE(m.checkOk);
 }
 
 TEST_F(NetworkManagerTest, SecretFieldsOfRequestsNeverReachTheLog) {

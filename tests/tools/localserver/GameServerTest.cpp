@@ -177,8 +177,8 @@ TEST_F(GameServerTest, NewPlayerLogsInCreatesAndLoadsTheSampleTeam) {
   };
   EXPECT_EQ(user[0], userId);
   EXPECT_EQ(field("partnerID"), "1");
-  EXPECT_EQ(field("name"), "Hero");  // the default name of new players
-  EXPECT_EQ(field("vp"), "50");      // the global parameters' full vitality
+  EXPECT_EQ(field("name"), "0");  // new players have no name: the client asks for one
+  EXPECT_EQ(field("vp"), "50");   // the global parameters' full vitality
   EXPECT_EQ(field("lastTownSceneID"), "1");
   EXPECT_EQ(field("guides"), "0");
   // The lead partner has its row's abilities at level 1, numbered after its id; the other rows
@@ -327,7 +327,8 @@ TEST_F(GameServerTest, TheUserLoadIsOneCompressedFrame) {
   auto load = raw.ReadFrame();
   ASSERT_TRUE(load);
   EXPECT_TRUE(load->second);
-  ASSERT_EQ(load->first.size(), 12u);
+  // The records, the task list and the five quest attributes, the end.
+  ASSERT_EQ(load->first.size(), 18u);
   EXPECT_TRUE(load->first.front().starts_with("sUser "));
   EXPECT_TRUE(load->first.back().starts_with("sLoadUserEnd "));
 }

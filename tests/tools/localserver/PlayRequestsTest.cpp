@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -15,6 +16,8 @@
 #include "tools/localserver/GameSession.h"
 #include "tools/localserver/PlayRequests.h"
 #include "tools/localserver/PlayerTables.h"
+#include "tools/localserver/QuestServices.h"
+#include "tools/localserver/QuestTables.h"
 #include "tools/localserver/RequestFields.h"
 #include "tools/localserver/SampleTeam.h"
 
@@ -239,7 +242,8 @@ TEST_F(PlayRequestsTest, WhatHappensInTheDungeonIsKeptAndHandedBackOnTheNextEntr
   };
   const Step steps[] = {
       {"cKillMob 3 " + std::string(kMob3) + " " + kMob3,
-       {"sKillMob 3 " + std::string(kMob3), "sItem *,3003,1,0,0,0"}},
+       // The kill counts for the branch task that counts kills.
+       {"sKillMob 3 " + std::string(kMob3), "sItem *,3003,1,0,0,0", "sTaskCount * 1"}},
       {"cTileArea 1 2 17", {"sTileArea 1 2 17"}},
       {"cMapTileArea 1", {"sMapTileArea 1"}},
       {"cMapTileArea 1", {"sMapTileArea 1"}},  // a repeat still ends the client's wait
@@ -709,7 +713,7 @@ TEST_F(PlayRequestsTest, ClaimsThatDoNotHoldAreRefusedAndLogged) {
         "sChangePartner"}},
       {"cParterDie 1", {}},
       {"cChangePartner 1", {"sChangePartner"}},  // down
-      {"cTaskShowNpc 1", {}},                    // no tasks are handed out
+      {"cTaskShowNpc 2", {}},                    // an NPC with no task to give
   };
   for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
   EXPECT_TRUE(log.Contains("no map entered yet, refused"));
@@ -786,6 +790,213 @@ TEST_F(PlayRequestsTest, CraftingAbilitiesEquipmentAndTheQuickBarChangeTheBag) {
   EXPECT_EQ(PlayWorld::Line(load, "sLoadCombin").at(1), "1,2,3,1,10,1,0");
   EXPECT_NE(PlayWorld::Line(load, "sLoadPartner").at(1).find("&101,1,2;102,2,1&"),
             std::string::npos);
+}
+
+// ---- tasks, game events, the newbie chain, sign-in, naming and the town's services ----------
+
+class QuestRequestsTest : public PlayRequestsTest {
+ protected:
+  std::int64_t User() { return w.db->UserOf(w.accountId); }
+  void SetValue(const char* column, std::int64_t value) {
+    EXPECT_TRUE(
+        w.db->Write(User(), [&](PlayerTables& t) { return t.SetUserValue(column, value); }));
+  }
+  std::string Attr(const std::string& name, std::int64_t value) {
+    return "sUserAttr " + std::to_string(User()) + " " + name + " " + std::to_string(value);
+  }
+  static bool Has(const std::vector<std::string>& answer, const std::string& line) {
+    return std::find(answer.begin(), answer.end(), line) != answer.end();
+  }
+  // Whether the answer puts something in the bag (a new item or a new count).
+  static bool Gives(const std::vector<std::string>& answer) {
+    return std::any_of(answer.begin(), answer.end(),
+                       [](const std::string& l) { return l.starts_with("sItem"); });
+  }
+  // The instance id of the held task of that row in an "sTaskQuery" answer, "" for none.
+  std::string TaskId(std::int32_t row) {
+    for (const std::string& r : Split(PlayWorld::Line(Ask("cTaskQuery"), "sTaskQuery").at(1), '|'))
+      if (r != "0" && Split(r, ',').at(1) == std::to_string(row)) return Split(r, ',')[0];
+    return "";
+  }
+};
+
+TEST_F(QuestRequestsTest, TheLoadCarriesTheQuestStateAndANewPlayerHoldsItsFirstTasks) {
+  EXPECT_TRUE(Has(load, "sLoadGameEvent 0"));
+  for (const auto& [name, value] :
+       std::initializer_list<std::pair<const char*, int>>{{"sign_day", 0},
+                                                          {"sign_award", 0},
+                                                          {"newbie_task", 1},
+                                                          {"newbie_task_award", 1},
+                                                          {"daily_task_count", 0}})
+    EXPECT_TRUE(Has(load, Attr(name, value))) << name;
+  EXPECT_TRUE(load.back().starts_with("sLoadUserEnd "));
+  // New players are nameless: the client asks for a name before the first town.
+  EXPECT_EQ(PlayWorld::Line(load, "sUser").at(5), "0");
+  // The first main task and the branch task that counts kills, listed with the load.
+  auto tasks = PlayWorld::Line(load, "sTaskQuery");
+  ASSERT_EQ(tasks.size(), 2u);
+  auto records = Split(tasks[1], '|');
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Split(records[0], ',').at(1), "1");
+  EXPECT_EQ(Split(records[1], ',').at(1), "5");
+  Enter("Scene1");
+  EXPECT_EQ(PlayWorld::Line(Ask("cTaskQuery"), "sTaskQuery"), tasks);
+}
+
+TEST_F(QuestRequestsTest, HandingInTasksChecksTheirConditionsAndMovesTheStoryOn) {
+  Enter("Scene1");
+  LogCapture log;
+  const std::string first = TaskId(1);
+  auto done = Ask("cTaskSubmit 1");
+  EXPECT_EQ(done.at(0), "sTaskFinish " + first);
+  EXPECT_TRUE(Has(done, Attr("gold", 1100)));
+  EXPECT_TRUE(Gives(done));  // the reward's items
+  // The main story's next task comes with it.
+  auto next = PlayWorld::Line(done, "sTask");
+  ASSERT_EQ(next.size(), 2u);
+  EXPECT_EQ(Split(next[1], ',').at(1), "4");
+  EXPECT_EQ(TaskId(1), "");
+  EXPECT_TRUE(Ask("cTaskSubmit 1").empty());
+  EXPECT_TRUE(log.Contains("refused: the player holds no task of that row"));
+  // A kill counts for the branch task that counts kills; once reached it can be handed in.
+  EXPECT_TRUE(Ask("cTaskSubmit 5").empty());
+  EXPECT_TRUE(log.Contains("refused: the task's count is not reached"));
+  const std::string instance = ToDungeon();
+  auto kill = Ask("cKillMob 3 1 " + std::string(kMob3));
+  EXPECT_TRUE(Has(kill, "sTaskCount " + TaskId(5) + " 1"));
+  EXPECT_EQ(Ask("cTaskSubmit 5").at(0).substr(0, 12), "sTaskFinish ");
+  // A combat-value task is taken on the client's word.
+  EXPECT_EQ(Ask("cTaskSubmit 4").at(0).substr(0, 12), "sTaskFinish ");
+  EXPECT_TRUE(log.Contains("combat value taken on the client's word"));
+  for (const char* bad : {"cTaskSubmit", "cTaskSubmit x", "cTaskSubmit -1"})
+    EXPECT_TRUE(Ask(bad).empty()) << bad;
+}
+
+TEST_F(QuestRequestsTest, TheDailyTaskAndTheMarkersOfNpcsWithTasksToGive) {
+  Enter("Scene1");
+  LogCapture log;
+  // NPC 1 gives the daily task; its main task is held already.
+  EXPECT_EQ(Ask("cTaskShowNpc 1"), std::vector<std::string>{"sTaskShowNpc 1"});
+  EXPECT_TRUE(Ask("cTaskShowNpc 2").empty());
+  auto daily = PlayWorld::Line(Ask("cTaskAccept 0"), "sTask");
+  ASSERT_EQ(daily.size(), 2u);
+  EXPECT_EQ(Split(daily[1], ',').at(1), "3");
+  EXPECT_TRUE(Ask("cTaskAccept 0").empty());
+  EXPECT_TRUE(log.Contains("refused: a daily task is held already"));
+  EXPECT_TRUE(Ask("cTaskShowNpc 1").empty());
+  // Its game events are not finished.
+  EXPECT_TRUE(Ask("cTaskSubmit 3").empty());
+  EXPECT_TRUE(log.Contains("refused: its game events are not all finished"));
+  EXPECT_TRUE(Ask("cTaskAccept 1").empty());
+}
+
+TEST_F(QuestRequestsTest, GameEventsFollowTheirRowsAndFinishOnce) {
+  Enter("Scene1");
+  LogCapture log;
+  // The first event asks for another lead partner; the second follows the first.
+  EXPECT_TRUE(Ask("cGameEvent 1").empty());
+  EXPECT_TRUE(log.Contains("refused: another partner must lead"));
+  EXPECT_TRUE(Ask("cGameEvent 2").empty());
+  EXPECT_TRUE(log.Contains("refused: the event it follows is not finished"));
+  EXPECT_TRUE(Ask("cGameEvent 404").empty());
+  auto story = Ask("cGameEvent 1001");
+  EXPECT_EQ(story.at(0), "sGameEvent 1001");
+  EXPECT_TRUE(Ask("cGameEvent 1001").empty());
+  EXPECT_TRUE(log.Contains("refused: the event is finished already"));
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_TRUE(Has(load, "sLoadGameEvent 1001"));
+}
+
+TEST_F(QuestRequestsTest, TheNewbieChainAndTheDailySignIn) {
+  Enter("Scene1");
+  auto first = Ask("cNewBieTaskReward");
+  EXPECT_TRUE(Has(first, Attr("newbie_task", 2)));
+  EXPECT_TRUE(Has(first, Attr("newbie_task_award", 1)));
+  Ask("cNewBieTaskReward");
+  auto last = Ask("cNewBieTaskReward");
+  EXPECT_TRUE(Has(last, Attr("newbie_task", 0)));
+  EXPECT_TRUE(Ask("cNewBieTaskReward").empty());
+
+  auto signed_ = Ask("cSignAward");
+  EXPECT_TRUE(Has(signed_, Attr("sign_award", 1)));
+  EXPECT_TRUE(Gives(signed_));  // day 1's item
+  EXPECT_TRUE(Ask("cSignAward").empty());
+  // On the next day the claimed day counts as signed and today's award is open again.
+  EXPECT_TRUE(w.db->Write(User(), [](PlayerTables& t) {
+    QuestTables q(t);
+    auto st = q.State(QuestServices::Today());
+    st->signDate -= 1;
+    return q.SetState(*st);
+  }));
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_TRUE(Has(load, Attr("sign_day", 1)));
+  EXPECT_TRUE(Has(load, Attr("sign_award", 0)));
+}
+
+TEST_F(QuestRequestsTest, NamingIsFreeOnceAndARenameCostsMoney) {
+  LogCapture log;
+  // Before any map: the first town waits for the name.
+  const std::string bad[] = {"cRename A", "cRename ABCDEFGHI", "cRename xGMx", "cRename Ab!",
+                             "cRename"};
+  for (const std::string& r : bad) EXPECT_TRUE(Ask(r).empty()) << r;
+  EXPECT_TRUE(log.Contains("refused: not a name the rule allows"));
+  // The stand-in's nameless team, as it stores it: the wire's empty text.
+  EXPECT_TRUE(w.db->Write(User(), [](PlayerTables& t) { return QuestTables(t).SetName("0"); }));
+  EXPECT_EQ(Ask("cRename Ayla"),
+            std::vector<std::string>{"sUserAttr " + std::to_string(User()) + " name Ayla"});
+  SetValue("money", 49);
+  EXPECT_TRUE(Ask("cRename Borin").empty());
+  EXPECT_TRUE(log.Contains("refused: a rename costs more money than the player has"));
+  SetValue("money", 60);
+  EXPECT_EQ(Ask("cRename Borin"),
+            (std::vector<std::string>{Attr("money", 10),
+                                      "sUserAttr " + std::to_string(User()) + " name Borin"}));
+  session = w.Connect();
+  load = w.LogIn(*session);
+  EXPECT_EQ(PlayWorld::Line(load, "sUser").at(5), "Borin");
+}
+
+TEST_F(QuestRequestsTest, TheTownsServicesAreAnsweredOnceTheirPriceIsPaid) {
+  Enter("Scene1");
+  LogCapture log;
+  // NPC 1 stands at (2, 13) of the town (its layout's tile key).
+  EXPECT_EQ(Ask("cPlayGame 8801 2 13 1"), std::vector<std::string>{"sPlayGame 8801 2 13 1"});
+  EXPECT_TRUE(Ask("cPlayGame 8801 3 13 1").empty());
+  EXPECT_TRUE(log.Contains("refused: no such NPC at that cell"));
+  EXPECT_TRUE(Ask("cPlayGame 5 2 13 1").empty());  // a shop option is no game
+  // The card game costs one 3001.
+  EXPECT_TRUE(Ask("cPlayGame 13 2 13 1").empty());
+  EXPECT_TRUE(log.Contains("refused: the materials are not in the bag"));
+  Put(3001, 1);
+  EXPECT_FALSE(PlayWorld::Line(Ask("cPlayGame 13 2 13 1"), "sPlayGame").empty());
+  EXPECT_EQ(Ask("cQiDao"), std::vector<std::string>{"sQiDao 0"});
+  EXPECT_TRUE(Has(Ask("cPartnerSleep"), "sPartnerSleep"));
+  SetValue("gold", 0);
+  EXPECT_TRUE(Ask("cPartnerSleep").empty());
+  EXPECT_TRUE(Ask("cXuYuan").empty());
+  EXPECT_TRUE(log.Contains("refused: no wish left"));
+  SetValue("wish_count", 1);
+  EXPECT_TRUE(Ask("cXuYuan").empty());
+  SetValue("gold", 500);
+  auto wish = PlayWorld::Line(Ask("cXuYuan"), "sXuYuan");
+  ASSERT_EQ(wish.size(), 3u);
+  EXPECT_TRUE(wish[1] == "0" || wish[1] == "1" || wish[1] == "2") << wish[1];
+  EXPECT_TRUE(Ask("cXuYuan").empty());
+  EXPECT_TRUE(Ask("cNineHelp").empty());
+  SetValue("money", 10);
+  EXPECT_TRUE(Has(Ask("cNineHelp"), "sNineHelp"));
+  // The lead partner lacks the talk contest's mana.
+  EXPECT_TRUE(Ask("cTalkBurst 1 2 13").empty());
+  EXPECT_TRUE(log.Contains("refused: the lead partner lacks the mana"));
+  EXPECT_TRUE(w.db->Write(
+      User(), [](PlayerTables& t) { return t.SetPartnerValue(t.PartnerOfRow(1), "mp", 40); }));
+  auto talk = PlayWorld::Line(Ask("cTalkBurst 1 2 13"), "sTalkBurst");
+  ASSERT_EQ(talk.size(), 6u);
+  EXPECT_EQ(talk[4], "1,2");
+  EXPECT_TRUE(Ask("cTalkBurstReslut 1 1").empty());
+  EXPECT_TRUE(Ask("cGameReslut 11 1").empty());
 }
 
 }  // namespace

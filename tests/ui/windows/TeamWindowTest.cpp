@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameSetting.h"
@@ -283,6 +284,12 @@ TEST_F(TeamWindowTest, ButtonsLeadToTheirWindowsAndTipsExplainThePools) {
   for (const Case& c : cases) {
     world.errors.clear();
     tap(c.button);
+    if (std::string_view(c.window) == "NameInputWindow") {
+      // Its template is packed, its class is the commerce feature's, above this library.
+      ASSERT_FALSE(world.errors.empty()) << c.button;
+      EXPECT_EQ(world.errors.back(), "Can not find the Component = NameInputWindow");
+      continue;
+    }
     EXPECT_EQ(world.errors,
               std::vector<std::string>{std::string("Can not find the path = ") + c.window})
         << c.button;
