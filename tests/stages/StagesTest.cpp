@@ -529,8 +529,9 @@ TEST_F(SdkWiringTest, PurchasesLeftUnverifiedAreSentAgainWhenTheFirstUserLoadEnd
   engine::IapSDK::AddPurchaseTransaction({"t2", "", "", Result::none, 0});
   engine::IapSDK::AddPurchaseTransaction({"t3", "receipt3", "p3", Result::pass, 0});
   std::vector<std::string> verified;
-  iap->onRequstVerify.Add(
-      [&verified](const std::string& id, const std::string&) { verified.push_back(id); });
+  engine::IapSDK::requstVerify = [&verified](const std::string& id, const std::string&) {
+    verified.push_back(id);
+  };
   engine::testing::LogCapture quiet;
   Message::LoadUserEndAck end;
   LoginMessages::Instance().OnLoadUserEndAck(end);
