@@ -157,7 +157,7 @@ struct World {
     for (const char* name : {"Town1", "SceneDataManager"})
       paths.push_back(varnos::GameDataBase::clearChacePath() +
                       varnos::GameDataBase::GetHashKey(name, true) + ".data");
-    paths.push_back(varnos::GameDataBase::dontClearChacePath() +
+    paths.push_back(varnos::GameDataBase::GetPath(varnos::GameDataBase::purchaseCanClear) +
                     varnos::GameDataBase::GetHashKey("IapManager", true) + ".data");
     return paths;
   }

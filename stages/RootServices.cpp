@@ -9,6 +9,7 @@
 #include "data/save/GameDataBase.h"
 #include "data/tables/GameParamData.h"
 #include "data/team/IGameNotice.h"
+#include "features/commerce/CommerceFeature.h"
 #include "features/items/ItemsFeature.h"
 #include "features/partners/PartnersFeature.h"
 #include "net/messages/CommentReq.h"
@@ -65,6 +66,8 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   PartnersFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
+  // Shops, purchases and adverts join them; the save keeps the waiting purchases.
+  CommerceFeature::Install();
   // The handbook joins them too; its unlock pop-up shows the entry of the id.
   HandbookManager::Register();
   // The team state and the stages reach the notice service through its seam from the start.

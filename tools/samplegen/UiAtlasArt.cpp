@@ -138,9 +138,19 @@ UiAtlasArt::Kind UiAtlasArt::KindOf(std::string_view spriteName) {
   return Kind::kPanel;
 }
 
-void UiAtlasArt::Paint(Canvas& canvas, const Rect& r, std::string_view spriteName) {
+std::optional<UiAtlasArt::Kind> UiAtlasArt::KindNamed(std::string_view paint) {
+  static constexpr std::pair<std::string_view, Kind> kNames[] = {
+      {"panel", Kind::kPanel}, {"button", Kind::kButton}, {"mask", Kind::kMask},
+      {"dot", Kind::kDot},     {"icon", Kind::kIcon},     {"frame", Kind::kFrame}};
+  for (const auto& [name, kind] : kNames)
+    if (name == paint) return kind;
+  return std::nullopt;
+}
+
+void UiAtlasArt::Paint(Canvas& canvas, const Rect& r, std::string_view spriteName,
+                       std::optional<Kind> kind) {
   canvas.Fill(r.x, r.y, r.width, r.height, {0, 0, 0, 0});
-  switch (KindOf(spriteName)) {
+  switch (kind.value_or(KindOf(spriteName))) {
     case Kind::kMask:
       canvas.Fill(r.x, r.y, r.width, r.height, {255, 255, 255, 255});
       break;
@@ -204,7 +214,12 @@ bool UiAtlasArt::WriteRecord(const std::filesystem::path& resources,
     return true;
   }
   const auto& sprites = j.value("sprites", nlohmann::json::array());
-  std::vector<std::pair<std::string, Rect>> rects;
+  struct Sprite {
+    std::string name;
+    Rect rect;
+    std::optional<Kind> kind;
+  };
+  std::vector<Sprite> rects;
   int right = 1, bottom = 1;
   for (const auto& s : sprites) {
     if (!s.is_object()) continue;
@@ -216,7 +231,7 @@ bool UiAtlasArt::WriteRecord(const std::filesystem::path& resources,
       continue;  // the atlas loader reports these
     right = std::max(right, r.x + r.width);
     bottom = std::max(bottom, r.y + r.height);
-    rects.emplace_back(s.value("name", std::string()), r);
+    rects.push_back({s.value("name", std::string()), r, KindNamed(s.value("paint", std::string()))});
   }
   // Without a size in the record, the smallest power of two that holds every sprite.
   auto fit = [](int least) {
@@ -232,7 +247,7 @@ bool UiAtlasArt::WriteRecord(const std::filesystem::path& resources,
     return true;
   }
   Canvas canvas(width, height);
-  for (const auto& [name, r] : rects) Paint(canvas, r, name);
+  for (const Sprite& sprite : rects) Paint(canvas, sprite.rect, sprite.name, sprite.kind);
   std::filesystem::path file = resources / (texture + ".png");
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ TEST_F(PackedUiAtlases, EveryRecordDrawsFromATextureOfItsSizeShowingWhatItsSprit
     EXPECT_EQ(texture->width(), record.value("textureWidth", 0)) << name;
     EXPECT_EQ(texture->height(), record.value("textureHeight", 0)) << name;
 
+    // What each sprite is painted as: what its record says, else what its name says.
+    std::map<std::string, std::string> paints;
+    for (const auto& sprite : record.value("sprites", nlohmann::json::array()))
+      paints[sprite.value("name", std::string())] = sprite.value("paint", std::string());
     std::vector<engine::Color32> icons;
     for (const std::string& spriteName : atlas->GetListOfSprites()) {
       const auto& s = *atlas->GetSprite(spriteName);
@@ -91,7 +96,7 @@ TEST_F(PackedUiAtlases, EveryRecordDrawsFromATextureOfItsSizeShowingWhatItsSprit
       };
       const engine::Color32 centre = at(s.width / 2, s.height / 2);
       SCOPED_TRACE(name + ":" + spriteName);
-      switch (UiAtlasArt::KindOf(spriteName)) {
+      switch (UiAtlasArt::KindNamed(paints[spriteName]).value_or(UiAtlasArt::KindOf(spriteName))) {
         case Kind::kPanel: {
           // Dark inside, with a lighter edge.
           EXPECT_LT(Luma(centre), 70);

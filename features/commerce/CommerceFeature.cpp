@@ -1,0 +1,86 @@
+#include "features/commerce/CommerceFeature.h"
+
+#include "core/MainGame.h"
+#include "core/events/EventGenerator.h"
+#include "data/GameDataManager.h"
+#include "data/assets/LoaderManager.h"
+#include "data/tables/CommerceRows.h"
+#include "features/commerce/AdsManager.h"
+#include "features/commerce/BillingPayComponent.h"
+#include "features/commerce/CommerceUtils.h"
+#include "features/commerce/IapManager.h"
+#include "features/commerce/MallWindow.h"
+#include "features/commerce/PayAppBridge.h"
+#include "features/commerce/ShopManager.h"
+#include "net/messages/RechargeReq.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
+#include "platform/sdk/AdsSdk.h"
+#include "platform/sdk/BillingPlugin.h"
+#include "platform/sdk/IapSDK.h"
+#include "platform/sdk/PayAppSdk.h"
+#include "platform/sdk/StorePlugin.h"
+
+namespace varnos {
+namespace {
+
+// The purchase-table row of a store product id.
+std::shared_ptr<const PurchaseData> PurchaseRow(const std::string& productId) {
+  LoaderManager* loader = LoaderManager::Instance();
+  auto rows = loader ? loader->GetAllConfigData<PurchaseData>() : std::nullopt;
+  if (rows)
+    for (const auto& row : *rows)
+      if (row->purchaseID == productId) return row;
+  return nullptr;
+}
+
+void SendRecharge(const std::string& transactionId, const std::string& receipt) {
+  EventGenerator::FireEvent(GeneratorType::VerifyPruchaseOnServer);
+  if (!CommerceUtils::CanTravel(transactionId, "transaction id") ||
+      !CommerceUtils::CanTravel(receipt, "store receipt"))
+    return;
+  Message::RechargeReq req;
+  req.id = transactionId;
+  req.zhengsu = receipt;
+  NetworkManager::Instance().SendMsgToServer(req);
+}
+
+void PayProduct(const std::string& productId) {
+  auto row = PurchaseRow(productId);
+  if (!row) {
+    engine::Log::Error("RequstBuyProduct: no purchase row sells " + productId);
+    if (engine::IapSDK* sdk = engine::IapSDK::Instance()) sdk->OnBuyFail("");
+    return;
+  }
+  PayAppBridge::Pay(row->id);
+}
+
+}  // namespace
+
+void CommerceFeature::Install() {
+  ShopManager::Register();
+  IapManager::Register();
+  AdsManager::Register();
+  GameDataManager::saveCurPurchase = [] {
+    if (IapManager* iap = IapManager::Instance()) iap->SaveCurPurchase();
+  };
+  GameDataManager::adsUpdate = [] {
+    if (AdsManager* ads = AdsManager::Instance()) ads->OnUpdate();
+  };
+  engine::IapSDK::requstVerify = &SendRecharge;
+  engine::IapSDK::payProduct = &PayProduct;
+
+  // The platform's services of this build: the local stand-ins.
+  engine::StorePlugin::SetCurrent(&engine::Runtime::Service<engine::LocalStorePlugin>());
+  engine::PayAppSdk::SetCurrent(&engine::Runtime::Service<engine::LocalPayAppSdk>());
+  engine::BillingPlugin::SetCurrent(&engine::Runtime::Service<engine::LocalBillingPlugin>());
+  engine::AdsSdk::SetCurrent(&engine::Runtime::Service<engine::LocalAdsSdk>());
+
+  // The billing plug-in reports to its component on the root object, by name.
+  if (MainGame* root = MainGame::Instance())
+    root->gameObject()->GetOrAddComponent<BillingPayComponent>();
+}
+
+}  // namespace varnos
