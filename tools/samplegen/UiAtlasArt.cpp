@@ -132,25 +132,19 @@ UiAtlasArt::Kind UiAtlasArt::KindOf(std::string_view spriteName) {
   if (Has(spriteName, "mask")) return Kind::kMask;
   if (Has(spriteName, "dot")) return Kind::kDot;
   if (Has(spriteName, "button") || Has(spriteName, "btn")) return Kind::kButton;
+  // The currency icons have the names the game gives them; the trend arrows are small icons.
+  for (std::string_view currency : {"Money", "Gold", "Exp", "Rune", "cl99"})
+    if (spriteName == currency) return Kind::kIcon;
+  if (spriteName.starts_with("jiantou")) return Kind::kIcon;
   // "iconbk" is the background behind an icon, not an icon.
   if ((Has(spriteName, "item") || Has(spriteName, "icon")) && !Has(spriteName, "bk"))
     return Kind::kIcon;
   return Kind::kPanel;
 }
 
-std::optional<UiAtlasArt::Kind> UiAtlasArt::KindNamed(std::string_view paint) {
-  static constexpr std::pair<std::string_view, Kind> kNames[] = {
-      {"panel", Kind::kPanel}, {"button", Kind::kButton}, {"mask", Kind::kMask},
-      {"dot", Kind::kDot},     {"icon", Kind::kIcon},     {"frame", Kind::kFrame}};
-  for (const auto& [name, kind] : kNames)
-    if (name == paint) return kind;
-  return std::nullopt;
-}
-
-void UiAtlasArt::Paint(Canvas& canvas, const Rect& r, std::string_view spriteName,
-                       std::optional<Kind> kind) {
+void UiAtlasArt::Paint(Canvas& canvas, const Rect& r, std::string_view spriteName) {
   canvas.Fill(r.x, r.y, r.width, r.height, {0, 0, 0, 0});
-  switch (kind.value_or(KindOf(spriteName))) {
+  switch (KindOf(spriteName)) {
     case Kind::kMask:
       canvas.Fill(r.x, r.y, r.width, r.height, {255, 255, 255, 255});
       break;
@@ -214,12 +208,7 @@ bool UiAtlasArt::WriteRecord(const std::filesystem::path& resources,
     return true;
   }
   const auto& sprites = j.value("sprites", nlohmann::json::array());
-  struct Sprite {
-    std::string name;
-    Rect rect;
-    std::optional<Kind> kind;
-  };
-  std::vector<Sprite> rects;
+  std::vector<std::pair<std::string, Rect>> rects;
   int right = 1, bottom = 1;
   for (const auto& s : sprites) {
     if (!s.is_object()) continue;
@@ -231,7 +220,7 @@ bool UiAtlasArt::WriteRecord(const std::filesystem::path& resources,
       continue;  // the atlas loader reports these
     right = std::max(right, r.x + r.width);
     bottom = std::max(bottom, r.y + r.height);
-    rects.push_back({s.value("name", std::string()), r, KindNamed(s.value("paint", std::string()))});
+    rects.emplace_back(s.value("name", std::string()), r);
   }
   // Without a size in the record, the smallest power of two that holds every sprite.
   auto fit = [](int least) {
@@ -247,7 +236,7 @@ bool UiAtlasArt::WriteRecord(const std::filesystem::path& resources,
     return true;
   }
   Canvas canvas(width, height);
-  for (const Sprite& sprite : rects) Paint(canvas, sprite.rect, sprite.name, sprite.kind);
+  for (const auto& [name, r] : rects) Paint(canvas, r, name);
   std::filesystem::path file = resources / (texture + ".png");
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);

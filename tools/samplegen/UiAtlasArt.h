@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,17 +26,13 @@ class UiAtlasArt {
     kSheet,   // frames of a sprite-sheet animation (ToolkitArt)
   };
   static Kind KindOf(std::string_view spriteName);
-  // A record's sprite may name its kind ("paint": "icon", "button", "panel"...) where its name
-  // does not say it (currency icons named "Gold"); an unknown name gives nothing.
-  static std::optional<Kind> KindNamed(std::string_view paint);
 
   // The record's sprite rectangle and its nine-slice borders, in pixels from the top-left.
   struct Rect {
     int x, y, width, height;
     int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
   };
-  static void Paint(Canvas& canvas, const Rect& r, std::string_view spriteName,
-                    std::optional<Kind> kind = std::nullopt);
+  static void Paint(Canvas& canvas, const Rect& r, std::string_view spriteName);
 
   static constexpr int kMaxSize = 8192;  // pixels a side
 

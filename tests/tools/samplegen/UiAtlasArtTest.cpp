@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -32,7 +31,8 @@ TEST(UiAtlasArt, SpriteNamesPickTheirDrawing) {
       {"Btn_Close", Kind::kButton},   {"mask", Kind::kMask},      {"dot", Kind::kDot},
       {"item0", Kind::kIcon},         {"icon_gold", Kind::kIcon}, {"pingzhi_item3", Kind::kFrame},
       {"gif_sheet4x2", Kind::kSheet}, {"master2", Kind::kFrame},  {"partner5", Kind::kFrame},
-      {"partners", Kind::kPanel},     {"head_mira", Kind::kIcon},
+      {"partners", Kind::kPanel},     {"head_mira", Kind::kIcon}, {"Gold", Kind::kIcon},
+      {"jiantou2", Kind::kIcon},
   };
   for (const Case& c : cases) EXPECT_EQ(UiAtlasArt::KindOf(c.name), c.kind) << c.name;
 }
@@ -83,10 +83,6 @@ TEST_F(PackedUiAtlases, EveryRecordDrawsFromATextureOfItsSizeShowingWhatItsSprit
     EXPECT_EQ(texture->width(), record.value("textureWidth", 0)) << name;
     EXPECT_EQ(texture->height(), record.value("textureHeight", 0)) << name;
 
-    // What each sprite is painted as: what its record says, else what its name says.
-    std::map<std::string, std::string> paints;
-    for (const auto& sprite : record.value("sprites", nlohmann::json::array()))
-      paints[sprite.value("name", std::string())] = sprite.value("paint", std::string());
     std::vector<engine::Color32> icons;
     for (const std::string& spriteName : atlas->GetListOfSprites()) {
       const auto& s = *atlas->GetSprite(spriteName);
@@ -96,7 +92,7 @@ TEST_F(PackedUiAtlases, EveryRecordDrawsFromATextureOfItsSizeShowingWhatItsSprit
       };
       const engine::Color32 centre = at(s.width / 2, s.height / 2);
       SCOPED_TRACE(name + ":" + spriteName);
-      switch (UiAtlasArt::KindNamed(paints[spriteName]).value_or(UiAtlasArt::KindOf(spriteName))) {
+      switch (UiAtlasArt::KindOf(spriteName)) {
         case Kind::kPanel: {
           // Dark inside, with a lighter edge.
           EXPECT_LT(Luma(centre), 70);
