@@ -10,7 +10,7 @@ namespace varnos {
 
 // Pays for a store product through the billing plug-in, with the game server in charge of the
 // order and of the verification: the server issues a pay key ("cGooglePay", "sGooglePay"), the
-// plug-in runs the purchase under it and reports the signed purchase to BillingPayComponent,
+// plug-in runs the purchase under it and reports the signed purchase to PaymentCallbacks,
 // which hands it to the server ("cGooglePayAward"); the server's verdict ("sGooglePayAward")
 // goes back to the plug-in, which finishes the purchase only when it passed. The server's
 // answers are waited for kAnswerWait seconds of game time, then given up with a notice. Nothing

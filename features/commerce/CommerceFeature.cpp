@@ -6,11 +6,11 @@
 #include "data/assets/LoaderManager.h"
 #include "data/tables/CommerceRows.h"
 #include "features/commerce/AdsManager.h"
-#include "features/commerce/BillingPayComponent.h"
 #include "features/commerce/CommerceUtils.h"
 #include "features/commerce/IapManager.h"
 #include "features/commerce/MallWindow.h"
 #include "features/commerce/PayAppBridge.h"
+#include "features/commerce/PaymentCallbacks.h"
 #include "features/commerce/ShopManager.h"
 #include "net/messages/RechargeReq.h"
 #include "net/transport/NetworkManager.h"
@@ -80,7 +80,7 @@ void CommerceFeature::Install() {
 
   // The billing plug-in reports to its component on the root object, by name.
   if (MainGame* root = MainGame::Instance())
-    root->gameObject()->GetOrAddComponent<BillingPayComponent>();
+    root->gameObject()->GetOrAddComponent<PaymentCallbacks>();
 }
 
 }  // namespace varnos

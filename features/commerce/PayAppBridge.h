@@ -11,7 +11,7 @@ namespace varnos {
 
 // Pays for a product of the purchase table through the payment app: the game server makes the
 // order and returns the pay parameters ("cWeChatPay", "sWeChatPay"), the app runs the payment
-// and reports its code to the recharge window, a paid order is confirmed by the server
+// and reports its code by name to the root object, a paid order is confirmed by the server
 // ("cWeChatPayAward", "sWeChatPayAward"), whose answer decides the success tips. The app's API
 // is made once per run with the app's signature checked; an app that fails the check counts as
 // not installed. The server's answers are waited for kAnswerWait seconds of game time: then the

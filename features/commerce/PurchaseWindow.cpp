@@ -36,20 +36,6 @@ void PurchaseWindow::ReflectMethods(engine::Methods& m) {
   m("OnClickRechargeAward", [this] { OnClickRechargeAward(); });
 }
 
-void PurchaseWindow::ReflectPlatformMethods(engine::PlatformMethods& m) {
-  m("OnPayAppCallBack", [this](const std::string& code) { OnPayAppCallBack(code); });
-}
-
-void PurchaseWindow::Awake() {
-  MyWindow::Awake();
-  engine::PlatformInbox::Current().Listen(*this, *this);
-}
-
-void PurchaseWindow::OnDestroy() {
-  engine::PlatformInbox::Current().Forget(*this);
-  MyWindow::OnDestroy();
-}
-
 void PurchaseWindow::OnInitWindow() {
   LoaderManager* loader = LoaderManager::Instance();
   auto rows = loader ? loader->GetAllConfigData<PurchaseData>() : std::nullopt;
@@ -134,15 +120,6 @@ void PurchaseWindow::OnClickBuy(const std::string& id) {
     return;
   }
   PayAppBridge::Pay(*row);
-}
-
-void PurchaseWindow::OnPayAppCallBack(const std::string& errCode) {
-  auto code = Parse::Int32(errCode);
-  if (!code)
-    engine::Log::Error(
-        "PurchaseWindow: the payment app's result is not a number; the payment "
-        "counts as failed");
-  PayAppBridge::OnPayCallBack(code.value_or(-1));
 }
 
 void PurchaseWindow::OnClickClose() {

@@ -92,7 +92,7 @@ void SellInputWindow::UpdateCount() {
   } else if (mNowCount > owned) {
     mNowCount = owned;
   }
-  if (engine::TextInput* input = mInputCount.get()) input->SetValue(std::to_string(mNowCount));
+  SetInput(std::to_string(mNowCount));
   const std::int32_t price = mItemInfo ? mItemInfo->nowPrice : 0;
   const std::int32_t tax = mSellData ? mSellData->tax : 0;
   ItemWindowUtils::SetText(mLabGold.get(), std::to_string(SellGold(mNowCount, price, tax)));
@@ -126,7 +126,7 @@ void SellInputWindow::OnClickMinCount() {
 
 void SellInputWindow::OnInputChange() {
   engine::TextInput* input = mInputCount.get();
-  if (!input || input->value().empty()) return;
+  if (mSettingInput || !input || input->value().empty()) return;
   mNowCount = Parse::Int32(input->value()).value_or(0);
   UpdateCount();
 }
@@ -147,6 +147,14 @@ void SellInputWindow::OnClickOk() {
 
 void SellInputWindow::OnClickCancel() {
   if (UIManager* ui = UIManager::TryGetInstance()) ui->CloseWindow(this);
+}
+
+void SellInputWindow::SetInput(const std::string& text) {
+  engine::TextInput* input = mInputCount.get();
+  if (!input) return;
+  mSettingInput = true;
+  input->SetValue(text);
+  mSettingInput = false;
 }
 
 }  // namespace varnos

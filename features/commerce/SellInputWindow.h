@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/tables/CommerceRows.h"
 #include "features/commerce/SellItemInfo.h"
@@ -43,6 +44,8 @@ class SellInputWindow : public MyWindow {
   std::shared_ptr<const SellData> mSellData;
   std::shared_ptr<SellItemInfo> mItemInfo;
   std::int32_t mNowCount = 0;
+  // While the count is written into the input, whose change it would otherwise hear again.
+  bool mSettingInput = false;
 
   // What the shop pays for `count` pieces at `price` after a tax in percent, as the game
   // reckons it: in 32-bit integers, truncating.
@@ -59,6 +62,9 @@ class SellInputWindow : public MyWindow {
 
   void Reflect(engine::Fields& f) override;
   void ReflectMethods(engine::Methods& m) override;
+
+ private:
+  void SetInput(const std::string& text);
 
  protected:
   void OnInitWindow() override;

@@ -239,17 +239,16 @@ std::int32_t ShopWindow::MaxByPrice() const {
 }
 
 void ShopWindow::UpdateCount() {
-  engine::TextInput* input = mInputCount.get();
   if (!mShopItemInfo) {
     mNowCount = 0;
-    if (input) input->SetValue("0");
+    SetInput("0");
     ItemWindowUtils::SetText(mLabTotal.get(), "0");
     SetColour(mLabTotal.get(), false);
     return;
   }
   mNowCount = std::clamp(mNowCount, 1, MaxByPrice());
   mNowCount = std::min(mNowCount, mShopItemInfo->item()->count());
-  if (input) input->SetValue(std::to_string(mNowCount));
+  SetInput(std::to_string(mNowCount));
   const std::int64_t total = std::int64_t{mNowCount} * mShopItemInfo->price();
   ItemWindowUtils::SetText(mLabTotal.get(), Format::Number(total, "N0"));
   SetColour(mLabTotal.get(), mShopItemInfo->GetPlayerValue() < total);
@@ -309,7 +308,7 @@ void ShopWindow::OnClickMinNum() {
 
 void ShopWindow::OnInputChange() {
   engine::TextInput* input = mInputCount.get();
-  if (!input || input->value().empty()) return;
+  if (mSettingInput || !input || input->value().empty()) return;
   if (auto count = Parse::Int32(input->value())) mNowCount = *count;
   UpdateCount();
 }
@@ -378,6 +377,14 @@ void ShopWindow::RefreshGold() {
 void ShopWindow::RefreshMoney() {
   TeamManager* team = TeamManager::Instance();
   ItemWindowUtils::SetText(mLabMoney.get(), Format::Number(team ? team->money() : 0, "N0"));
+}
+
+void ShopWindow::SetInput(const std::string& text) {
+  engine::TextInput* input = mInputCount.get();
+  if (!input) return;
+  mSettingInput = true;
+  input->SetValue(text);
+  mSettingInput = false;
 }
 
 }  // namespace varnos

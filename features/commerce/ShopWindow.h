@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/tables/CommerceRows.h"
@@ -61,6 +62,8 @@ class ShopWindow : public MyWindow {
   std::shared_ptr<const ShopData> mShopData;
   std::shared_ptr<ShopItemInfo> mShopItemInfo;
   std::int32_t mNowCount = 0;
+  // While the count is written into the input, whose change it would otherwise hear again.
+  bool mSettingInput = false;
   bool mHasRefreshShopItems = false;
   std::vector<engine::Ref<ShopItemUI>> mListShopItemUI;
 
@@ -93,6 +96,7 @@ class ShopWindow : public MyWindow {
   void OnUpdate() override;
 
  private:
+  void SetInput(const std::string& text);
   void OnRefreshCurShopItem();
   void OnSelectCell(ShopItemUI* cell);
   void OnTeamPropertyChange(PropertyName name);

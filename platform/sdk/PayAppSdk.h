@@ -13,7 +13,7 @@ class PlatformInbox;
 // The payment app's SDK: an API object made for the game's application id, which tells whether
 // the app is installed and supports paying, and hands it a pay request built from the pay
 // parameters the game server issued. The app's result (its error code in decimal, 0 for paid)
-// comes back by name to the recharge window.
+// comes back by name to the root object, so that a payment ends whichever screen started it.
 class PayAppSdk {
  public:
   struct PayRequest {
@@ -36,7 +36,7 @@ class PayAppSdk {
     virtual bool SendReq(const PayRequest& request) = 0;
   };
 
-  static constexpr const char* kResultAddress = "PurchaseWindow";
+  static constexpr const char* kResultAddress = "MainGame";
   static constexpr const char* kResultMethod = "OnPayAppCallBack";
 
   virtual ~PayAppSdk() = default;

@@ -18,6 +18,7 @@
 #include "features/commerce/IapManager.h"
 #include "features/commerce/ShopManager.h"
 #include "net/transport/NetworkManager.h"
+#include "platform/base/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/BillingPlugin.h"
@@ -44,6 +45,7 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
 
   CommerceTest() {
     engine::PointerInput::Reset();
+    engine::Prefs::UseMemory();
     LoadRows();
     CommerceFeature::Install();
     iap = MainGame::Instance()->gameObject()->AddComponent<engine::IapSDK>();

@@ -1,26 +1,29 @@
-#include "features/commerce/BillingPayComponent.h"
+#include "features/commerce/PaymentCallbacks.h"
 
 #include <string_view>
 #include <vector>
 
 #include "core/base/Debuger.h"
+#include "core/base/Parse.h"
 #include "features/commerce/BillingPayManager.h"
+#include "features/commerce/PayAppBridge.h"
 
 namespace varnos {
 
-void BillingPayComponent::Awake() { engine::PlatformInbox::Current().Listen(*this, *this); }
+void PaymentCallbacks::Awake() { engine::PlatformInbox::Current().Listen(*this, *this); }
 
-void BillingPayComponent::OnDestroy() { engine::PlatformInbox::Current().Forget(*this); }
+void PaymentCallbacks::OnDestroy() { engine::PlatformInbox::Current().Forget(*this); }
 
-std::string BillingPayComponent::PlatformAddress() const {
+std::string PaymentCallbacks::PlatformAddress() const {
   return gameObject() ? name() : std::string();
 }
 
-void BillingPayComponent::ReflectPlatformMethods(engine::PlatformMethods& m) {
+void PaymentCallbacks::ReflectPlatformMethods(engine::PlatformMethods& m) {
   m("OnVerifyBillingPay", [this](const std::string& t) { OnVerifyBillingPay(t); });
+  m("OnPayAppCallBack", [this](const std::string& t) { OnPayAppCallBack(t); });
 }
 
-void BillingPayComponent::OnVerifyBillingPay(const std::string& data) {
+void PaymentCallbacks::OnVerifyBillingPay(const std::string& data) {
   std::vector<std::string> pieces;
   for (std::size_t start = 0; start <= data.size();) {
     std::size_t end = data.find("||", start);
@@ -36,6 +39,16 @@ void BillingPayComponent::OnVerifyBillingPay(const std::string& data) {
   }
   Debuger::Log("OnVerifyBillingPay: the signed purchase goes to the game server", 0);
   BillingPayManager::Instance().OnBillingPayCallback(pieces[0], pieces[1], pieces[2]);
+}
+
+void PaymentCallbacks::OnPayAppCallBack(const std::string& errCode) {
+  auto code = Parse::Int32(errCode);
+  if (!code)
+    Debuger::LogError(
+        "OnPayAppCallBack: the payment app's result is not a number; the payment "
+        "counts as failed",
+        0);
+  PayAppBridge::OnPayCallBack(code.value_or(-1));
 }
 
 }  // namespace varnos

@@ -7,15 +7,18 @@
 
 namespace varnos {
 
-// The engine component the billing plug-in reports a signed purchase to, by name
-// ("OnVerifyBillingPay"), on the root object.
-class BillingPayComponent : public engine::Component, public engine::PlatformReceiver {
-  ENGINE_COMPONENT(BillingPayComponent, engine::Component)
+// The engine component on the root object that the payment services report to by name: the
+// billing plug-in its signed purchase ("OnVerifyBillingPay"), the payment app its result code
+// ("OnPayAppCallBack").
+class PaymentCallbacks : public engine::Component, public engine::PlatformReceiver {
+  ENGINE_COMPONENT(PaymentCallbacks, engine::Component)
 
  public:
   // "signature||signed data||pay key"; empty pieces are dropped, and fewer than three send
   // nothing.
   void OnVerifyBillingPay(const std::string& data);
+  // The app's error code in decimal; text that is not a number counts as a failed payment.
+  void OnPayAppCallBack(const std::string& errCode);
 
   std::string PlatformAddress() const override;
   void ReflectPlatformMethods(engine::PlatformMethods& m) override;
