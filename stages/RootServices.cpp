@@ -67,7 +67,7 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
   // Shops, purchases and adverts join them; the save keeps the waiting purchases.
-  CommerceFeature::Install();
+  CommerceFeature::Install(root);
   // The handbook joins them too; its unlock pop-up shows the entry of the id.
   HandbookManager::Register();
   // The team state and the stages reach the notice service through its seam from the start.

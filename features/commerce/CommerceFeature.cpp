@@ -1,10 +1,12 @@
 #include "features/commerce/CommerceFeature.h"
 
-#include "core/MainGame.h"
 #include "core/events/EventGenerator.h"
 #include "data/GameDataManager.h"
+#include "data/UploadData.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/CommerceRows.h"
+#include "data/team/GameUtils.h"
+#include "data/team/IGameNotice.h"
 #include "features/commerce/AdsManager.h"
 #include "features/commerce/CommerceUtils.h"
 #include "features/commerce/IapManager.h"
@@ -12,6 +14,7 @@
 #include "features/commerce/PayAppBridge.h"
 #include "features/commerce/PaymentCallbacks.h"
 #include "features/commerce/ShopManager.h"
+#include "features/items/ItemWindowUtils.h"
 #include "net/messages/RechargeReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/base/Log.h"
@@ -59,7 +62,7 @@ void PayProduct(const std::string& productId) {
 
 }  // namespace
 
-void CommerceFeature::Install() {
+void CommerceFeature::Install(engine::GameObject& root) {
   ShopManager::Register();
   IapManager::Register();
   AdsManager::Register();
@@ -72,6 +75,26 @@ void CommerceFeature::Install() {
   engine::IapSDK::requstVerify = &SendRecharge;
   engine::IapSDK::payProduct = &PayProduct;
 
+  // The cloud save packs the local save for the asset loader's transfers and shows its notices,
+  // confirmations and waiting window here.
+  UploadData::Install();
+  UploadData::ui =
+      UploadData::Ui{[](std::int32_t id, const std::vector<std::string>& params) {
+                       ItemWindowUtils::Notice(id, params);
+                     },
+                     [](std::int32_t id, std::function<void()> confirm) {
+                       if (IGameNotice* notice = IGameNotice::current())
+                         notice->ShowConfrimWindow(id, std::move(confirm));
+                     },
+                     [](bool open) {
+                       if (open) {
+                         CommerceUtils::OpenWaiting(true);
+                       } else {
+                         CommerceUtils::CloseWaiting();
+                       }
+                     },
+                     [](std::int32_t seconds) { return GameUtils::GetFormatTime(seconds); }};
+
   // The platform's services of this build: the local stand-ins.
   engine::StorePlugin::SetCurrent(&engine::Runtime::Service<engine::LocalStorePlugin>());
   engine::PayAppSdk::SetCurrent(&engine::Runtime::Service<engine::LocalPayAppSdk>());
@@ -79,8 +102,7 @@ void CommerceFeature::Install() {
   engine::AdsSdk::SetCurrent(&engine::Runtime::Service<engine::LocalAdsSdk>());
 
   // The billing plug-in reports to its component on the root object, by name.
-  if (MainGame* root = MainGame::Instance())
-    root->gameObject()->GetOrAddComponent<PaymentCallbacks>();
+  root.GetOrAddComponent<PaymentCallbacks>();
 }
 
 }  // namespace varnos

@@ -87,9 +87,10 @@ void SellWindow::OnShopSellUpdate() {
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
     return a->normalPrice() < b->normalPrice();
   });
+  mShown = list;
   if (BetterScrollView* scroll = mScroll.get()) {
     std::vector<const void*> data;
-    for (const auto& info : list) data.push_back(info.get());
+    for (const auto& info : mShown) data.push_back(info.get());
     scroll->ClearData();
     scroll->AddItemList(&data);
     scroll->ResetPosition();
@@ -117,11 +118,9 @@ void SellWindow::SendQuery() {
 
 void SellWindow::OnClickItem(SellItemInfo* info) {
   if (!info) return;
-  ShopManager* shops = ShopManager::Instance();
   std::shared_ptr<SellItemInfo> item;
-  if (shops)
-    for (const auto& held : shops->GetSellItems())
-      if (held.get() == info) item = held;
+  for (const auto& held : mShown)
+    if (held.get() == info) item = held;
   UIManager* ui = UIManager::Instance();
   if (ui && item) ui->OpenWindowByParamList<SellInputWindow>(MyWindow::ParamList{mSellData, item});
 }

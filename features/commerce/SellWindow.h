@@ -56,6 +56,8 @@ class SellWindow : public MyWindow {
   void SendQuery();
 
   std::optional<ParamList> mParams;
+  // What the list shows, held here: the manager replaces its list at every reply.
+  std::vector<std::shared_ptr<SellItemInfo>> mShown;
   engine::DelegateToken mToken = 0;
 };
 

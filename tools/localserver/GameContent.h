@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/SceneObjType.h"
+#include "tools/localserver/CommerceContent.h"
 
 namespace varnos::localserver {
 
@@ -136,6 +137,7 @@ class GameContent {
   const Map* TownById(std::int32_t id) const;
 
   std::map<std::int32_t, Map> maps;
+  CommerceContent commerce;
 
  private:
   std::unordered_map<std::int32_t, Portal> portals_;

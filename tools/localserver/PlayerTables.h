@@ -59,6 +59,8 @@ class PlayerTables {
   PlayerTables(sqlite3* db, std::int64_t userId) : db_(db), userId_(userId) {}
 
   std::int64_t userId() const { return userId_; }
+  // The transaction's connection, for the tables of other services.
+  sqlite3* db() const { return db_; }
   static const char* Schema();
 
   // Map state. Mark is true when the fact is new.

@@ -47,7 +47,7 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
     engine::PointerInput::Reset();
     engine::Prefs::UseMemory();
     LoadRows();
-    CommerceFeature::Install();
+    CommerceFeature::Install(*MainGame::Instance()->gameObject());
     iap = MainGame::Instance()->gameObject()->AddComponent<engine::IapSDK>();
     store = static_cast<engine::LocalStorePlugin*>(engine::StorePlugin::current());
     payApp = static_cast<engine::LocalPayAppSdk*>(engine::PayAppSdk::current());

@@ -27,9 +27,9 @@ class PurchaseRestartTest : public SaveTest {
  protected:
   // The commerce feature and the store bridge of a run, with its purchase manager logged in.
   void StartRun() {
-    CommerceFeature::Install();
-    iap = engine::GameObject::Create(engine::LocalStorePlugin::kAddress)
-              ->AddComponent<engine::IapSDK>();
+    engine::GameObject* root = engine::GameObject::Create(engine::LocalStorePlugin::kAddress);
+    CommerceFeature::Install(*root);
+    iap = root->AddComponent<engine::IapSDK>();
     manager = std::make_shared<IapManager>();
     manager->Init();
   }

@@ -1,0 +1,170 @@
+// The recharge, recharge award, shop, sell shop and sell input windows drawn by the SDL back end
+// over state the test sets up, compared with their goldens (VARNOS_UPDATE_GOLDENS=1 rewrites
+// them). Skipped where no display can be had.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/CommerceRows.h"
+#include "data/tables/RewardRows.h"
+#include "features/commerce/CommerceFeature.h"
+#include "features/commerce/PurchaseWindow.h"
+#include "features/commerce/RechargeAwardWindow.h"
+#include "features/commerce/SellInputWindow.h"
+#include "features/commerce/SellWindow.h"
+#include "features/commerce/ShopManager.h"
+#include "features/commerce/ShopWindow.h"
+#include "platform/base/Prefs.h"
+#include "tests/features/items/ItemGoldenFixture.h"
+#include "ui/window/UIManager.h"
+
+namespace varnos::testing {
+namespace {
+
+class CommerceGoldenTest : public ItemGoldenFixture {
+ protected:
+  void SetUp() override {
+    ItemGoldenFixture::SetUp();
+    if (IsSkipped()) return;
+    engine::Prefs::UseMemory();
+    TableLoad load{loader};
+    std::vector<PurchaseData> products;
+    for (auto [id, price, money] :
+         {std::array{1, 6, 60}, std::array{2, 30, 320}, std::array{3, 68, 750}}) {
+      PurchaseData row;
+      row.id = id;
+      row.purchaseID = "gem." + std::to_string(money);
+      row.price = price;
+      row.money = money;
+      row.nameLid = 6000 + id;
+      products.push_back(row);
+    }
+    load.Load<PurchaseTable>(products);
+    for (auto [id, text] :
+         std::initializer_list<std::pair<std::int32_t, const char*>>{{6001, "Small pack"},
+                                                                     {6002, "Chest"},
+                                                                     {6003, "Hoard"},
+                                                                     {6101, "Goods"},
+                                                                     {6104, "Buyer"},
+                                                                     {65, "Tax "},
+                                                                     {84, "Price {0}"},
+                                                                     {85, "Tax {0}%"},
+                                                                     {86, "Own {0}"},
+                                                                     {87, "Pays {0}"},
+                                                                     {104, " off"},
+                                                                     {119, "Watch an advert"}})
+      texts.texts[id] = text;
+    CommerceFeature::Install(*loader->gameObject());
+    team->set_money(1280);
+    team->set_gold(4500);
+    shops = std::make_shared<ShopManager>();
+    shops->Init();
+  }
+  void TearDown() override {
+    shops.reset();
+    ItemGoldenFixture::TearDown();
+  }
+  std::shared_ptr<ShopManager> shops;
+};
+
+TEST_F(CommerceGoldenTest, RechargeWindowWithItsProducts) {
+  ASSERT_NE(UIManager::Instance()->OpenWindow<PurchaseWindow>(), nullptr);
+  Shows("recharge_window");
+}
+
+TEST_F(CommerceGoldenTest, RechargeAwardsClaimedReachedAndToCome) {
+  TableLoad load{loader};
+  RewardData reward;
+  reward.id = 1;
+  reward.gold = 200;
+  reward.itemIds = "1";
+  load.Load<RewardTable>({reward});
+  RewardItemData items;
+  items.id = 1;
+  items.itemId = std::to_string(kBlood) + ",2";
+  load.Load<RewardItemTable>({items});
+  std::vector<RechargeAwardData> awards;
+  for (auto [id, money] : {std::array{1, 60}, std::array{2, 300}, std::array{3, 1000}}) {
+    RechargeAwardData row;
+    row.id = id;
+    row.money = money;
+    row.rewardID = 1;
+    awards.push_back(row);
+  }
+  load.Load<RechargeAwardTable>(awards);
+  team->set_sumMoney(320);
+  team->UpdateRechargeAward({1});
+  ASSERT_NE(UIManager::Instance()->OpenWindow<RechargeAwardWindow>(), nullptr);
+  Shows("recharge_award_window");
+}
+
+TEST_F(CommerceGoldenTest, ShopWithAnItemChosen) {
+  TableLoad load{loader};
+  ShopData shop;
+  shop.id = 1;
+  shop.nameLid = 6101;
+  shop.canRefresh = 1;
+  shop.refreshItemID = kMat;
+  load.Load<ShopTable>({shop});
+  std::vector<ShopItemData> goods;
+  for (auto [id, item, type, price, discount] :
+       {std::array{1, kBlood, 2, 50, 0}, std::array{2, kBomb, 1, 20, 85},
+        std::array{3, kRune, 2, 400, 80}, std::array{4, kSword, 2, 1200, 0}}) {
+    ShopItemData row;
+    row.id = id;
+    row.itemID = item;
+    row.itemCount = 1;
+    row.priceType = type;
+    row.price = price;
+    row.discount = discount;
+    goods.push_back(row);
+  }
+  load.Load<ShopItemTable>(goods);
+  auto* w = UIManager::Instance()->OpenWindowByParamList<ShopWindow>(
+      MyWindow::ParamList{std::int32_t{1}});
+  ASSERT_NE(w, nullptr);
+  world->Step();
+  Dispatch("sShop 1 1,12|2,5|3,1|4,2 0 0");
+  world->Step();
+  w->mNowCount = 3;
+  w->UpdateCount();
+  Shows("shop_window");
+}
+
+TEST_F(CommerceGoldenTest, SellShopWithPricesAboveAndBelowTheNormalOne) {
+  TableLoad load{loader};
+  SellData buyer;
+  buyer.id = 1;
+  buyer.nameLid = 6104;
+  buyer.tax = 10;
+  load.Load<SellTable>({buyer});
+  std::vector<SellItemData> buys;
+  for (auto [id, item, price] :
+       {std::array{1, kMat, 100}, std::array{2, kBlood, 30}, std::array{3, kRune, 500}}) {
+    SellItemData row;
+    row.id = id;
+    row.itemid = item;
+    row.price = price;
+    buys.push_back(row);
+  }
+  load.Load<SellItemTable>(buys);
+  Dispatch("sLoadItem 1," + std::to_string(kMat) + ",7,0,0,0|2," + std::to_string(kRune) +
+           ",1,0,0,0");
+  auto* w = UIManager::Instance()->OpenWindowByParamList<SellWindow>(
+      MyWindow::ParamList{std::int32_t{1}});
+  ASSERT_NE(w, nullptr);
+  world->Step();
+  Dispatch("sShopSell 1 1,120|2,30|3,375 300");
+  Shows("sell_window");
+  UIManager::Instance()->CloseWindow(w);
+  auto* input = UIManager::Instance()->OpenWindowByParamList<SellInputWindow>(
+      MyWindow::ParamList{std::shared_ptr<const SellData>(loader->GetConfigData<SellData>(1)),
+                          shops->GetSellItems()[1]});
+  ASSERT_NE(input, nullptr);
+  world->Step();
+  input->OnClickIncreaseBtn(nullptr, 2);
+  Shows("sell_input_window");
+}
+
+}  // namespace
+}  // namespace varnos::testing
