@@ -8,7 +8,6 @@
 #include "net/messages/ShopSellReq.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/TextInput.h"
-#include "ui/list/LongPressHelper.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/widgets/SpriteWidget.h"
 #include "ui/window/UIManager.h"
@@ -49,20 +48,7 @@ std::int32_t SellInputWindow::SellGold(std::int32_t count, std::int32_t price, s
 
 void SellInputWindow::OnInitWindow() {
   engine::Ref<SellInputWindow> self(this);
-  if (engine::GameObject* add = mGoAdd.get())
-    LongPressHelper::Get(
-        add,
-        [self](engine::GameObject* go, std::int32_t n) {
-          if (SellInputWindow* w = self.get()) w->OnClickIncreaseBtn(go, n);
-        },
-        kRepeatSpace, kRepeatSpace, 1);
-  if (engine::GameObject* sub = mGoSub.get())
-    LongPressHelper::Get(
-        sub,
-        [self](engine::GameObject* go, std::int32_t n) {
-          if (SellInputWindow* w = self.get()) w->OnClickDecreaseBtn(go, n);
-        },
-        kRepeatSpace, kRepeatSpace, 1);
+  CountControls::Attach(this, mGoAdd.get(), mGoSub.get());
 }
 
 void SellInputWindow::OnSetWndParamList(const ParamList& params) {
@@ -92,7 +78,7 @@ void SellInputWindow::UpdateCount() {
   } else if (mNowCount > owned) {
     mNowCount = owned;
   }
-  SetInput(std::to_string(mNowCount));
+  mCount.Write(mInputCount.get(), std::to_string(mNowCount));
   const std::int32_t price = mItemInfo ? mItemInfo->nowPrice : 0;
   const std::int32_t tax = mSellData ? mSellData->tax : 0;
   ItemWindowUtils::SetText(mLabGold.get(), std::to_string(SellGold(mNowCount, price, tax)));
@@ -100,15 +86,13 @@ void SellInputWindow::UpdateCount() {
 
 void SellInputWindow::OnClickIncreaseBtn(engine::GameObject*, std::int32_t n) {
   ItemWindowUtils::PlaySound("click");
-  mNowCount = static_cast<std::int32_t>(std::min<std::int64_t>(
-      std::int64_t{mNowCount} + n, std::numeric_limits<std::int32_t>::max()));
+  mNowCount = CountControls::Moved(mNowCount, n);
   UpdateCount();
 }
 
 void SellInputWindow::OnClickDecreaseBtn(engine::GameObject*, std::int32_t n) {
   ItemWindowUtils::PlaySound("click");
-  mNowCount = static_cast<std::int32_t>(std::max<std::int64_t>(
-      std::int64_t{mNowCount} - n, std::numeric_limits<std::int32_t>::min()));
+  mNowCount = CountControls::Moved(mNowCount, -std::int64_t{n});
   UpdateCount();
 }
 
@@ -126,7 +110,7 @@ void SellInputWindow::OnClickMinCount() {
 
 void SellInputWindow::OnInputChange() {
   engine::TextInput* input = mInputCount.get();
-  if (mSettingInput || !input || input->value().empty()) return;
+  if (mCount.writing() || !input || input->value().empty()) return;
   mNowCount = Parse::Int32(input->value()).value_or(0);
   UpdateCount();
 }
@@ -147,14 +131,6 @@ void SellInputWindow::OnClickOk() {
 
 void SellInputWindow::OnClickCancel() {
   if (UIManager* ui = UIManager::TryGetInstance()) ui->CloseWindow(this);
-}
-
-void SellInputWindow::SetInput(const std::string& text) {
-  engine::TextInput* input = mInputCount.get();
-  if (!input) return;
-  mSettingInput = true;
-  input->SetValue(text);
-  mSettingInput = false;
 }
 
 }  // namespace varnos

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/tables/CommerceRows.h"
+#include "features/commerce/CountControls.h"
 #include "features/commerce/SellItemInfo.h"
 #include "platform/base/Ref.h"
 #include "ui/window/MyWindow.h"
@@ -27,7 +28,6 @@ class SellInputWindow : public MyWindow {
   ENGINE_COMPONENT(SellInputWindow, MyWindow)
 
  public:
-  static constexpr float kRepeatSpace = 0.1f;
   static constexpr int kTaxText = 85;
   static constexpr int kPriceText = 84;
 
@@ -44,8 +44,6 @@ class SellInputWindow : public MyWindow {
   std::shared_ptr<const SellData> mSellData;
   std::shared_ptr<SellItemInfo> mItemInfo;
   std::int32_t mNowCount = 0;
-  // While the count is written into the input, whose change it would otherwise hear again.
-  bool mSettingInput = false;
 
   // What the shop pays for `count` pieces at `price` after a tax in percent, as the game
   // reckons it: in 32-bit integers, truncating.
@@ -63,13 +61,13 @@ class SellInputWindow : public MyWindow {
   void Reflect(engine::Fields& f) override;
   void ReflectMethods(engine::Methods& m) override;
 
- private:
-  void SetInput(const std::string& text);
-
  protected:
   void OnInitWindow() override;
   void OnSetWndParamList(const ParamList& params) override;
   void OnOpenWindow() override;
+
+ private:
+  CountControls mCount;
 };
 
 }  // namespace varnos

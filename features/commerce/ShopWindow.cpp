@@ -22,7 +22,6 @@
 #include "platform/objects/GameObject.h"
 #include "platform/ui/TextInput.h"
 #include "ui/list/BetterScrollView.h"
-#include "ui/list/LongPressHelper.h"
 #include "ui/widgets/LabelWidget.h"
 #include "ui/widgets/SpriteWidget.h"
 #include "ui/window/UIManager.h"
@@ -96,20 +95,7 @@ void ShopWindow::OnInitWindow() {
       }
     };
   }
-  if (engine::GameObject* add = mGoAdd.get())
-    LongPressHelper::Get(
-        add,
-        [self](engine::GameObject* go, std::int32_t n) {
-          if (ShopWindow* w = self.get()) w->OnClickIncreaseBtn(go, n);
-        },
-        kRepeatSpace, kRepeatSpace, 1);
-  if (engine::GameObject* sub = mGoSub.get())
-    LongPressHelper::Get(
-        sub,
-        [self](engine::GameObject* go, std::int32_t n) {
-          if (ShopWindow* w = self.get()) w->OnClickDecreaseBtn(go, n);
-        },
-        kRepeatSpace, kRepeatSpace, 1);
+  CountControls::Attach(this, mGoAdd.get(), mGoSub.get());
 }
 
 std::optional<MyWindow::ParamList> ShopWindow::OnGetWndParamList() { return mParams; }
@@ -241,14 +227,14 @@ std::int32_t ShopWindow::MaxByPrice() const {
 void ShopWindow::UpdateCount() {
   if (!mShopItemInfo) {
     mNowCount = 0;
-    SetInput("0");
+    mCount.Write(mInputCount.get(), "0");
     ItemWindowUtils::SetText(mLabTotal.get(), "0");
     SetColour(mLabTotal.get(), false);
     return;
   }
   mNowCount = std::clamp(mNowCount, 1, MaxByPrice());
   mNowCount = std::min(mNowCount, mShopItemInfo->item()->count());
-  SetInput(std::to_string(mNowCount));
+  mCount.Write(mInputCount.get(), std::to_string(mNowCount));
   const std::int64_t total = std::int64_t{mNowCount} * mShopItemInfo->price();
   ItemWindowUtils::SetText(mLabTotal.get(), Format::Number(total, "N0"));
   SetColour(mLabTotal.get(), mShopItemInfo->GetPlayerValue() < total);
@@ -277,15 +263,13 @@ void ShopWindow::OnSelectCell(ShopItemUI* cell) {
 
 void ShopWindow::OnClickIncreaseBtn(engine::GameObject*, std::int32_t n) {
   Click();
-  mNowCount = static_cast<std::int32_t>(std::min<std::int64_t>(
-      std::int64_t{mNowCount} + n, std::numeric_limits<std::int32_t>::max()));
+  mNowCount = CountControls::Moved(mNowCount, n);
   UpdateCount();
 }
 
 void ShopWindow::OnClickDecreaseBtn(engine::GameObject*, std::int32_t n) {
   Click();
-  mNowCount = static_cast<std::int32_t>(std::max<std::int64_t>(
-      std::int64_t{mNowCount} - n, std::numeric_limits<std::int32_t>::min()));
+  mNowCount = CountControls::Moved(mNowCount, -std::int64_t{n});
   UpdateCount();
 }
 
@@ -308,7 +292,7 @@ void ShopWindow::OnClickMinNum() {
 
 void ShopWindow::OnInputChange() {
   engine::TextInput* input = mInputCount.get();
-  if (mSettingInput || !input || input->value().empty()) return;
+  if (mCount.writing() || !input || input->value().empty()) return;
   if (auto count = Parse::Int32(input->value())) mNowCount = *count;
   UpdateCount();
 }
@@ -377,14 +361,6 @@ void ShopWindow::RefreshGold() {
 void ShopWindow::RefreshMoney() {
   TeamManager* team = TeamManager::Instance();
   ItemWindowUtils::SetText(mLabMoney.get(), Format::Number(team ? team->money() : 0, "N0"));
-}
-
-void ShopWindow::SetInput(const std::string& text) {
-  engine::TextInput* input = mInputCount.get();
-  if (!input) return;
-  mSettingInput = true;
-  input->SetValue(text);
-  mSettingInput = false;
 }
 
 }  // namespace varnos

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tables/CommerceRows.h"
+#include "features/commerce/CountControls.h"
 #include "features/commerce/ShopItemUI.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Ref.h"
@@ -33,7 +34,6 @@ class ShopWindow : public MyWindow {
   ENGINE_COMPONENT(ShopWindow, MyWindow)
 
  public:
-  static constexpr float kRepeatSpace = 0.1f;
   static constexpr int kColumns = 5;
   static constexpr int kMinRows = 2;
   static constexpr std::int32_t kNoRefreshItemNotice = 65;
@@ -62,8 +62,6 @@ class ShopWindow : public MyWindow {
   std::shared_ptr<const ShopData> mShopData;
   std::shared_ptr<ShopItemInfo> mShopItemInfo;
   std::int32_t mNowCount = 0;
-  // While the count is written into the input, whose change it would otherwise hear again.
-  bool mSettingInput = false;
   bool mHasRefreshShopItems = false;
   std::vector<engine::Ref<ShopItemUI>> mListShopItemUI;
 
@@ -96,7 +94,7 @@ class ShopWindow : public MyWindow {
   void OnUpdate() override;
 
  private:
-  void SetInput(const std::string& text);
+  CountControls mCount;
   void OnRefreshCurShopItem();
   void OnSelectCell(ShopItemUI* cell);
   void OnTeamPropertyChange(PropertyName name);

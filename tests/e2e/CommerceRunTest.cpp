@@ -54,8 +54,9 @@ TEST(CommerceRunTest, APlayerPaysWatchesAnAdvertAndClaimsARechargeAward) {
   std::istringstream log(servers.process().err());
   for (std::string line; std::getline(log, line);)
     for (const char* tag : {"cWeChatPay", "cViewAd", "cQueryRecharge", "cRechargeAward"})
-      if (line.find(std::string(" ") + tag + " ") != std::string::npos)
+      if (line.find(std::string(" ") + tag + " ") != std::string::npos) {
         EXPECT_EQ(line.find("refused"), std::string::npos) << line;
+      }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Stage.h"
 #include "core/events/EventGenerator.h"
 #include "core/fsm/FsmMachine.h"
+#include "data/GameDataManager.h"
 #include "data/UploadData.h"
 #include "data/assets/AssetLoader.h"
 #include "data/assets/LoaderManager.h"

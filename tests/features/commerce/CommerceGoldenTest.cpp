@@ -15,6 +15,7 @@
 #include "features/commerce/ShopManager.h"
 #include "features/commerce/ShopWindow.h"
 #include "platform/base/Prefs.h"
+#include "tests/features/commerce/CommerceTestRows.h"
 #include "tests/features/items/ItemGoldenFixture.h"
 #include "ui/window/UIManager.h"
 
@@ -28,18 +29,7 @@ class CommerceGoldenTest : public ItemGoldenFixture {
     if (IsSkipped()) return;
     engine::Prefs::UseMemory();
     TableLoad load{loader};
-    std::vector<PurchaseData> products;
-    for (auto [id, price, money] :
-         {std::array{1, 6, 60}, std::array{2, 30, 320}, std::array{3, 68, 750}}) {
-      PurchaseData row;
-      row.id = id;
-      row.purchaseID = "gem." + std::to_string(money);
-      row.price = price;
-      row.money = money;
-      row.nameLid = 6000 + id;
-      products.push_back(row);
-    }
-    load.Load<PurchaseTable>(products);
+    load.Load<PurchaseTable>(Products({{1, 6, 60}, {2, 30, 320}, {3, 68, 750}}));
     for (auto [id, text] :
          std::initializer_list<std::pair<std::int32_t, const char*>>{{6001, "Small pack"},
                                                                      {6002, "Chest"},
@@ -50,6 +40,9 @@ class CommerceGoldenTest : public ItemGoldenFixture {
                                                                      {84, "Price {0}"},
                                                                      {85, "Tax {0}%"},
                                                                      {86, "Own {0}"},
+                                                                     {1010, "Iron"},
+                                                                     {1014, "Potion"},
+                                                                     {2014, "Heals a little."},
                                                                      {87, "Pays {0}"},
                                                                      {104, " off"},
                                                                      {119, "Watch an advert"}})
@@ -106,20 +99,10 @@ TEST_F(CommerceGoldenTest, ShopWithAnItemChosen) {
   shop.canRefresh = 1;
   shop.refreshItemID = kMat;
   load.Load<ShopTable>({shop});
-  std::vector<ShopItemData> goods;
-  for (auto [id, item, type, price, discount] :
-       {std::array{1, kBlood, 2, 50, 0}, std::array{2, kBomb, 1, 20, 85},
-        std::array{3, kRune, 2, 400, 80}, std::array{4, kSword, 2, 1200, 0}}) {
-    ShopItemData row;
-    row.id = id;
-    row.itemID = item;
-    row.itemCount = 1;
-    row.priceType = type;
-    row.price = price;
-    row.discount = discount;
-    goods.push_back(row);
-  }
-  load.Load<ShopItemTable>(goods);
+  load.Load<ShopItemTable>(ShopGoods({{1, kBlood, 2, 50, 0},
+                                      {2, kBomb, 1, 20, 85},
+                                      {3, kRune, 2, 400, 80},
+                                      {4, kSword, 2, 1200, 0}}));
   auto* w = UIManager::Instance()->OpenWindowByParamList<ShopWindow>(
       MyWindow::ParamList{std::int32_t{1}});
   ASSERT_NE(w, nullptr);
@@ -138,16 +121,7 @@ TEST_F(CommerceGoldenTest, SellShopWithPricesAboveAndBelowTheNormalOne) {
   buyer.nameLid = 6104;
   buyer.tax = 10;
   load.Load<SellTable>({buyer});
-  std::vector<SellItemData> buys;
-  for (auto [id, item, price] :
-       {std::array{1, kMat, 100}, std::array{2, kBlood, 30}, std::array{3, kRune, 500}}) {
-    SellItemData row;
-    row.id = id;
-    row.itemid = item;
-    row.price = price;
-    buys.push_back(row);
-  }
-  load.Load<SellItemTable>(buys);
+  load.Load<SellItemTable>(SellGoods({{1, kMat, 100}, {2, kBlood, 30}, {3, kRune, 500}}));
   Dispatch("sLoadItem 1," + std::to_string(kMat) + ",7,0,0,0|2," + std::to_string(kRune) +
            ",1,0,0,0");
   auto* w = UIManager::Instance()->OpenWindowByParamList<SellWindow>(
@@ -157,12 +131,12 @@ TEST_F(CommerceGoldenTest, SellShopWithPricesAboveAndBelowTheNormalOne) {
   Dispatch("sShopSell 1 1,120|2,30|3,375 300");
   Shows("sell_window");
   UIManager::Instance()->CloseWindow(w);
-  auto* input = UIManager::Instance()->OpenWindowByParamList<SellInputWindow>(
+  auto* sellInput = UIManager::Instance()->OpenWindowByParamList<SellInputWindow>(
       MyWindow::ParamList{std::shared_ptr<const SellData>(loader->GetConfigData<SellData>(1)),
                           shops->GetSellItems()[1]});
-  ASSERT_NE(input, nullptr);
+  ASSERT_NE(sellInput, nullptr);
   world->Step();
-  input->OnClickIncreaseBtn(nullptr, 2);
+  sellInput->OnClickIncreaseBtn(nullptr, 2);
   Shows("sell_input_window");
 }
 

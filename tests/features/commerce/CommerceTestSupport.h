@@ -26,6 +26,7 @@
 #include "platform/sdk/PayAppSdk.h"
 #include "platform/sdk/StorePlugin.h"
 #include "platform/ui/PointerInput.h"
+#include "tests/features/commerce/CommerceTestRows.h"
 #include "tests/features/items/ItemsTestSupport.h"
 #include "tests/support/net/LoopbackGameServer.h"
 #include "tests/support/ui/InputScript.h"
@@ -66,19 +67,8 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
   ~CommerceTest() override { engine::PointerInput::Reset(); }
 
   void LoadRows() {
-    std::vector<PurchaseData> products;
-    for (auto [id, price, money] : {std::array{1, 6, 60}, std::array{2, 30, 320},
-                                    std::array{3, 68, 750}, std::array{4, 128, 1400}}) {
-      PurchaseData row;
-      row.id = id;
-      row.purchaseID = "gem." + std::to_string(money);
-      row.price = price;
-      row.money = money;
-      row.nameLid = 6000 + id;
-      products.push_back(row);
-      texts.texts[6000 + id] = "Pack " + std::to_string(id);
-    }
-    Load<PurchaseTable>(products);
+    Load<PurchaseTable>(Products({{1, 6, 60}, {2, 30, 320}, {3, 68, 750}, {4, 128, 1400}}));
+    for (int id = 1; id <= 4; ++id) texts.texts[6000 + id] = "Pack " + std::to_string(id);
     RewardData reward;
     reward.id = 1;
     reward.gold = 100;
@@ -103,37 +93,19 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
     texts.texts[6102] = "Runes";
     texts.texts[6103] = "Dreams";
     // Rows 1 to 4 in the four currencies, 5 without a price, 6 in no currency of the table.
-    std::vector<ShopItemData> goods;
-    for (auto [id, item, type, price, discount] :
-         {std::array{1, kMat, 2, 50, 0}, std::array{2, kBlood, 1, 20, 85},
-          std::array{3, kRune, 3, 40, 80}, std::array{4, kBomb, 4, 300, 0},
-          std::array{5, kMat, 2, 0, 0}, std::array{6, kBlood, 9, 10, 0}}) {
-      ShopItemData row;
-      row.id = id;
-      row.itemID = item;
-      row.itemCount = 1;
-      row.priceType = type;
-      row.price = price;
-      row.discount = discount;
-      goods.push_back(row);
-    }
-    Load<ShopItemTable>(goods);
+    Load<ShopItemTable>(ShopGoods({{1, kMat, 2, 50, 0},
+                                   {2, kBlood, 1, 20, 85},
+                                   {3, kRune, 3, 40, 80},
+                                   {4, kBomb, 4, 300, 0},
+                                   {5, kMat, 2, 0, 0},
+                                   {6, kBlood, 9, 10, 0}}));
     SellData sellShop;
     sellShop.id = 1;
     sellShop.nameLid = 6104;
     sellShop.tax = 10;
     Load<SellTable>({sellShop});
     texts.texts[6104] = "Buyer";
-    std::vector<SellItemData> buys;
-    for (auto [id, item, price] :
-         {std::array{1, kMat, 100}, std::array{2, kBlood, 30}, std::array{3, kRune, 500}}) {
-      SellItemData row;
-      row.id = id;
-      row.itemid = item;
-      row.price = price;
-      buys.push_back(row);
-    }
-    Load<SellItemTable>(buys);
+    Load<SellItemTable>(SellGoods({{1, kMat, 100}, {2, kBlood, 30}, {3, kRune, 500}}));
     for (auto [id, text] :
          std::initializer_list<std::pair<std::int32_t, const char*>>{{65, "Tax "},
                                                                      {84, "Price {0}"},

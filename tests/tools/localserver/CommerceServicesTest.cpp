@@ -87,6 +87,7 @@ TEST_F(CommerceServicesTest, AShopIsStockedAndSellsForItsCurrencyWithinItsStock)
     const char* line;
     const char* note;
   };
+  Ask("cShopQuery 2");
   for (const Case& c :
        {Case{"cShopBuy 1 1 1", "refused: not enough money"},
         Case{"cShopBuy 1 4 19", "refused: only 18 in stock"},
