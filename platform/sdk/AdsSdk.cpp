@@ -41,14 +41,14 @@ void LocalAdsSdk::LocalAd::Show() {
     return;
   }
   ready = false;
-  const bool rewards = sdk_.rewards;
+  const bool earned = sdk_.rewards;
   std::weak_ptr<LocalAd> weak = weak_from_this();
-  runtime_.Post([weak, rewards] {
+  runtime_.Post([weak, earned] {
     auto ad = weak.lock();
     if (!ad) return;
     ad->onWillDisplay();
     ad->onDisplayed();
-    if (rewards) ad->onRewardActionCompleted();
+    if (earned) ad->onRewardActionCompleted();
     ad->onDismissed();
   });
 }
