@@ -18,7 +18,7 @@ namespace varnos {
 class BillingPayManager {
  public:
   static constexpr float kAnswerWait = 30;
-  static constexpr std::int32_t kNoAnswerNotice = 900010;
+  static constexpr std::int32_t kNoAnswerNotice = 900011;
   // The game's licence key with the billing service: a setting of the deployment.
   static constexpr const char* kDefaultBillingKey = "varnoskelmar-billing-licence";
   static inline engine::PerRuntime<std::string> billingKey;

@@ -25,7 +25,7 @@ class PayAppBridge {
   static constexpr int kTipsTooOld = 189;
   static constexpr int kTipsPaid = 180;
   // The payment service did not answer in time.
-  static constexpr std::int32_t kNoAnswerNotice = 900010;
+  static constexpr std::int32_t kNoAnswerNotice = 900011;
   // The game's application id with the payment app: a setting of the deployment.
   static constexpr const char* kDefaultAppId = "pa5e0c7b1d9a3f2648";
   static inline engine::PerRuntime<std::string> appID;
