@@ -305,6 +305,16 @@ TEST_F(UploadDataTest, ThePlayersOperationsShowTheirOutcome) {
       engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
+TEST_F(UploadDataTest, ASaveIsHeldWhenItsDigestFileIsThere) {
+  std::vector<bool> answers;
+  server.QueueReply("/Record/player-7.md5", Reply{200, engine::Md5::HexOf("p")});
+  loader->HasGameData([&](bool held) { answers.push_back(held); });
+  RunUntil([&] { return answers.size() == 1; });
+  loader->HasGameData([&](bool held) { answers.push_back(held); });  // 404 from now on
+  RunUntil([&] { return answers.size() == 2; });
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+}
+
 TEST_F(UploadDataTest, TheLogIsKeptUntilAnUploadSucceeds) {
   const std::string logFile = engine::Application::persistentDataPath() + UploadData::kLogFile;
   File::CreateDirectories(fs::path(logFile).parent_path());
