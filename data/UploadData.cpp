@@ -109,19 +109,28 @@ std::optional<std::string> UploadData::PackageData() {
 
   const auto header =
       GameDataBase::Encrypt(MainGame::edsKey(), GameDataBase::pathEncryptStr()).value_or("");
-  std::string out;
-  WriteInt32(out, static_cast<std::int64_t>(header.size()));
-  out += header;
+  std::vector<std::string> contents;
+  contents.reserve(paths.size());
+  std::size_t total = 4 + header.size();
   for (const std::string& path : paths) {
     auto bytes = File::ReadAll(folder + "/" + path, GameDataBase::kMaxRecordBytes);
     if (!bytes) {
       engine::Log::Error("UploadData: " + path + " cannot be read; the save is not packed");
       return std::nullopt;
     }
-    WriteInt32(out, static_cast<std::int64_t>(path.size() + bytes->size()));
-    WriteInt32(out, static_cast<std::int64_t>(path.size()));
-    out += path;
-    out += *bytes;
+    total += 8 + path.size() + bytes->size();
+    contents.push_back(std::move(*bytes));
+  }
+  // One allocation of the whole package: grown piece by piece it is copied over and over.
+  std::string out;
+  out.reserve(total);
+  WriteInt32(out, static_cast<std::int64_t>(header.size()));
+  out += header;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    WriteInt32(out, static_cast<std::int64_t>(paths[i].size() + contents[i].size()));
+    WriteInt32(out, static_cast<std::int64_t>(paths[i].size()));
+    out += paths[i];
+    out += contents[i];
   }
   return out;
 }
