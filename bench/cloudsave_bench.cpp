@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/ScratchSave.h"
 #include "core/MainGame.h"
 #include "data/UploadData.h"
 #include "data/save/GameDataBase.h"
@@ -28,16 +29,8 @@ constexpr std::size_t kRecordBytes = 25'600;
 
 struct SaveFolder {
   engine::Runtime runtime;
+  bench::ScratchSave save;
   SaveFolder() {
-    engine::Log::SetStderr(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnos-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    folder = pattern;
-    engine::Application::SetPersistentDataPath(folder);
-    engine::Prefs::UseMemory();
-    engine::CredentialStore::UseMemory();
-    varnos::MainGame::SetEdsKey("5f0c2a9e-7b14-4d3e-a6c8-91e2d4b7f035");
-    varnos::GameDataBase::saveOwner = [] { return varnos::GameDataBase::SaveOwner{7, 2}; };
     std::mt19937 random(7);
     for (int i = 0; i < kRecords; ++i) {
       std::string bytes(kRecordBytes, '\0');
@@ -54,11 +47,6 @@ struct SaveFolder {
     }
     package = *varnos::UploadData::PackageData();
   }
-  ~SaveFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder;
   std::vector<std::string> paths;
   std::vector<std::string> contents;
   std::string package;
@@ -93,7 +81,7 @@ void BM_PackageData(benchmark::State& state) {
 // into a new folder, which then replaces the old one.
 void BM_BareWrite(benchmark::State& state) {
   SaveFolder& s = TheFolder();
-  const std::string scratch = s.folder + "/bare";
+  const std::string scratch = s.save.folder + "/bare";
   for (auto _ : state) {
     engine::File::CreateDirectories(scratch + "/Data");
     for (std::size_t i = 0; i < s.contents.size(); ++i)
