@@ -109,28 +109,24 @@ std::optional<std::string> UploadData::PackageData() {
 
   const auto header =
       GameDataBase::Encrypt(MainGame::edsKey(), GameDataBase::pathEncryptStr()).value_or("");
-  std::vector<std::string> contents;
-  contents.reserve(paths.size());
+  // One allocation of the whole package: grown piece by piece it is copied over and over.
   std::size_t total = 4 + header.size();
+  for (const std::string& path : paths)
+    total += 8 + path.size() + File::Size(folder + "/" + path).value_or(0);
+  std::string out;
+  out.reserve(total);
+  WriteInt32(out, static_cast<std::int64_t>(header.size()));
+  out += header;
   for (const std::string& path : paths) {
     auto bytes = File::ReadAll(folder + "/" + path, GameDataBase::kMaxRecordBytes);
     if (!bytes) {
       engine::Log::Error("UploadData: " + path + " cannot be read; the save is not packed");
       return std::nullopt;
     }
-    total += 8 + path.size() + bytes->size();
-    contents.push_back(std::move(*bytes));
-  }
-  // One allocation of the whole package: grown piece by piece it is copied over and over.
-  std::string out;
-  out.reserve(total);
-  WriteInt32(out, static_cast<std::int64_t>(header.size()));
-  out += header;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    WriteInt32(out, static_cast<std::int64_t>(paths[i].size() + contents[i].size()));
-    WriteInt32(out, static_cast<std::int64_t>(paths[i].size()));
-    out += paths[i];
-    out += contents[i];
+    WriteInt32(out, static_cast<std::int64_t>(path.size() + bytes->size()));
+    WriteInt32(out, static_cast<std::int64_t>(path.size()));
+    out += path;
+    out += *bytes;
   }
   return out;
 }
