@@ -15,6 +15,7 @@
 
 #include "bench/FileCallCounter.h"
 #include "bench/RatioReporter.h"
+#include "bench/ScratchSave.h"
 #include "core/MainGame.h"
 #include "data/save/GameDataBase.h"
 #include "data/save/SaveRecord.h"
@@ -56,22 +57,7 @@ NFMsg::SaveTileMap BigMap() {
 struct Store {
   // The save store's queue, folders and owner belong to a runtime.
   engine::Runtime runtime;
-  Store() {
-    engine::Log::SetStderr(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnos-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    folder = pattern;
-    engine::Application::SetPersistentDataPath(folder);
-    engine::Prefs::UseMemory();
-    engine::CredentialStore::UseMemory();
-    varnos::MainGame::SetEdsKey("5f0c2a9e-7b14-4d3e-a6c8-91e2d4b7f035");
-    varnos::GameDataBase::saveOwner = [] { return varnos::GameDataBase::SaveOwner{7, 2}; };
-  }
-  ~Store() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder;
+  bench::ScratchSave save;
   NFMsg::SaveTileMap map = BigMap();
 };
 
@@ -166,7 +152,7 @@ bool WriteRecord(const google::protobuf::Message& record, const std::string& pat
 // The baselines.
 void BM_EncodeEncryptWrite(benchmark::State& state) {
   Store& s = TheStore();
-  const std::string path = s.folder + "/plain-map.data";
+  const std::string path = s.save.folder + "/plain-map.data";
   const FileCalls calls;
   for (auto _ : state)
     if (!WriteRecord(s.map, path)) state.SkipWithError("write failed");
@@ -178,8 +164,8 @@ void BM_EncodeEncryptWriteSceneAndMap(benchmark::State& state) {
   const NFMsg::CurScene scene = Scene();
   const FileCalls calls;
   for (auto _ : state) {
-    if (!WriteRecord(scene, s.folder + "/plain-scene.data") ||
-        !WriteRecord(s.map, s.folder + "/plain-map.data"))
+    if (!WriteRecord(scene, s.save.folder + "/plain-scene.data") ||
+        !WriteRecord(s.map, s.save.folder + "/plain-map.data"))
       state.SkipWithError("write failed");
   }
   calls.Report(state);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/ScratchSave.h"
 #include "bench/SyncedCommit.h"
 #include "core/MainGame.h"
 #include "data/GameDataManager.h"
@@ -57,16 +58,6 @@ class Book : public varnos::ITallyBook {
 
 struct World {
   World() : clock(std::make_shared<engine::ManualClock>()), runtime(clock) {
-    engine::Log::SetStderr(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnos-team-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    folder = pattern;
-    engine::Application::SetPersistentDataPath(folder);
-    engine::Prefs::UseMemory();
-    engine::CredentialStore::UseMemory();
-    varnos::MainGame::SetEdsKey("5f0c2a9e-7b14-4d3e-a6c8-91e2d4b7f035");
-    varnos::GameDataBase::saveOwner = [] { return varnos::GameDataBase::SaveOwner{7, 2}; };
-
     auto param = std::make_shared<varnos::GameParamData>();
     param->kParam = 50;
     param->qParam = 100;
@@ -147,24 +138,20 @@ struct World {
     defender.values[static_cast<int>(PropertyType::KangBao)] = 1000;
     engine::Random::InitState(5);
   }
-  ~World() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
 
   std::vector<std::string> RecordFiles() const {
     std::vector<std::string> paths;
     for (const char* name : {"Town1", "SceneDataManager"})
       paths.push_back(varnos::GameDataBase::clearChacePath() +
                       varnos::GameDataBase::GetHashKey(name, true) + ".data");
-    paths.push_back(varnos::GameDataBase::dontClearChacePath() +
+    paths.push_back(varnos::GameDataBase::GetPath(varnos::GameDataBase::purchaseCanClear) +
                     varnos::GameDataBase::GetHashKey("IapManager", true) + ".data");
     return paths;
   }
 
   std::shared_ptr<engine::ManualClock> clock;
   engine::Runtime runtime;
-  std::string folder;
+  bench::ScratchSave save{"varnos-team"};
   varnos::LoaderManager* loader = nullptr;
   varnos::GameDataManager* registry = nullptr;
   varnos::TeamManager* team = nullptr;
@@ -246,7 +233,7 @@ void BM_SyncedWrite(benchmark::State& state) {
   std::size_t total = 0;
   for (const auto& c : contents) total += c.size();
   for (auto _ : state) {
-    if (!bench::SyncedCommit(w.folder, contents)) state.SkipWithError("write failed");
+    if (!bench::SyncedCommit(w.save.folder, contents)) state.SkipWithError("write failed");
   }
   state.counters["bytes"] = static_cast<double>(total);
 }

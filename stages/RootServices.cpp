@@ -68,10 +68,11 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   PartnersFeature::Install();
   // Tasks and game events; naming before the first town; NPC dialogs and their options.
   QuestsFeature::Install();
-  CommerceFeature::Install();
   GuideFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
+  // Shops, purchases and adverts join them; the save keeps the waiting purchases.
+  CommerceFeature::Install(root);
   // The handbook joins them too; its unlock pop-up shows the entry of the id.
   HandbookManager::Register();
   // The team state and the stages reach the notice service through its seam from the start.

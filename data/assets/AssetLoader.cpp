@@ -10,10 +10,12 @@
 #include "core/base/Format.h"
 #include "data/assets/IWebPoster.h"
 #include "data/assets/LoadBudget.h"
+#include "data/tables/GameParamData.h"
 #include "platform/base/Application.h"
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
 #include "platform/io/Bundle.h"
@@ -599,6 +601,216 @@ engine::Routine AssetLoader::FetchVersionNum(ResultCallback onComplete) {
   assetBundleVersions = {};
   ReadTable(table->text(), VersionNumInfo::Fields::Three, false, "The server", assetBundleVersions);
   if (onComplete) onComplete(EResult::Success);
+}
+
+// ---- the cloud save and the log --------------------------------------------------------------
+
+std::optional<std::string> AssetLoader::CloudBase(const char* what) {
+  const std::string& base = MainGame::wwwIp();
+  if (base.empty()) {
+    engine::Log::Error(std::string("AssetLoader: no account web server for ") + what);
+    return std::nullopt;
+  }
+  if (!engine::WebRequest::MayCarrySecret(base)) {
+    engine::Log::Error(std::string("AssetLoader: refused to send the account's credentials for ") +
+                       what + " to '" + base + "': it must be https, or http on this machine");
+    return std::nullopt;
+  }
+  return base;
+}
+
+engine::WebForm AssetLoader::CloudForm() {
+  engine::WebForm form;
+  form.AddField("account", MainGame::gameServerID());
+  // The account's proof: the package and its digests prove nothing of who asks.
+  form.AddField("password", MainGame::gameServerMima());
+  return form;
+}
+
+namespace {
+
+std::string GameVersionText() {
+  auto param = GameParamData::Instance.get();
+  return std::to_string(param ? param->gameVersion : 0);
+}
+
+// Reports the request's progress each frame until it is done.
+template <class P>
+engine::Routine Follow(std::shared_ptr<engine::WebRequest> request, P progress) {
+  while (!request->isDone()) {
+    if (progress) progress(request->progress());
+    co_await engine::NextFrame{};
+  }
+}
+
+}  // namespace
+
+void AssetLoader::UploadingGamedata(ResultCallback _onComplete, ProgressCallback _progress) {
+  if (mbIsUploading) {
+    // Told, so that whoever waits for this one is not left waiting.
+    engine::Log::Warning("AssetLoader: an upload of the save runs already; this one is refused");
+    if (_onComplete) _onComplete(EResult::Failed);
+    return;
+  }
+  mbIsUploading = true;
+  StartRoutine(Upload(std::move(_onComplete), std::move(_progress)));
+}
+
+engine::Routine AssetLoader::Upload(ResultCallback onComplete, ProgressCallback progress) {
+  auto finish = [this, &onComplete](EResult result) {
+    mbIsUploading = false;
+    if (onComplete) onComplete(result);
+  };
+  const SavePackage* hooks = savePackage.find();
+  std::optional<std::string> package = hooks && hooks->pack ? hooks->pack() : std::nullopt;
+  if (!package) {
+    if (progress) progress(1);
+    finish(EResult::Success);
+    co_return;
+  }
+  auto base = CloudBase("the save upload");
+  if (!base) {
+    finish(EResult::Failed);
+    co_return;
+  }
+  engine::WebForm form = CloudForm();
+  form.AddField("version", GameVersionText());
+  form.AddField("md5_cont", GetMD5(*package));
+  form.AddField("md5_uid", GetMD5(MainGame::gameServerID() + uidText));
+  form.AddBinaryData("record", std::move(*package), "record.dat");
+  auto request = engine::WebRequest::Post(*base + kSetRecordHead, std::move(form));
+  request->SetTimeout(cloudTimeout);
+  request->Send();
+  while (!request->isDone()) {
+    if (progress) progress(request->uploadProgress());
+    co_await engine::NextFrame{};
+  }
+  if (progress) progress(1);
+  if (request->error().empty() && request->text() == "success") {
+    const auto* clock = cloudClock.find();
+    engine::Prefs::SetString(kLastUploadKey, std::to_string(clock && *clock ? (*clock)() : 0));
+    finish(EResult::Success);
+  } else {
+    engine::Log::Error(
+        "AssetLoader: the save upload failed: " +
+        (request->error().empty() ? std::string("the server did not store it") : request->error()));
+    finish(EResult::Failed);
+  }
+}
+
+void AssetLoader::DownLoadingGamedata(CloudCallback _onComplete, ProgressCallback _progress) {
+  StartRoutine(Download(std::move(_onComplete), std::move(_progress)));
+}
+
+engine::Routine AssetLoader::Download(CloudCallback onComplete, ProgressCallback progress) {
+  auto finish = [&onComplete](EResult result, std::int32_t wait = 0) {
+    if (onComplete) onComplete(result, wait);
+  };
+  // The digest of the stored package, through the web loader.
+  struct Answer {
+    bool handled = false;
+    bool success = false;
+    std::string text;
+  };
+  auto ask = [](const char* head) {
+    auto answer = std::make_shared<Answer>();
+    IWebPoster* poster = IWebPoster::current();
+    if (!poster) {
+      answer->handled = true;
+      return answer;
+    }
+    IWebPoster::Fields fields;
+    fields.Set("password", MainGame::gameServerMima());
+    poster->Post(head, fields, [answer](bool success, const engine::WebRequest* www) {
+      answer->handled = true;
+      answer->success = success && www;
+      if (www) answer->text = std::string(www->text());
+    });
+    return answer;
+  };
+  auto digest = ask(kGetMd5Head);
+  while (!digest->handled) co_await engine::EndOfFrame{};
+  const std::string md5(engine::TrimBlanks(digest->text));
+  if (!digest->success || md5.empty()) {
+    engine::Log::Error("AssetLoader: the stored save's digest could not be had");
+    finish(EResult::Failed);
+    co_return;
+  }
+  auto base = CloudBase("the save download");
+  if (!base) {
+    finish(EResult::Failed);
+    co_return;
+  }
+  engine::WebForm form = CloudForm();
+  form.AddField("version", GameVersionText());
+  auto request = engine::WebRequest::Post(*base + kGetRecordHead, std::move(form));
+  request->SetTimeout(cloudTimeout);
+  request->Send();
+  co_await Follow(request, progress);
+  if (!request->error().empty()) {
+    engine::Log::Error("AssetLoader: the save download failed: " + request->error());
+    finish(EResult::Failed);
+    co_return;
+  }
+  if (progress) progress(1);
+  const auto parts = engine::Split(request->text(), ",", engine::EmptyFields::Drop);
+  const std::string_view first = parts.empty() ? std::string_view() : parts[0];
+  if (first == "timeout") {
+    std::int32_t wait = 0;
+    if (parts.size() < 2 || !ParseInt(std::string(parts[1]), wait)) wait = 0;
+    finish(EResult::Frequently, wait);
+    co_return;
+  }
+  if (first == "no key" || first == "no file") {
+    engine::Log::Warning("AssetLoader: the server holds no save: " + std::string(first));
+    finish(EResult::Failed);
+    co_return;
+  }
+  if (GetMD5(request->bytes()) != md5) {
+    engine::Log::Error("AssetLoader: the downloaded save does not match its digest; not restored");
+    finish(EResult::VerifyFaile);
+    co_return;
+  }
+  auto stamp = ask(kRecordTimeHead);
+  while (!stamp->handled) co_await engine::EndOfFrame{};
+  if (!stamp->success) engine::Log::Warning("AssetLoader: the stored save's time could not be had");
+  const SavePackage* hooks = savePackage.find();
+  const bool restored = hooks && hooks->unpack && hooks->unpack(request->bytes());
+  // What happened to the local save: replaced, or (a refused package) left as it was.
+  finish(restored ? EResult::Success : EResult::Failed);
+}
+
+void AssetLoader::UploadingLog(std::string _log, ResultCallback _onComplete) {
+  auto base = CloudBase("the log upload");
+  if (!base) {
+    if (_onComplete) _onComplete(EResult::Failed);
+    return;
+  }
+  engine::WebForm form = CloudForm();
+  form.AddField("version", std::to_string(engine::Prefs::GetInt(kNowVersionKey, 100)));
+  form.AddBinaryData("log", std::move(_log), "log.txt");
+  auto request = engine::WebRequest::Post(*base + kLogHead, std::move(form));
+  request->SetTimeout(cloudTimeout);
+  request->SetOnComplete([_onComplete](engine::WebRequest& r) {
+    engine::Log::Info("log.php: " + std::string(r.text()));
+    if (_onComplete) _onComplete(r.error().empty() ? EResult::Success : EResult::Failed);
+  });
+  request->Send();
+}
+
+void AssetLoader::HasGameData(std::function<void(bool)> _onComplete) {
+  const std::string& base = MainGame::wwwIp();
+  if (base.empty()) {
+    if (_onComplete) _onComplete(false);
+    return;
+  }
+  auto request = engine::WebRequest::Get(
+      base + kRecordFolder + engine::WebForm::Escape(MainGame::gameServerID()) + ".md5");
+  request->SetTimeout(cloudTimeout);
+  request->SetOnComplete([_onComplete](engine::WebRequest& r) {
+    if (_onComplete) _onComplete(r.error().empty());
+  });
+  request->Send();
 }
 
 }  // namespace varnos

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "data/assets/VersionResult.h"
 #include "data/assets/WWWExistType.h"
 #include "platform/base/EnumInfo.h"
+#include "platform/io/WebForm.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/PerRuntime.h"
 #include "platform/objects/Routine.h"
 #include "platform/objects/RuntimeInstance.h"
 
@@ -164,6 +167,46 @@ class AssetLoader : public engine::Component {
   // The download size as the player sees it: MB with one decimal from 1024 KB on, else KB.
   static std::string DownloadSizeText(float sizeKB);
 
+  // ---- the cloud save and the log, on the account web server ----
+  static constexpr const char* kSetRecordHead = "setRecord.php";
+  static constexpr const char* kGetMd5Head = "getMd5.php?";
+  static constexpr const char* kGetRecordHead = "getRecord.php";
+  static constexpr const char* kRecordTimeHead = "RecordTimeStamp.php?";
+  static constexpr const char* kRecordFolder = "Record/";
+  static constexpr const char* kLogHead = "log.php";
+  // The default of the fixed text mixed into "md5_uid", shared with the web server (25
+  // characters).
+  static constexpr const char* kUidText = "Varnoskelmar.Cloud.User.1";
+  // Seconds each cloud transfer may take (0 or less: no limit).
+  float cloudTimeout = 90;
+  std::string uidText = kUidText;
+  static constexpr const char* kLastUploadKey = "LastUploadTime";
+  static constexpr const char* kNowVersionKey = "nowVersion";
+  // The local clock in whole seconds since the start of the year 1 (the save layer installs it).
+  static inline engine::PerRuntime<std::function<std::int64_t()>> cloudClock;
+  // An upload is running; another is refused meanwhile.
+  bool mbIsUploading = false;
+
+  // The local save's package, as the save layer makes and restores it (the executable installs
+  // them): pack gives nothing when there is nothing to pack; unpack answers whether the save was
+  // replaced.
+  struct SavePackage {
+    std::function<std::optional<std::string>()> pack;
+    std::function<bool(const std::string& bytes)> unpack;
+  };
+  static inline engine::PerRuntime<SavePackage> savePackage;
+
+  using CloudCallback = std::function<void(EResult result, std::int32_t waitSeconds)>;
+  // Packs the save and posts it: Success or Failed (also for an upload refused because one
+  // runs).
+  void UploadingGamedata(ResultCallback _onComplete, ProgressCallback _progress);
+  // Fetches the stored package, checks it against the digest the server gives and restores it:
+  // Success, Failed, VerifyFaile or Frequently with the seconds to wait.
+  void DownLoadingGamedata(CloudCallback _onComplete, ProgressCallback _progress);
+  void UploadingLog(std::string _log, ResultCallback _onComplete);
+  // Whether the server holds a package for the account.
+  void HasGameData(std::function<void(bool)> _onComplete);
+
   // The device's version table (device file merged with the packaged table).
   VersionTable assetBundleVersions;
   // The server's table, from the check that found it to the end of a complete update.
@@ -189,6 +232,13 @@ class AssetLoader : public engine::Component {
   void InitPath();
   engine::Routine CheckVersion(UpdateSizeCallback onComplete);
   engine::Routine FetchVersionNum(ResultCallback onComplete);
+  engine::Routine Upload(ResultCallback onComplete, ProgressCallback progress);
+  engine::Routine Download(CloudCallback onComplete, ProgressCallback progress);
+  // The web server's base address when it may be given the account's credentials (https, or
+  // http on this machine); nothing (logged) otherwise.
+  static std::optional<std::string> CloudBase(const char* what);
+  // The account and its credentials, the first fields of every cloud post.
+  static engine::WebForm CloudForm();
   // Reads a table's lines into `into`: blank lines are skipped, malformed lines and repeats of
   // a short path already read are logged and skipped (the first line of a path wins).
   static void ReadTable(std::string_view text, VersionNumInfo::Fields fields, bool local,

@@ -60,13 +60,6 @@ std::string TempFile(const std::string& name, bool canClear) {
          GameDataBase::GetHashKey(name, true) + GameDataBase::kExtension;
 }
 
-bool RemoveTree(const std::filesystem::path& path) {
-  if (File::IsDirectory(path)) {
-    for (const std::string& name : File::List(path)) RemoveTree(path / name);
-  }
-  return File::Remove(path);
-}
-
 }  // namespace
 
 GameDataBase::SaveOwner GameDataBase::Owner() {
@@ -262,7 +255,7 @@ void GameDataBase::RemoveChace(const std::string& _fileName, bool _clear) {
 
 void GameDataBase::ClearChace() {
   const std::string folder = clearChacePath();
-  if (File::IsDirectory(folder)) RemoveTree(folder);
+  if (File::IsDirectory(folder)) File::RemoveTree(folder);
 }
 
 std::string GameDataBase::pathEncryptStr() {

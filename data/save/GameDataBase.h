@@ -61,9 +61,9 @@ class GameDataBase {
   // manager's encrypted state.
   static constexpr std::size_t kMaxFlagBytes = 16;
   static constexpr std::size_t kMaxRecordBytes = std::size_t{64} << 20;
-  // The pending-purchase record lives in the permanent folder: clearing the cache must not
-  // drop purchases that the game server has not confirmed.
-  static constexpr bool purchaseCanClear = false;
+  // The pending-purchase record lives in the clearable folder, where the cloud save restores
+  // it too (nothing clears that folder but a restore).
+  static constexpr bool purchaseCanClear = true;
   // The default of the fixed text that completes the cloud-save header's key text.
   static constexpr const char* kPathEncryptText = "Varnoskelmar.Cloud.Save.1";
 

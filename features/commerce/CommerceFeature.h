@@ -1,14 +1,23 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace varnos {
 
-// Wires the commerce feature's sign-in and naming into the current runtime: a map entry to the
-// first town while the team has no name asks for one through the name input window (the portal
-// and the profile window open it by name, the map start opens the sign-in window by name). The
-// root's services call Install at start.
+// Wires the commerce feature into the current runtime: the shop, purchase and advert managers
+// join the data-manager registry, the save keeps the waiting purchases, the data tick runs the
+// advert step, the store bridge's verification request and payment road are filled, the billing
+// component stands on the root object, the cloud save packs the local save and shows its
+// notices, and the platform's payment, store, billing and advert services are their local
+// stand-ins; and a map entry to the first town while the team has no name asks for one through
+// the name input window (the portal and the profile window open it by name, the map start opens
+// the sign-in window by name). The root's services call Install with the root object once the
+// data-manager registry exists.
 class CommerceFeature {
  public:
-  static void Install();
+  static void Install(engine::GameObject& root);
 };
 
 }  // namespace varnos

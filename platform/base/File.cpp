@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -289,6 +290,21 @@ bool File::Rename(const Path& from, const Path& to) {
   fs::rename(from, to, ec);
   if (!ec) return true;
   Log::Error(Describe("File: cannot rename '" + from.string() + "' to", to, ec));
+  return false;
+}
+
+bool File::RemoveTree(const Path& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  if (ec) Log::Error(Describe("File: cannot remove", path, ec));
+  std::error_code probe;
+  return !fs::exists(fs::symlink_status(path, probe));
+}
+
+bool File::Exchange(const Path& a, const Path& b) {
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return true;
+  Log::Error(Describe("File: cannot swap '" + a.string() + "' with", b,
+                      std::error_code(errno, std::generic_category())));
   return false;
 }
 

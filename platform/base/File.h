@@ -68,6 +68,12 @@ class File {
   // Removes a file or an empty folder; true when something was removed.
   static bool Remove(const Path& path);
   static bool Rename(const Path& from, const Path& to);
+  // Removes a file, or a folder with everything in it (links are removed, not followed); true
+  // when nothing is left there.
+  static bool RemoveTree(const Path& path);
+  // Swaps two existing entries (folders too) in one step, so that a crash leaves either both
+  // old or both new; false (logged) when the file system cannot.
+  static bool Exchange(const Path& a, const Path& b);
   static std::optional<std::uintmax_t> Size(const Path& path);
   // Entry names (not paths) of the folder, sorted; empty when it cannot be read.
   static std::vector<std::string> List(const Path& folder);

@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-void Escape(std::string& out, const std::string& text) {
+void EscapeInto(std::string& out, const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
@@ -37,14 +37,20 @@ bool WebForm::multipart() const {
   return false;
 }
 
+std::string WebForm::Escape(std::string_view text) {
+  std::string out;
+  EscapeInto(out, std::string(text));
+  return out;
+}
+
 std::string WebForm::UrlEncoded() const {
   std::string out;
   for (const Field& f : fields_) {
     if (f.binary) continue;
     if (!out.empty()) out += '&';
-    Escape(out, f.name);
+    EscapeInto(out, f.name);
     out += '=';
-    Escape(out, f.value);
+    EscapeInto(out, f.value);
   }
   return out;
 }

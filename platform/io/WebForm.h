@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,8 @@ class WebForm {
   // "name=value&..." with every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~)
   // percent-encoded; binary fields are left out.
   std::string UrlEncoded() const;
+  // The text with every byte but the unreserved ones percent-encoded (a path part, a value).
+  static std::string Escape(std::string_view text);
 
  private:
   std::vector<Field> fields_;

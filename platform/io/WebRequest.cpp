@@ -23,6 +23,21 @@ static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of WebRequest is too sma
 
 namespace {
 
+bool IsLoopbackHost(std::string_view host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  // 127.0.0.0/8 in dotted form.
+  if (!host.starts_with("127.")) return false;
+  int dots = 0;
+  for (char c : host) {
+    if (c == '.') {
+      ++dots;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return dots == 3;
+}
+
 // The address a transfer ended at, when it differs from the one it started with.
 std::optional<std::string> MovedTo(void* easy, const std::string& start) {
   char* url = nullptr;
@@ -412,6 +427,26 @@ void WebRequest::Abort() {
   }
   Release();
   if (!isDone()) Fail("aborted");
+}
+
+bool WebRequest::MayCarrySecret(std::string_view base) {
+  auto scheme = base.find("://");
+  if (scheme == std::string_view::npos) return false;
+  std::string lower;
+  for (char c : base.substr(0, scheme))
+    lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  if (lower == "https") return true;
+  if (lower != "http") return false;
+  std::string_view rest = base.substr(scheme + 3);
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (authority.find('@') != std::string_view::npos) return false;
+  std::string_view host = authority;
+  if (host.starts_with("[")) {
+    host = host.substr(0, host.find(']') + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  return IsLoopbackHost(host);
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
  public:
   static constexpr std::size_t kMaxResponseBytes = std::size_t{256} << 20;
 
+  // Whether a base address may be given a password or another secret: https, or plain http to
+  // a loopback host (127/8, localhost, [::1]) without a user part.
+  static bool MayCarrySecret(std::string_view base);
+
   static std::shared_ptr<WebRequest> Get(std::string url);
   static std::shared_ptr<WebRequest> Post(std::string url, WebForm form);
 

@@ -2,14 +2,36 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
+#include "platform/sdk/StorePlugin.h"
 
 namespace engine {
 
-void IapSDK::Awake() { instance_ = Ref<IapSDK>(this); }
+void IapSDK::Awake() {
+  instance_ = Ref<IapSDK>(this);
+  PlatformInbox::Current().Listen(*this, *this);
+}
 
 void IapSDK::OnDestroy() {
   if (instance_.get() == this) instance_.reset();
+  PlatformInbox::Current().Forget(*this);
+}
+
+std::string IapSDK::PlatformAddress() const { return gameObject() ? name() : std::string(); }
+
+void IapSDK::ReflectPlatformMethods(PlatformMethods& m) {
+  m("OnProductList", [this](const std::string& t) { OnProductList(t); });
+  m("OnBuySuccess", [this](const std::string& t) { OnBuySuccess(t); });
+  m("OnBuyFail", [this](const std::string& t) { OnBuyFail(t); });
+  m("OnBuyCanceled", [this](const std::string& t) { OnBuyCanceled(t); });
+  m("OnVerifyPruchaseSuccess", [this](const std::string& t) { OnVerifyPruchaseSuccess(t); });
+  m("OnVerifyPruchaseFail", [this](const std::string& t) { OnVerifyPruchaseFail(t); });
+}
+
+std::vector<IapSDK::PurchaseProduct> IapSDK::GetPurchaseProducts() {
+  const auto* list = products_.find();
+  return list ? *list : std::vector<PurchaseProduct>{};
 }
 
 std::vector<IapSDK::PurchaseTransaction> IapSDK::GetPurchaseTransactions() {
@@ -32,37 +54,34 @@ void IapSDK::AddPurchaseTransaction(const PurchaseTransaction& transaction) {
 
 bool IapSDK::RequstProductInfo(const std::vector<std::string>& productIds) {
   calls.push_back("RequstProductInfo " + std::to_string(productIds.size()));
+  if (StorePlugin* store = StorePlugin::current()) store->RequestProducts(productIds);
   return true;
 }
 
 void IapSDK::RequstBuyProduct(const std::string& productId) {
   Log::Info("RequstBuyProduct = " + productId);
   calls.push_back("RequstBuyProduct " + productId);
+  // Set before the road runs: a road that ends at once clears it again.
   isRequstBuyProduct = true;
-  ScriptedAnswer answer{"OnBuyFail", ""};
-  if (!script.empty()) {
-    answer = script.front();
-    script.erase(script.begin());
+  const auto* pay = payProduct.find();
+  if (!pay || !*pay) {
+    Log::Error("RequstBuyProduct: no payment road is installed; the purchase fails");
+    OnBuyFail("");
+    return;
   }
-  // A store answers later, from its own thread: through the inbox, on the main thread.
-  Ref<IapSDK> self(this);
-  Runtime::Require().Post([self, answer] {
-    IapSDK* sdk = self.get();
-    if (!sdk) return;
-    if (answer.callback == "OnBuySuccess") {
-      sdk->OnBuySuccess(answer.text);
-    } else if (answer.callback == "OnBuyCanceled") {
-      sdk->OnBuyCanceled(answer.text);
-    } else {
-      sdk->OnBuyFail(answer.text);
-    }
-  });
+  (*pay)(productId);
 }
 
 void IapSDK::RequstVerifyPruchase(const std::string& _transactionid,
                                   const std::string& _transactionReceipt) {
   calls.push_back("RequstVerifyPruchase " + _transactionid);
-  onRequstVerify(_transactionid, _transactionReceipt);
+  const auto* send = requstVerify.find();
+  if (!send || !*send) {
+    Log::Error("RequstVerifyPruchase: no verification request is installed; " + _transactionid +
+               " waits");
+    return;
+  }
+  (*send)(_transactionid, _transactionReceipt);
 }
 
 void IapSDK::HandleUnFinishPurchase() {
@@ -89,13 +108,37 @@ void IapSDK::OnRechargeAck(const std::string& _transactionid, const std::string&
   }
 }
 
+void IapSDK::OnProductList(const std::string& text) {
+  std::vector<PurchaseProduct>& list = *products_;
+  list.clear();
+  if (!text.empty()) {
+    auto fields = Split(text, "\t");
+    // Whole groups of four only: a trailing part group is left out.
+    for (std::size_t i = 0; i + 4 <= fields.size(); i += 4)
+      list.push_back({std::string(fields[i]), std::string(fields[i + 1]),
+                      std::string(fields[i + 2]), std::string(fields[i + 3])});
+    if (fields.size() % 4 != 0)
+      Log::Warning("OnProductList: " + std::to_string(fields.size() % 4) +
+                   " trailing fields of an incomplete product are left out");
+  }
+  const std::vector<PurchaseProduct> copy = list;
+  actionGetProductList(copy);
+}
+
 void IapSDK::OnBuySuccess(const std::string& text) {
   // The text carries the receipt: only its transaction id is logged.
   auto fields = Split(text, "\t");
   Log::Info("OnBuySuccess proivideContent : " +
             (fields.empty() ? std::string() : std::string(fields[0])));
   actionBuyResult(PurchaseProductBuyResult::success);
-  if (fields.size() < 2 || Find(fields[0])) {
+  if (fields.size() < 2 || fields[0].empty() || fields[1].empty()) {
+    Log::Error(
+        "OnBuySuccess: no transaction id and receipt in the store's answer; nothing to "
+        "verify");
+    isRequstBuyProduct = false;
+    return;
+  }
+  if (Find(fields[0])) {
     isRequstBuyProduct = false;
     return;
   }

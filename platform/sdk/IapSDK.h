@@ -10,24 +10,29 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/PerRuntime.h"
 #include "platform/objects/RuntimeInstance.h"
+#include "platform/sdk/PlatformInbox.h"
 
 namespace engine {
 
-// The bridge to the store's purchase plug-in, on the root object: it starts purchases, takes the
-// plug-in's answers (by name, on the main thread) and keeps the run's table of purchase
-// transactions, each of whose receipts the game server verifies. Here the plug-in is a local
-// stand-in: every call is recorded, and a purchase is answered from a script through the
-// runtime's inbox in the next frame.
-//
-// The game sends the verification itself ("cRecharge"): it subscribes `onRequstVerify`.
-// Main thread only.
-class IapSDK : public Component {
+// The bridge to the store's purchase plug-in, on the root object: it asks the plug-in for the
+// product list, starts purchases, takes the plug-in's answers (by method name through the
+// platform inbox, on the main thread) and keeps the run's table of purchase transactions, each
+// of whose receipts the game server verifies. The game installs the two roads it owns: the
+// verification request to its server and the payment of a product. Main thread only.
+class IapSDK : public Component, public PlatformReceiver {
   ENGINE_COMPONENT(IapSDK, Component)
 
  public:
   ENGINE_NESTED_ENUM(VerifyPruchaseResult, int, none = 0, pass = 1, fail = 2)
   ENGINE_NESTED_ENUM(PurchaseProductBuyResult, int, success = 0, fail = 1, canceled = 2,
                      verifyFail = 3)
+
+  struct PurchaseProduct {
+    std::string productIdentifier;
+    std::string price;
+    std::string localizedTitle;
+    std::string localizedDescription;
+  };
 
   struct PurchaseTransaction {
     std::string transaction_id;
@@ -37,13 +42,6 @@ class IapSDK : public Component {
     std::int32_t tryCount = 0;
   };
 
-  // How the stand-in store answers the next purchase: the plug-in callback by name
-  // ("OnBuySuccess", "OnBuyFail", "OnBuyCanceled") and its text.
-  struct ScriptedAnswer {
-    std::string callback;
-    std::string text;
-  };
-
   // The component of the current runtime, or nullptr.
   static IapSDK* Instance() { return instance_.get(); }
 
@@ -51,22 +49,29 @@ class IapSDK : public Component {
   static std::vector<PurchaseTransaction> GetPurchaseTransactions();
   // An id in the table already keeps its entry unchanged.
   static void AddPurchaseTransaction(const PurchaseTransaction& transaction);
+  // The products of the last product list.
+  static std::vector<PurchaseProduct> GetPurchaseProducts();
+
+  // Installed by the game for the current runtime: the request that has a receipt verified by
+  // the game server (transaction id, receipt), and the payment of a product by its store id.
+  static inline PerRuntime<std::function<void(const std::string&, const std::string&)>>
+      requstVerify;
+  static inline PerRuntime<std::function<void(const std::string&)>> payProduct;
 
   // A purchase request is outstanding: no further purchase starts.
   bool isRequstBuyProduct = false;
 
-  // Raised to have a receipt verified by the server (transaction id, receipt).
-  Action<const std::string&, const std::string&> onRequstVerify;
   // A verdict reached a waiting transaction: (purchase id, true) or (transaction id, false).
   Action<const std::string&, bool> actionVerifyPruchaseResult;
+  Action<const std::vector<PurchaseProduct>&> actionGetProductList;
   Action<PurchaseProductBuyResult> actionBuyResult;
 
-  // Answers, in order, of the stand-in store to RequstBuyProduct; none left: fail.
-  std::vector<ScriptedAnswer> script;
-  // Every call made to the plug-in, by name and argument (receipts left out).
+  // Every call made to the bridge by name and product or transaction id (receipts left out).
   std::vector<std::string> calls;
 
+  // Asks the store plug-in, when there is one, for the products; answers true.
   bool RequstProductInfo(const std::vector<std::string>& productIds);
+  // Starts the purchase on the game's payment road; without one it fails at once.
   void RequstBuyProduct(const std::string& productId);
   void RequstVerifyPruchase(const std::string& _transactionid,
                             const std::string& _transactionReceipt);
@@ -78,11 +83,15 @@ class IapSDK : public Component {
                      bool _success);
 
   // The plug-in's callbacks by name.
+  void OnProductList(const std::string& text);
   void OnBuySuccess(const std::string& text);
   void OnBuyFail(const std::string& text);
   void OnBuyCanceled(const std::string& text);
   void OnVerifyPruchaseSuccess(const std::string& text);
   void OnVerifyPruchaseFail(const std::string& _transactionid);
+
+  std::string PlatformAddress() const override;
+  void ReflectPlatformMethods(PlatformMethods& m) override;
 
  protected:
   void Awake() override;
@@ -93,6 +102,7 @@ class IapSDK : public Component {
 
   static inline RuntimeInstance<IapSDK> instance_;
   static inline PerRuntime<std::vector<PurchaseTransaction>> transactions_;
+  static inline PerRuntime<std::vector<PurchaseProduct>> products_;
 };
 
 }  // namespace engine

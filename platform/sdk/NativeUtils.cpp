@@ -11,7 +11,20 @@ PerRuntime<bool> cloudValid;
 
 }  // namespace
 
-bool NativeUtils::iCloudVaild() {
+void NativeUtils::Awake() { PlatformInbox::Current().Listen(*this, *this); }
+
+void NativeUtils::OnDestroy() { PlatformInbox::Current().Forget(*this); }
+
+std::string NativeUtils::PlatformAddress() const { return gameObject() ? name() : std::string(); }
+
+void NativeUtils::ReflectPlatformMethods(PlatformMethods& m) {
+  m("OnKeyChainValue", [this](const std::string& t) { OnKeyChainValue(t); });
+  m("OnCloudValue", [this](const std::string& t) { OnCloudValue(t); });
+  m("OnCloudDataChanged", [this](const std::string& t) { OnCloudDataChanged(t); });
+  m("OnCloudVaild", [this](const std::string& t) { OnCloudVaild(t); });
+}
+
+bool NativeUtils::cloudVaild() {
   const bool* valid = cloudValid.find();
   return valid && *valid;
 }
@@ -32,14 +45,14 @@ void NativeUtils::DeleteKeyChainValue(const std::string& key) {
   CredentialStore::Delete(kKeyChainPrefix + key);
 }
 
-void NativeUtils::SetiCloud(const std::string& key, const std::string& value) {
-  calls.push_back("SetiCloud " + key);
+void NativeUtils::SetCloudValue(const std::string& key, const std::string& value) {
+  calls.push_back("SetCloudValue " + key);
   Prefs::SetString(key, value);
 }
 
-void NativeUtils::GetiCloud(const std::string& key) {
-  calls.push_back("GetiCloud " + key);
-  actionKeyiCloudValue(key, Prefs::GetString(key, ""));
+void NativeUtils::GetCloudValue(const std::string& key) {
+  calls.push_back("GetCloudValue " + key);
+  actionCloudValue(key, Prefs::GetString(key, ""));
 }
 
 void NativeUtils::OnCloudDataChanged(const std::string&) { actionBindingSuccess(); }

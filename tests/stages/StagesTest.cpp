@@ -13,11 +13,17 @@
 #include "core/Stage.h"
 #include "core/events/EventGenerator.h"
 #include "core/fsm/FsmMachine.h"
+#include "data/GameDataManager.h"
+#include "data/UploadData.h"
 #include "data/assets/AssetLoader.h"
 #include "data/assets/LoaderManager.h"
 #include "data/team/GameUtils.h"
 #include "data/team/IGameNotice.h"
 #include "data/team/TeamManager.h"
+#include "features/commerce/AdsManager.h"
+#include "features/commerce/IapManager.h"
+#include "features/commerce/PaymentCallbacks.h"
+#include "features/commerce/ShopManager.h"
 #include "net/messages/LoadUserEndAck.h"
 #include "net/messages/LoginMessages.h"
 #include "net/transport/NetworkManager.h"
@@ -25,10 +31,14 @@
 #include "platform/base/CredentialStore.h"
 #include "platform/base/Prefs.h"
 #include "platform/objects/GameObject.h"
+#include "platform/sdk/AdsSdk.h"
+#include "platform/sdk/BillingPlugin.h"
 #include "platform/sdk/IapSDK.h"
 #include "platform/sdk/LocalShareSDK.h"
 #include "platform/sdk/LocalSocialGameSDK.h"
 #include "platform/sdk/NativeUtils.h"
+#include "platform/sdk/PayAppSdk.h"
+#include "platform/sdk/StorePlugin.h"
 #include "platform/ui/WidgetRoot.h"
 #include "render/audio/AudioBase.h"
 #include "render/audio/AudioSourceManager.h"
@@ -465,6 +475,27 @@ TEST_F(SdkWiringTest, TheSocialLoginNamesTheTeamsUserOnceInTwoSecondsAndTheExitL
   EXPECT_EQ(social->calls, std::vector<std::string>{"Login 7700000001"});
 }
 
+// The commerce feature's seams, as the executable installs them at start.
+TEST_F(SdkWiringTest, StartUpFillsTheCommerceSeams) {
+  CreateAndStart();
+  EXPECT_TRUE(*engine::IapSDK::requstVerify);
+  EXPECT_TRUE(*engine::IapSDK::payProduct);
+  EXPECT_TRUE(*GameDataManager::saveCurPurchase);
+  EXPECT_TRUE(*GameDataManager::adsUpdate);
+  EXPECT_TRUE(AssetLoader::savePackage->pack && AssetLoader::savePackage->unpack);
+  EXPECT_TRUE(UploadData::ui->notice && UploadData::ui->confirm && UploadData::ui->waiting);
+  EXPECT_EQ(world.root->GetComponents<PaymentCallbacks>().size(), 1u);
+  EXPECT_NE(engine::StorePlugin::current(), nullptr);
+  EXPECT_NE(engine::PayAppSdk::current(), nullptr);
+  EXPECT_NE(engine::BillingPlugin::current(), nullptr);
+  EXPECT_NE(engine::AdsSdk::current(), nullptr);
+  // The shop, purchase and advert managers are made at every login.
+  GameDataManager::Instance()->InitGameData();
+  EXPECT_NE(ShopManager::Instance(), nullptr);
+  EXPECT_NE(IapManager::Instance(), nullptr);
+  EXPECT_NE(AdsManager::Instance(), nullptr);
+}
+
 TEST_F(SdkWiringTest, ASharingComponentAlreadyOnTheRootIsTheOneHooked) {
   auto* own = world.root->AddComponent<engine::LocalShareSDK>();
   CreateAndStart();
@@ -529,8 +560,9 @@ TEST_F(SdkWiringTest, PurchasesLeftUnverifiedAreSentAgainWhenTheFirstUserLoadEnd
   engine::IapSDK::AddPurchaseTransaction({"t2", "", "", Result::none, 0});
   engine::IapSDK::AddPurchaseTransaction({"t3", "receipt3", "p3", Result::pass, 0});
   std::vector<std::string> verified;
-  iap->onRequstVerify.Add(
-      [&verified](const std::string& id, const std::string&) { verified.push_back(id); });
+  engine::IapSDK::requstVerify = [&verified](const std::string& id, const std::string&) {
+    verified.push_back(id);
+  };
   engine::testing::LogCapture quiet;
   Message::LoadUserEndAck end;
   LoginMessages::Instance().OnLoadUserEndAck(end);

@@ -12,6 +12,7 @@
 
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
+#include "tools/localserver/CommerceServices.h"
 #include "tools/localserver/QuestTables.h"
 #include "tools/localserver/SqlStatement.h"
 
@@ -77,7 +78,8 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std:
   std::unique_ptr<Database> out(new Database(db));
   if (!out->Exec("PRAGMA foreign_keys = ON;") || !out->Exec("PRAGMA journal_mode = WAL;") ||
       !out->Exec(kSchema) || !out->Exec(PlayerSchema().c_str()) ||
-      !out->Exec(PlayerTables::Schema()) || !out->Exec(QuestTables::Schema())) {
+      !out->Exec(PlayerTables::Schema()) || !out->Exec(QuestTables::Schema()) ||
+      !out->Exec(CommerceServices::Schema())) {
     if (error) *error = sqlite3_errmsg(db);
     return nullptr;
   }

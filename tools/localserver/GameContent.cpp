@@ -76,6 +76,7 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
                          "; every map and item claim will be refused");
     return c;
   }
+  c.commerce = CommerceContent::Build(*config);
   auto tilemaps = engine::Bundle::OpenFile(
       assetsDir / "tilemap" / (std::string(LoaderManager::kFirstTileMapGroup) + ".bundle"));
   if (auto rows = LoaderManager::ReadTable<MapTable>(*config, &MapData::scene)) {

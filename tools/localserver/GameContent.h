@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/SceneObjType.h"
+#include "tools/localserver/CommerceContent.h"
 #include "tools/localserver/QuestContent.h"
 
 namespace varnos::localserver {
@@ -139,6 +140,7 @@ class GameContent {
   std::map<std::int32_t, Map> maps;
   // Tasks, game events, rewards and the town services' rows.
   QuestContent quests;
+  CommerceContent commerce;
 
  private:
   std::unordered_map<std::int32_t, Portal> portals_;

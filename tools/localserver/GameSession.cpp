@@ -137,7 +137,7 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
   static constexpr std::string_view kKnown[] = {
       "cHeart", "cLogin", "cCreateUser", "cLoadUser", "cLocalSave", "cTeamOver", "cComment"};
   if (std::find(std::begin(kKnown), std::end(kKnown), tag) == std::end(kKnown) &&
-      !PlayRequests::Knows(tag)) {
+      !PlayRequests::Knows(tag) && !CommerceServices::Knows(tag)) {
     note = "unknown request, unanswered";
     return {};
   }
@@ -159,6 +159,7 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
     userId_ = 0;
     loaded_ = false;
     play_.reset();
+    commerce_.reset();
     auto account =
         fields.size() == 2 && ParseNumber(fields[0], id) ? db.FindAccountById(id) : std::nullopt;
     if (!account || account->name != fields[1]) return {"sAccountFail"};
@@ -196,6 +197,7 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
     }
     loaded_ = true;
     play_.emplace(PlayRequests::Context{context_.db, context_.content}, userId_);
+    commerce_.emplace(context_.db, context_.content, userId_);
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
@@ -216,6 +218,15 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
     return {};
   }
   if (tag == "cTeamOver") return {"sTeamOver"};
+  if (CommerceServices::Knows(tag)) {
+    if (context_.content)
+      return commerce_->Answer(tag, fields, note,
+                               std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+    note = "no game content, unanswered";
+    return {};
+  }
   if (PlayRequests::Knows(tag)) {
     if (context_.content) return play_->Answer(tag, fields, note);
     note = "no game content, unanswered";

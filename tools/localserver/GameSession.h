@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/localserver/CommerceServices.h"
 #include "tools/localserver/PlayRequests.h"
 #include "tools/localserver/PlayerState.h"
 
@@ -63,6 +64,7 @@ class GameSession {
   // The tag of the request just handled (its check value held), empty for none.
   std::string received_;
   std::optional<PlayRequests> play_;
+  std::optional<CommerceServices> commerce_;
   std::int32_t count_ = 0;
   std::int64_t accountId_ = 0;
   std::string accountName_;

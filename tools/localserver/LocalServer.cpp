@@ -69,6 +69,10 @@ bool LocalServer::Start(std::string* error) {
   // The login's account name is masked in the request log, like the client's secret fields.
   if (!MsgRedaction::IsRegistered("cLogin")) MsgRedaction::Register("cLogin", {1});
   if (!MsgRedaction::IsRegistered("cCreateUser")) MsgRedaction::Register("cCreateUser", {0});
+  // Receipts, pay keys and signed purchases.
+  if (!MsgRedaction::IsRegistered("cRecharge")) MsgRedaction::Register("cRecharge", {1});
+  if (!MsgRedaction::IsRegistered("cGooglePayAward"))
+    MsgRedaction::Register("cGooglePayAward", {0, 1, 2});
 
   const fs::path data = dataDir();
   if (!MakePrivateFolder(data)) {

@@ -132,6 +132,10 @@ UiAtlasArt::Kind UiAtlasArt::KindOf(std::string_view spriteName) {
   if (Has(spriteName, "mask")) return Kind::kMask;
   if (Has(spriteName, "dot")) return Kind::kDot;
   if (Has(spriteName, "button") || Has(spriteName, "btn")) return Kind::kButton;
+  // The currency icons have the names the game gives them; the trend arrows are small icons.
+  for (std::string_view currency : {"Money", "Gold", "Exp", "Rune", "cl99"})
+    if (spriteName == currency) return Kind::kIcon;
+  if (spriteName.starts_with("jiantou")) return Kind::kIcon;
   // "iconbk" is the background behind an icon, not an icon.
   if ((Has(spriteName, "item") || Has(spriteName, "icon")) && !Has(spriteName, "bk"))
     return Kind::kIcon;

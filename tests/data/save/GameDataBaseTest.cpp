@@ -42,7 +42,7 @@ TEST_F(GameDataBaseTest, CommitWritesEncryptedRecordsUnderHashedNamesPerAccountA
   ASSERT_TRUE(back.ParseFromString(*plain));
   EXPECT_EQ(back.hashindex(), 41);
   EXPECT_EQ(back.scenename(), "Scene1");
-  EXPECT_TRUE(File::Exists(RecordPath("IapManager", false)));
+  EXPECT_TRUE(File::Exists(RecordPath("IapManager", GameDataBase::purchaseCanClear)));
   EXPECT_EQ(File::ReadAll(prefix + "/Cache/SaveFlag"), "1");
   for (const auto& folder : {prefix + "/Cache/", prefix + "/Cache/Data/"})
     for (const auto& name : File::List(folder)) EXPECT_FALSE(name.starts_with("~$")) << name;
@@ -50,7 +50,8 @@ TEST_F(GameDataBaseTest, CommitWritesEncryptedRecordsUnderHashedNamesPerAccountA
   EXPECT_EQ(ReadScene(), 41);
   std::string receipt;
   EXPECT_TRUE(GameDataBase::PBDeSerialize<NFMsg::Purchase>(
-      "IapManager", [&](NFMsg::Purchase& p) { receipt = p.waits(0).verifystr(); }, false));
+      "IapManager", [&](NFMsg::Purchase& p) { receipt = p.waits(0).verifystr(); },
+      GameDataBase::purchaseCanClear));
   EXPECT_EQ(receipt, "receipt");
 }
 

@@ -312,8 +312,9 @@ TEST_F(LoginMessagesTest, TheFirstLoadEndStartsTheMapAndResendsPurchases) {
   engine::IapSDK::AddPurchaseTransaction({"t1", "receipt", "", {}, 0});
   engine::IapSDK::AddPurchaseTransaction({"t2", "", "", {}, 0});
   std::vector<std::string> verified;
-  iap->onRequstVerify.Add(
-      [&](const std::string& id, const std::string&) { verified.push_back(id); });
+  engine::IapSDK::requstVerify = [&](const std::string& id, const std::string&) {
+    verified.push_back(id);
+  };
   Dispatch("sLoadUserEnd 1700000000000 5 0");
   EXPECT_EQ(GameTime::CurrentMilliTime() / 1000, 1700000000);
   EXPECT_EQ(flow.starts, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/CredentialStore.h"
@@ -9,6 +10,9 @@
 #include "platform/sdk/IapSDK.h"
 #include "platform/sdk/LocalShareSDK.h"
 #include "platform/sdk/NativeUtils.h"
+#include "platform/sdk/PlatformInbox.h"
+#include "platform/sdk/StorePlugin.h"
+#include "tests/data/LogCapture.h"
 #include "tests/support/base/StorageFixtures.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
@@ -28,38 +32,135 @@ class SdkTest : public ::testing::Test {
   GameObject* root = nullptr;
 };
 
-TEST_F(SdkTest, PurchasesAreAnsweredThroughTheInboxAndVerifiedOnce) {
-  auto* iap = root->AddComponent<IapSDK>();
-  EXPECT_EQ(IapSDK::Instance(), iap);
-  std::vector<std::string> verify, verdicts;
-  std::vector<IapSDK::PurchaseProductBuyResult> buys;
-  iap->onRequstVerify.Add([&](const std::string& id, const std::string& receipt) {
-    verify.push_back(id + " " + receipt);
-  });
-  iap->actionVerifyPruchaseResult.Add(
-      [&](const std::string& id, bool ok) { verdicts.push_back(id + (ok ? " pass" : " fail")); });
-  iap->actionBuyResult.Add([&](IapSDK::PurchaseProductBuyResult r) { buys.push_back(r); });
+// Receives "Ping" under its address and counts what arrives.
+class PingReceiver : public Component, public PlatformReceiver {
+  ENGINE_COMPONENT(PingReceiver, Component)
+ public:
+  std::string address = "root";
+  std::vector<std::string> got;
+  std::string PlatformAddress() const override { return address; }
+  void ReflectPlatformMethods(PlatformMethods& m) override {
+    m("Ping", [this](const std::string& t) { got.push_back(t); });
+  }
 
-  iap->script = {
-      {"OnBuySuccess", "t1\treceipt-1"}, {"OnBuySuccess", "t1\treceipt-1"}, {"OnBuyCanceled", ""}};
+ protected:
+  void Awake() override { PlatformInbox::Current().Listen(*this, *this); }
+  void OnDestroy() override { PlatformInbox::Current().Forget(*this); }
+};
+
+TEST_F(SdkTest, PlatformMessagesReachTheirReceiversByAddressAndMethodOnTheMainThread) {
+  auto* first = root->AddComponent<PingReceiver>();
+  auto* second = root->AddComponent<PingReceiver>();
+  auto* elsewhere = GameObject::Create("other")->AddComponent<PingReceiver>();
+  elsewhere->address = "other";
+  PlatformInbox& inbox = PlatformInbox::Current();
+  std::thread platform([&inbox] {
+    inbox.SendMessage("root", "Ping", "from the store's thread");
+    inbox.SendMessage("root", "Pong", "nobody offers it");
+    inbox.SendMessage("nowhere", "Ping", "nobody lives there");
+  });
+  platform.join();
+  EXPECT_TRUE(first->got.empty());  // only in the frame's inbox step
+  varnos::testing::LogCapture log;
+  world.Step();
+  EXPECT_EQ(first->got, std::vector<std::string>{"from the store's thread"});
+  EXPECT_EQ(second->got, first->got);
+  EXPECT_TRUE(elsewhere->got.empty());
+  EXPECT_EQ(log.Count(LogType::Warning, "takes 'Pong'"), 1u);
+  EXPECT_EQ(log.Count(LogType::Warning, "nobody at 'nowhere'"), 1u);
+  // A destroyed receiver is forgotten.
+  Object::DestroyImmediate(second);
+  inbox.SendMessage("root", "Ping", "again");
+  world.Step();
+  EXPECT_EQ(first->got.size(), 2u);
+}
+
+class StoreBridgeTest : public SdkTest {
+ protected:
+  StoreBridgeTest() {
+    StorePlugin::SetCurrent(&store);
+    // The store answers the root object by its name.
+    iap = GameObject::Create(LocalStorePlugin::kAddress)->AddComponent<IapSDK>();
+    IapSDK::requstVerify = [this](const std::string& id, const std::string& receipt) {
+      verify.push_back(id + " " + receipt);
+    };
+    IapSDK::payProduct = [this](const std::string& id) { paid.push_back(id); };
+    iap->actionVerifyPruchaseResult.Add([this](const std::string& id, bool ok) {
+      verdicts.push_back(id + (ok ? " pass" : " fail"));
+    });
+    iap->actionBuyResult.Add([this](IapSDK::PurchaseProductBuyResult r) { buys.push_back(r); });
+    iap->actionGetProductList.Add(
+        [this](const std::vector<IapSDK::PurchaseProduct>& list) { lists.push_back(list.size()); });
+  }
+  LocalStorePlugin store;
+  IapSDK* iap = nullptr;
+  std::vector<std::string> verify, verdicts, paid;
+  std::vector<IapSDK::PurchaseProductBuyResult> buys;
+  std::vector<std::size_t> lists;
+};
+
+TEST_F(StoreBridgeTest, ProductListsAreReadInWholeGroupsOfFour) {
+  store.products = {{"gem.small", "6", "Small", "A few gems"}, {"gem.big", "30", "Big", "Many"}};
+  iap->RequstProductInfo({"gem.big", "gem.small", "gem.none"});
+  world.Step();
+  ASSERT_EQ(lists, std::vector<std::size_t>{2});
+  EXPECT_EQ(IapSDK::GetPurchaseProducts()[0].productIdentifier, "gem.big");
+  EXPECT_EQ(IapSDK::GetPurchaseProducts()[1].localizedDescription, "A few gems");
+  struct Case {
+    const char* text;
+    std::size_t products;
+  };
+  varnos::testing::LogCapture log;
+  for (const Case& c :
+       {Case{"a\t1\tA\tx\tb\t2\tB\ty\tc", 2}, Case{"", 0}, Case{"a\t1\t\t", 1}, Case{"a\t1", 0}}) {
+    store.listText = c.text;
+    iap->RequstProductInfo({"a"});
+    world.Step();
+    EXPECT_EQ(lists.back(), c.products) << c.text;  // an empty list is reported too
+  }
+  EXPECT_EQ(log.Count(LogType::Warning, "trailing fields"), 2u);
+}
+
+TEST_F(StoreBridgeTest, ABoughtProductIsVerifiedOnceAndItsReceiptNeverLogged) {
+  varnos::testing::LogCapture log;
   iap->RequstBuyProduct("gem.small");
+  EXPECT_EQ(paid, std::vector<std::string>{"gem.small"});
   EXPECT_TRUE(iap->isRequstBuyProduct);
+  store.ReportBought("t1", "gem.small");
   EXPECT_TRUE(verify.empty());  // the store answers in a later frame
   world.Step();
-  EXPECT_EQ(verify, std::vector<std::string>{"t1 receipt-1"});
+  const std::string receipt = LocalStorePlugin::Receipt(store.storeKey, "t1", "gem.small");
+  EXPECT_EQ(verify, std::vector<std::string>{"t1 " + receipt});
   EXPECT_TRUE(iap->isRequstBuyProduct);  // until the verdict
-  iap->RequstBuyProduct("gem.small");    // the same transaction again: not sent twice
-  world.Step();
+  // The same transaction again, an answer without a receipt, a cancel: nothing more is sent.
+  for (auto [callback, text] : {std::pair{"OnBuySuccess", "t1\t" + receipt},
+                                {"OnBuySuccess", std::string("t2")},
+                                {"OnBuySuccess", std::string("\treceipt")},
+                                {"OnBuyCanceled", std::string()}}) {
+    iap->isRequstBuyProduct = true;
+    store.Report(callback, text);
+    world.Step();
+    EXPECT_FALSE(iap->isRequstBuyProduct) << callback << " " << text;
+  }
   EXPECT_EQ(verify.size(), 1u);
-  EXPECT_FALSE(iap->isRequstBuyProduct);
-  iap->RequstBuyProduct("gem.big");
-  world.Step();
-  EXPECT_EQ(buys, (std::vector<IapSDK::PurchaseProductBuyResult>{
-                      IapSDK::PurchaseProductBuyResult::success,
-                      IapSDK::PurchaseProductBuyResult::success,
-                      IapSDK::PurchaseProductBuyResult::canceled}));
+  using R = IapSDK::PurchaseProductBuyResult;
+  EXPECT_EQ(buys, (std::vector<R>{R::success, R::success, R::success, R::success, R::canceled}));
+  EXPECT_EQ(log.Count(LogType::Error, "no transaction id and receipt"), 2u);
+  for (const auto& r : log.records) EXPECT_EQ(r.message.find(receipt), std::string::npos);
+  EXPECT_EQ(log.Count(LogType::Log, "OnBuySuccess proivideContent : t1"), 2u);
 
-  // Verdicts: a success passes once; a failure of a passed or unknown id changes nothing.
+  // Without a payment road the purchase fails at once.
+  IapSDK::payProduct = nullptr;
+  log.records.clear();
+  iap->RequstBuyProduct("gem.big");
+  EXPECT_FALSE(iap->isRequstBuyProduct);
+  EXPECT_EQ(buys.back(), R::fail);
+  EXPECT_EQ(log.Count(LogType::Error, "no payment road"), 1u);
+}
+
+TEST_F(StoreBridgeTest, VerdictsSettleAWaitingTransactionOnce) {
+  store.ReportBought("t1", "gem.small");
+  world.Step();
   iap->isRequstBuyProduct = true;
   iap->OnRechargeAck("t1", "p9", true);
   EXPECT_FALSE(iap->isRequstBuyProduct);
@@ -69,6 +170,11 @@ TEST_F(SdkTest, PurchasesAreAnsweredThroughTheInboxAndVerifiedOnce) {
   EXPECT_EQ(verdicts, std::vector<std::string>{"p9 pass"});
   EXPECT_EQ(IapSDK::GetPurchaseTransactions()[0].result, Result::pass);
   EXPECT_EQ(IapSDK::GetPurchaseTransactions()[0].purchase_id, "p9");
+  // A verdict reaches the bridge by name too.
+  PlatformInbox::Current().SendMessage("MainGame", "OnVerifyPruchaseSuccess", "malformed");
+  varnos::testing::LogCapture log;
+  world.Step();
+  EXPECT_EQ(log.Count(LogType::Error, "VerifyPruchase param error!"), 1u);
 
   IapSDK::AddPurchaseTransaction({"t2", "", "", Result::none, 0});
   IapSDK::AddPurchaseTransaction({"t3", "r3", "", Result::none, 0});
@@ -79,7 +185,6 @@ TEST_F(SdkTest, PurchasesAreAnsweredThroughTheInboxAndVerifiedOnce) {
   EXPECT_EQ(IapSDK::GetPurchaseTransactions()[1].result, Result::fail);
   iap->OnRechargeAck("t3", "", false);
   EXPECT_EQ(verdicts.back(), "t3 fail");
-  EXPECT_EQ(iap->calls.front(), "RequstBuyProduct gem.small");
 }
 
 TEST_F(SdkTest, KeyChainValuesLiveInTheCredentialStoreNotThePreferences) {
@@ -95,9 +200,20 @@ TEST_F(SdkTest, KeyChainValuesLiveInTheCredentialStoreNotThePreferences) {
   EXPECT_EQ(CredentialStore::Get(std::string(NativeUtils::kKeyChainPrefix) + "account"), "secret");
   for (auto [text, valid] : {std::pair{"yes", true}, {"YES", false}, {"no", false}}) {
     native->OnCloudVaild(text);
-    EXPECT_EQ(NativeUtils::iCloudVaild(), valid) << text;
+    EXPECT_EQ(NativeUtils::cloudVaild(), valid) << text;
   }
   EXPECT_EQ(native->calls.size(), 3u);
+  // The platform's callbacks arrive by name.
+  bool changed = false;
+  NativeUtils::actionBindingSuccess.Add([&changed] { changed = true; });
+  PlatformInbox::Current().SendMessage("root", "OnCloudVaild", "yes");
+  PlatformInbox::Current().SendMessage("root", "OnCloudDataChanged", "");
+  world.Step();
+  EXPECT_TRUE(NativeUtils::cloudVaild());
+  EXPECT_TRUE(changed);
+  native->SetCloudValue("slot", "7");
+  native->GetCloudValue("slot");
+  EXPECT_EQ(Prefs::GetString("slot", ""), "7");
 
   // Deleting takes the entry, and only that one, out of the store's file.
   testing::TempFolder dir;

@@ -31,7 +31,8 @@ TEST(UiAtlasArt, SpriteNamesPickTheirDrawing) {
       {"Btn_Close", Kind::kButton},   {"mask", Kind::kMask},      {"dot", Kind::kDot},
       {"item0", Kind::kIcon},         {"icon_gold", Kind::kIcon}, {"pingzhi_item3", Kind::kFrame},
       {"gif_sheet4x2", Kind::kSheet}, {"master2", Kind::kFrame},  {"partner5", Kind::kFrame},
-      {"partners", Kind::kPanel},     {"head_mira", Kind::kIcon},
+      {"partners", Kind::kPanel},     {"head_mira", Kind::kIcon}, {"Gold", Kind::kIcon},
+      {"jiantou2", Kind::kIcon},
   };
   for (const Case& c : cases) EXPECT_EQ(UiAtlasArt::KindOf(c.name), c.kind) << c.name;
 }

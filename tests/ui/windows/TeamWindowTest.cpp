@@ -272,27 +272,24 @@ TEST_F(TeamWindowTest, ButtonsLeadToTheirWindowsAndTipsExplainThePools) {
     engine::PointerInput::Release(0, {at.x, at.y});
     Run(0.3);
   };
-  // The feature screens behind these buttons are not built yet: each asks for its window.
+  // Each button asks for its window by name. The feature screens behind them are not built yet,
+  // or (the naming and recharge screens) belong to a feature above this program: its template is
+  // found, its class is not.
   struct Case {
     const char* button;
-    const char* window;
+    std::string error;
   };
-  const Case cases[] = {
-      {"info/ReName", "NameInputWindow"},        {"info/HeadIcon", "HeadIconWindow"},
-      {"info/Handbook", "HandbookWindow"},       {"info/Story", "StoryWindow"},
-      {"info/Achievement", "AchievementWindow"}, {"info/Purchase", "PurchaseWindow"}};
+  const Case cases[] = {{"info/ReName", "Can not find the Component = NameInputWindow"},
+                        {"info/HeadIcon", "Can not find the path = HeadIconWindow"},
+                        {"info/Handbook", "Can not find the path = HandbookWindow"},
+                        {"info/Story", "Can not find the path = StoryWindow"},
+                        {"info/Achievement", "Can not find the path = AchievementWindow"},
+                        {"info/Purchase", "Can not find the Component = PurchaseWindow"}};
   for (const Case& c : cases) {
     world.errors.clear();
     tap(c.button);
-    if (std::string_view(c.window) == "NameInputWindow") {
-      // Its template is packed, its class is the commerce feature's, above this library.
-      ASSERT_FALSE(world.errors.empty()) << c.button;
-      EXPECT_EQ(world.errors.back(), "Can not find the Component = NameInputWindow");
-      continue;
-    }
-    EXPECT_EQ(world.errors,
-              std::vector<std::string>{std::string("Can not find the path = ") + c.window})
-        << c.button;
+    ASSERT_FALSE(world.errors.empty()) << c.button;
+    EXPECT_EQ(world.errors.back(), c.error) << c.button;
   }
   struct Tips {
     const char* button;
