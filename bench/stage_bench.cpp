@@ -27,6 +27,7 @@
 #include "bench/RatioReporter.h"
 #include "core/MainGame.h"
 #include "core/Stage.h"
+#include "core/Utils.h"
 #include "core/curves/Curve.h"
 #include "core/timers/TimerManager.h"
 #include "data/GameDataManager.h"
@@ -101,7 +102,7 @@ struct Map {
   const char* walk;
 };
 const Map kTown{"Scene1", 1, 3, 9, true, "btn0 btn0 btn0 btn0 btn2 btn2 btn2 btn2 btn2"};
-const Map kDungeon{"Dungeon1", 2, 1, 11, false, "btn1 btn1 btn1 btn1 btn3 btn3 btn3 btn3"};
+const Map kDungeon{"Dungeon1", 2, 1, 11, false, "btn0 btn0 btn0 btn2 btn2 btn2"};
 
 // A runtime on a manual clock in the map's stage, entered as the server's answer does.
 class MapRun {
@@ -135,6 +136,7 @@ class MapRun {
                  loader->languageComplete;
         }))
       return;
+    varnos::Utils::getTileMap = [] { return varnos::MainGame::GetPlayerStageTileMap(); };
     varnos::GameUtils::Init();
     varnos::RootServices::Install();
     services_ = std::make_unique<BenchServices>();
@@ -298,7 +300,7 @@ int main(int argc, char** argv) {
   settings.title = "bench";
   settings.width = kWidth;
   settings.height = kHeight;
-  settings.software = true;
+  settings.renderer = engine::SdlWindow::Renderer::Software;
   auto opened = engine::SdlWindow::Open(settings);
   window = opened.get();
   benchmark::Initialize(&argc, argv);
