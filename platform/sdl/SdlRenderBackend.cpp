@@ -105,6 +105,7 @@ bool AsQuad(const SDL_Vertex* v, const int* idx, Quad& q) {
     bool top = Near(a.position.y, q.y0), bottom = Near(a.position.y, q.y1);
     if (left == right || top == bottom) return false;  // not at a corner
     int c = (right ? 1 : 0) | (bottom ? 2 : 0);
+    q.cornerOf[k] = c;
     masks[k / 3] |= 1u << c;
     int& at = q.corner[c];
     if (at < 0) {
@@ -390,6 +391,7 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
         lastAt < mats_.size()) {
       item.matFirst = lastAt;
       item.matCount = 1;
+      Put(key_, last);
       continue;
     }
     for (const auto& material : materials) {
