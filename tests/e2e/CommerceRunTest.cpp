@@ -25,32 +25,30 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kLimit = 120s;  // the sanitizer build is slow on a loaded machine
-// The payment's two attributes, the award's gold, then the advert's money.
+// The advert's money: the first attribute after the advert was reported.
+const std::string kAdvert = "[state] send cViewAd\n";
 const std::string kAttribute = "[state] recv sUserAttr\n";
-constexpr std::size_t kAdvertPaid = 4;
 
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
+// Where the lines end once the advert is paid, or npos.
+std::size_t AdvertPaidEnd(const std::string& lines) {
+  const std::size_t advert = lines.find(kAdvert);
+  if (advert == std::string::npos) return std::string::npos;
+  const std::size_t paid = lines.find(kAttribute, advert);
+  return paid == std::string::npos ? paid : paid + kAttribute.size();
 }
 
-// The state lines up to and with the n-th `last`, without the lines that come on a clock: the
-// bag's (in the frame the bag changed, among the others), the resource toast's (it closes after
-// its time) and the waiting window's (a fast answer closes it within the frame it opened in).
-std::string LinesTo(const std::string& out, const std::string& last, std::size_t n) {
+// The state lines up to the advert's money, without the lines that come on a clock: the bag's
+// (in the frame the bag changed, among the others), the resource toast's (it closes after its
+// time) and the waiting window's (a fast answer closes it within the frame it opened in).
+std::string LinesToAdvertPaid(const std::string& out) {
   std::istringstream in(StateLines(out, ""));
   std::string lines;
   for (std::string line; std::getline(in, line);)
     if (!line.starts_with("[state] bag ") &&
         line.find("ResourcesAchieveWindow") == std::string::npos)
       lines += line + "\n";
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < n && at != std::string::npos; ++i) {
-    at = lines.find(last, at);
-    if (at != std::string::npos) at += last.size();
-  }
-  return at == std::string::npos ? lines : lines.substr(0, at);
+  const std::size_t end = AdvertPaidEnd(lines);
+  return end == std::string::npos ? lines : lines.substr(0, end);
 }
 
 TEST(CommerceRunTest, APlayerPaysWatchesAnAdvertAndClaimsARechargeAward) {
@@ -63,14 +61,14 @@ TEST(CommerceRunTest, APlayerPaysWatchesAnAdvertAndClaimsARechargeAward) {
                        servers.webUrl(), "--asset-server", servers.assetUrl(), "--input",
                        Source("input/recharge.txt"), "--log-state"});
   const auto end = std::chrono::steady_clock::now() + kLimit;
-  while (Count(StateLines(client.out(), ""), kAttribute) < kAdvertPaid &&
+  while (AdvertPaidEnd(StateLines(client.out(), "")) == std::string::npos &&
          std::chrono::steady_clock::now() < end)
     client.WaitForOut("\x01", 100ms);  // never written: just reads meanwhile
   const int status = client.Stop(SIGTERM, 30s);
-  ASSERT_GE(Count(StateLines(client.out(), ""), kAttribute), kAdvertPaid)
+  ASSERT_NE(AdvertPaidEnd(StateLines(client.out(), "")), std::string::npos)
       << client.out() << client.err();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << client.err();
-  const std::string got = LinesTo(client.out(), kAttribute, kAdvertPaid);
+  const std::string got = LinesToAdvertPaid(client.out());
 
   const std::string expectedFile = Source("expected/recharge.log");
   if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
