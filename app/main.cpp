@@ -132,10 +132,6 @@ int main(int argc, char** argv) {
     engine::SdlWindow::Settings settings;
     settings.width = sized ? options.windowWidth : kDefaultWidth;
     settings.height = sized ? options.windowHeight : kDefaultHeight;
-    using Renderer = engine::SdlWindow::Renderer;
-    settings.renderer = options.renderer == CommandLine::Renderer::Software   ? Renderer::Software
-                        : options.renderer == CommandLine::Renderer::Hardware ? Renderer::Hardware
-                                                                              : Renderer::Auto;
     window = engine::SdlWindow::Open(settings);
     if (window) {
       engine::RenderSystem::Get().SetBackend(std::make_unique<engine::SdlRenderBackend>(*window));

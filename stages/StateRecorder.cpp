@@ -44,22 +44,32 @@ std::string StateRecorder::ReceivedLine(const Message::MsgMgr::Outcome& outcome)
 }
 
 void StateRecorder::Poll() {
-  // A frame without changes compares in place and in the lists kept from the last call: it
-  // allocates nothing.
   Stage* stage = Stage::curstage();
-  const std::string_view stageName = stage ? std::string_view(stage->TypeName()) : "";
+  std::string stageName = stage ? std::string(stage->TypeName()) : std::string();
   if (stageName != stage_) {
-    stage_.assign(stageName);
+    stage_ = std::move(stageName);
     if (!stage_.empty()) sink_("stage " + stage_);
   }
 
-  PollWindows();
+  std::vector<std::string> open;
+  if (UIManager* ui = UIManager::TryGetInstance()) {
+    for (const auto& [name, window] : ui->windows()) {
+      const MyWindow* w = window.get();
+      if (w && w->hasOpen()) open.push_back(name);
+    }
+  }
+  for (const std::string& name : open_)
+    if (std::find(open.begin(), open.end(), name) == open.end()) sink_("close " + name);
+  for (const std::string& name : open)
+    if (std::find(open_.begin(), open_.end(), name) == open_.end()) sink_("open " + name);
+  open_ = std::move(open);
+
   PollBag();
 
   const TileMapManager* map = TileMapManager::current();
-  const std::string_view mapName = map ? std::string_view(map->tileMapName()) : "";
+  std::string mapName = map ? map->tileMapName() : std::string();
   if (mapName != map_) {
-    map_.assign(mapName);
+    map_ = std::move(mapName);
     cell_.reset();
     mobs_ = -1;
     if (!map_.empty()) sink_("map " + map_);
@@ -84,58 +94,22 @@ void StateRecorder::Poll() {
   }
 }
 
-void StateRecorder::PollWindows() {
-  openNow_.clear();
-  if (UIManager* ui = UIManager::TryGetInstance()) {
-    for (const auto& [name, window] : ui->windows()) {
-      const MyWindow* w = window.get();
-      if (w && w->hasOpen()) openNow_.push_back(&name);
-    }
-  }
-  const bool same = std::equal(open_.begin(), open_.end(), openNow_.begin(), openNow_.end(),
-                               [](const std::string& a, const std::string* b) { return a == *b; });
-  if (same) return;
-  auto isOpen = [this](const std::string& name) {
-    return std::any_of(openNow_.begin(), openNow_.end(),
-                       [&name](const std::string* n) { return *n == name; });
-  };
-  for (const std::string& name : open_)
-    if (!isOpen(name)) sink_("close " + name);
-  for (const std::string* name : openNow_)
-    if (std::find(open_.begin(), open_.end(), *name) == open_.end()) sink_("open " + *name);
-  open_.clear();
-  for (const std::string* name : openNow_) open_.push_back(*name);
-}
-
 void StateRecorder::PollBag() {
-  // Counts by kind, ascending, in the list kept from the last call.
-  countsNow_.clear();
-  if (const BagManager* bag = BagManager::Instance()) {
-    for (const auto& entry : bag->items()) {
-      const ItemInfo* item = entry.second.get();
-      if (!item) continue;
-      const std::int32_t kind = item->configId();
-      auto at = std::lower_bound(countsNow_.begin(), countsNow_.end(), kind,
-                                 [](const Count& c, std::int32_t k) { return c.first < k; });
-      if (at == countsNow_.end() || at->first != kind) at = countsNow_.insert(at, {kind, 0});
-      at->second += item->count();
-    }
-  }
-  if (countsNow_ == bag_) return;
-  auto find = [](const std::vector<Count>& list, std::int32_t kind) {
-    auto at = std::lower_bound(list.begin(), list.end(), kind,
-                               [](const Count& c, std::int32_t k) { return c.first < k; });
-    return at != list.end() && at->first == kind ? at : list.end();
-  };
+  const BagManager* bag = BagManager::Instance();
+  std::map<std::int32_t, std::int32_t> counts;
+  if (bag)
+    for (const auto& entry : bag->items())
+      if (const ItemInfo* item = entry.second.get()) counts[item->configId()] += item->count();
+  if (counts == bag_) return;
   // Kinds gone from the bag give a count of 0; kinds whose count changed their new count.
   for (const auto& [kind, count] : bag_)
-    if (find(countsNow_, kind) == countsNow_.end()) sink_("bag " + std::to_string(kind) + " 0");
-  for (const auto& [kind, count] : countsNow_) {
-    auto before = find(bag_, kind);
+    if (!counts.contains(kind)) sink_("bag " + std::to_string(kind) + " 0");
+  for (const auto& [kind, count] : counts) {
+    auto before = bag_.find(kind);
     if (before == bag_.end() || before->second != count)
       sink_("bag " + std::to_string(kind) + " " + std::to_string(count));
   }
-  bag_.assign(countsNow_.begin(), countsNow_.end());
+  bag_ = std::move(counts);
 }
 
 }  // namespace varnos

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,8 +39,6 @@ class StateRecorder {
   static std::string ReceivedLine(const Message::MsgMgr::Outcome& outcome);
 
  private:
-  using Count = std::pair<std::int32_t, std::int32_t>;  // item kind, count
-  void PollWindows();
   void PollBag();
 
   Sink sink_;
@@ -48,11 +46,8 @@ class StateRecorder {
   std::vector<std::string> open_;
   std::string map_;
   std::optional<std::pair<int, int>> cell_;
-  int mobs_ = -1;           // -1: not counted on this map yet
-  std::vector<Count> bag_;  // by kind, ascending
-  // Scratch of Poll, kept so that a frame without changes allocates nothing.
-  std::vector<const std::string*> openNow_;
-  std::vector<Count> countsNow_;
+  int mobs_ = -1;                             // -1: not counted on this map yet
+  std::map<std::int32_t, std::int32_t> bag_;  // item kind -> count
   engine::DelegateToken sentToken_ = 0;
   engine::DelegateToken receivedToken_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "platform/objects/Transform.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
@@ -51,13 +50,11 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::Detach() {
   if (!parent_) return;
-  ++hierarchyEpoch_;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
-  ++hierarchyEpoch_;
   parent_ = parent;
   auto& kids = parent->children_;
   if (index < 0 || index >= static_cast<int>(kids.size())) {
@@ -283,8 +280,6 @@ void Transform::Recompute() const {
     world_.rotation = localRotation_;
     world_.scale = localScale_;
   }
-  static std::atomic<std::uint64_t> versions{1};
-  world_.version = versions.fetch_add(1, std::memory_order_relaxed);
   worldStale_ = false;
 }
 

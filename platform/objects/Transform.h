@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +25,6 @@ class Transform final : public Component {
 
  public:
   Transform* parent() const { return parent_; }
-  // Counts the moves of any transform to another parent, so that what depends on the objects
-  // above one (the panel above, say) is looked up again only after one.
-  static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
   // Moves under a new parent (nullptr: a root object), keeping the world placement when asked.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root() const;
@@ -76,9 +72,6 @@ class Transform final : public Component {
   Vector3 forward() const { return rotation() * Vector3::forward(); }
 
   Matrix4x4 localToWorldMatrix() const { return World().matrix; }
-  // Changes whenever the world placement is worked out afresh (this or an ancestor moved): a
-  // value no other placement of the process had, so that a back end may keep what it drew.
-  std::uint64_t worldVersion() const { return World().version; }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
   Vector3 TransformPoint(const Vector3& p) const { return World().matrix.MultiplyPoint3x4(p); }
@@ -104,7 +97,6 @@ class Transform final : public Component {
     Matrix4x4 matrix;
     Quaternion rotation = Quaternion::identity();
     Vector3 scale{1, 1, 1};
-    std::uint64_t version = 0;
   };
 
   void Detach();
@@ -126,7 +118,6 @@ class Transform final : public Component {
   mutable WorldPlacement world_;
   mutable bool worldStale_ = true;
   bool hasChanged_ = true;
-  static inline std::uint64_t hierarchyEpoch_ = 1;
   // This transform and every descendant have hasChanged set: a change that finds the subtree
   // stale and marked already has nothing left to do.
   bool subtreeMarked_ = true;

@@ -11,7 +11,6 @@ namespace engine {
 
 void Widget::SetColor(const Color& c) {
   if (color_ == c && color_.a == c.a) return;
-  if (color_.a != c.a) AlphaChanged();
   color_ = c;
   MarkAsChanged();
 }
@@ -19,7 +18,6 @@ void Widget::SetColor(const Color& c) {
 void Widget::SetAlpha(float a) {
   if (color_.a == a) return;
   color_.a = a;
-  AlphaChanged();
   MarkAsChanged();
 }
 
@@ -115,19 +113,14 @@ Color32 Widget::drawingColor() const {
   return c;
 }
 
-bool Widget::UpdateGeometry(const Matrix4x4& worldToPanel, std::uint64_t panelVersion,
-                            bool forceTransform) {
+bool Widget::UpdateGeometry(const Matrix4x4& worldToPanel, bool forceTransform) {
   bool rebuild = false;
-  // The final alpha only changes with an alpha somewhere (or a fresh enable).
-  if (alphaSeen_ != alphaEpoch() || lastAlpha_ < 0) {
-    alphaSeen_ = alphaEpoch();
-    float fa = finalAlpha();
-    if (fa != lastAlpha_) {
-      // Visibility by alpha changes which widgets are batched.
-      if ((fa > 0.001f) != (lastAlpha_ > 0.001f)) rebuild = true;
-      lastAlpha_ = fa;
-      changed_ = true;
-    }
+  float fa = finalAlpha();
+  if (fa != lastAlpha_) {
+    // Visibility by alpha changes which widgets are batched.
+    if ((fa > 0.001f) != (lastAlpha_ > 0.001f)) rebuild = true;
+    lastAlpha_ = fa;
+    changed_ = true;
   }
   bool refilled = false;
   if (changed_ || fillOutdated()) {
@@ -139,13 +132,6 @@ bool Widget::UpdateGeometry(const Matrix4x4& worldToPanel, std::uint64_t panelVe
     refilled = true;
     rebuild = true;
   }
-  // Neither this widget nor its panel moved: the geometry stands where it was.
-  const std::uint64_t version = transform()->worldVersion();
-  if (!refilled && !forceTransform && hasMatrix_ && version == placedAt_ &&
-      panelVersion == panelPlacedAt_)
-    return rebuild;
-  placedAt_ = version;
-  panelPlacedAt_ = panelVersion;
   Matrix4x4 m = worldToPanel * transform()->localToWorldMatrix();
   if (refilled || forceTransform || !hasMatrix_ ||
       std::memcmp(&m, &lastMatrix_, sizeof(Matrix4x4)) != 0) {
@@ -220,8 +206,6 @@ void Widget::OnAnchor(float lft, float bottom, float rgt, float top) {
 
 void Widget::Reflect(Fields& f) {
   AnchoredRect::Reflect(f);
-  // A visit may have written the colour.
-  AlphaChanged();
   f("color", color_)("pivot", pivot_)("width", width_)("height", height_)("depth", depth_);
   f("drawRegion", drawRegion_)("autoResizeBoxCollider", autoResizeBoxCollider);
   f("hideIfOffScreen", hideIfOffScreen)("alwaysVisiable", alwaysVisiable);

@@ -95,9 +95,7 @@ class Widget : public AnchoredRect {
 
   // Re-fills when changed and moves the geometry into the panel's space when the widget moved.
   // True when the batched vertices must be rebuilt. Called by the panel.
-  // panelVersion is the panel's world version, which worldToPanel was taken at.
-  bool UpdateGeometry(const Matrix4x4& worldToPanel, std::uint64_t panelVersion,
-                      bool forceTransform);
+  bool UpdateGeometry(const Matrix4x4& worldToPanel, bool forceTransform);
   // Sorting: depth, then nothing else (equal depths keep their order).
   static int FullCompare(const Widget* a, const Widget* b);
 
@@ -139,10 +137,6 @@ class Widget : public AnchoredRect {
   bool visibleByPanel_ = true;
   bool hasMatrix_ = false;
   float lastAlpha_ = -1;
-  std::uint64_t alphaSeen_ = 0;  // the alpha epoch lastAlpha_ was worked out at
-  // The world versions of this widget and its panel that lastMatrix_ was taken at.
-  std::uint64_t placedAt_ = 0;
-  std::uint64_t panelPlacedAt_ = 0;
   AnchoredRect* parentRect_ = nullptr;
 };
 

@@ -59,7 +59,6 @@ void WidgetPanel::SetAlpha(float a) {
   a = Mathf::Clamp01(a);
   if (a == alpha_) return;
   alpha_ = a;
-  AlphaChanged();
 }
 
 float WidgetPanel::finalAlpha() const {
@@ -75,7 +74,6 @@ void WidgetPanel::SetDepth(int d) {
 void WidgetPanel::SetClipping(PanelClipping c) {
   if (c == clipping_) return;
   clipping_ = c;
-  ++panelsEpoch_;
   clipChanged_ = true;
   rebuild_ = true;
 }
@@ -132,15 +130,9 @@ std::array<Vector3, 4> WidgetPanel::localCorners() const {
 }
 
 WidgetPanel* WidgetPanel::parentPanel() const {
-  // The panel above changes only with the tree or with a panel's presence.
-  if (parentPanelAt_[0] == Transform::hierarchyEpoch() && parentPanelAt_[1] == panelsEpoch_)
-    return parentPanel_;
-  parentPanelAt_[0] = Transform::hierarchyEpoch();
-  parentPanelAt_[1] = panelsEpoch_;
-  parentPanel_ = nullptr;
-  for (Transform* t = transform()->parent(); t && !parentPanel_; t = t->parent())
-    parentPanel_ = t->gameObject()->GetComponent<WidgetPanel>();
-  return parentPanel_;
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (auto* p = t->gameObject()->GetComponent<WidgetPanel>()) return p;
+  return nullptr;
 }
 
 bool WidgetPanel::IsVisible(const Vector3& worldPosition) const {
@@ -255,16 +247,11 @@ void WidgetPanel::UpdateSelf() {
     }
     rebuild_ = true;
   }
-  // The inverse of the panel's placement, worked out again only when the panel moved.
-  const std::uint64_t version = transform()->worldVersion();
-  if (version != worldToPanelAt_) {
-    worldToPanelAt_ = version;
-    worldToPanel_ = transform()->worldToLocalMatrix();
-  }
+  Matrix4x4 worldToPanel = transform()->worldToLocalMatrix();
   bool clipChanged = clipChanged_;
   clipChanged_ = false;
   for (Widget* w : widgets_) {
-    bool moved = w->UpdateGeometry(worldToPanel_, version, false);
+    bool moved = w->UpdateGeometry(worldToPanel, false);
     if (moved || clipChanged) {
       bool visible = IsVisibleInPanelSpace(w);
       if (visible != w->visibleByPanel_) {
@@ -283,15 +270,9 @@ void WidgetPanel::UpdateSelf() {
 }
 
 bool WidgetPanel::insideClipping() const {
-  // The panels above change only with the tree or with a panel's clipping or presence.
-  if (insideClippingAt_[0] == Transform::hierarchyEpoch() && insideClippingAt_[1] == panelsEpoch_)
-    return insideClipping_;
-  insideClippingAt_[0] = Transform::hierarchyEpoch();
-  insideClippingAt_[1] = panelsEpoch_;
-  insideClipping_ = false;
   for (const WidgetPanel* p = parentPanel(); p; p = p->parentPanel())
-    if (p->hasClipping()) insideClipping_ = true;
-  return insideClipping_;
+    if (p->hasClipping()) return true;
+  return false;
 }
 
 void WidgetPanel::UpdateClipInfo() {
@@ -364,18 +345,12 @@ void WidgetPanel::FillAllDrawCalls() {
   for (auto& dc : drawCalls_) dc->UploadMesh();
 }
 
-void WidgetPanel::Awake() {
-  parentRect_ = parentRect();
-  ++panelsEpoch_;
-}
+void WidgetPanel::Awake() { parentRect_ = parentRect(); }
 
 void WidgetPanel::OnEnable() {
   AnchoredRect::OnEnable();
   parentRect_ = parentRect();
-  // The rect above may be another, and with it the alpha of every widget below.
-  AlphaChanged();
   enableSeq_ = nextEnableSeq++;
-  ++panelsEpoch_;
   Panels().push_back(this);
   SortList();
   rebuild_ = true;
@@ -385,7 +360,6 @@ void WidgetPanel::OnEnable() {
 }
 
 void WidgetPanel::OnDisable() {
-  ++panelsEpoch_;
   auto& v = Panels();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   for (auto& dc : drawCalls_) {
@@ -398,7 +372,6 @@ void WidgetPanel::OnDisable() {
 }
 
 void WidgetPanel::OnDestroy() {
-  ++panelsEpoch_;
   auto& v = Panels();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   for (Widget* w : widgets_) {
@@ -425,9 +398,6 @@ void WidgetPanel::OnAnchor(float lft, float bottom, float rgt, float top) {
 
 void WidgetPanel::Reflect(Fields& f) {
   AnchoredRect::Reflect(f);
-  // A visit may have written the alpha and the clipping.
-  AlphaChanged();
-  ++panelsEpoch_;
   f("alpha", alpha_)("depth", depth_)("sortingOrder", sortingOrder_)("clipping", clipping_);
   f("baseClipRegion", baseClipRegion_)("clipOffset", clipOffset_)("clipSoftness", clipSoftness_);
   f("startingRenderQueue", startingRenderQueue);

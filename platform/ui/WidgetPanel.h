@@ -7,7 +7,6 @@
 
 #include "platform/base/Bounds.h"
 #include "platform/base/EnumInfo.h"
-#include "platform/base/Matrix4x4.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector4.h"
 #include "platform/ui/AnchoredRect.h"
@@ -126,15 +125,6 @@ class WidgetPanel : public AnchoredRect {
   std::uint64_t buildCount_ = 0;
   std::uint64_t enableSeq_ = 0;
   AnchoredRect* parentRect_ = nullptr;
-  Matrix4x4 worldToPanel_;
-  std::uint64_t worldToPanelAt_ = 0;  // the world version worldToPanel_ was taken at
-  // parentPanel() and insideClipping() as last worked out, at these tree and panel epochs.
-  mutable WidgetPanel* parentPanel_ = nullptr;
-  mutable std::uint64_t parentPanelAt_[2] = {0, 0};
-  mutable bool insideClipping_ = false;
-  mutable std::uint64_t insideClippingAt_[2] = {0, 0};
-  // Counts panels enabled, disabled, destroyed or clipping anew.
-  static inline std::uint64_t panelsEpoch_ = 1;
 };
 
 }  // namespace engine

@@ -120,26 +120,6 @@ TEST(WidgetPanelTest, AlphaMultipliesThroughPanelsAndParents) {
   EXPECT_EQ(child->geometry().cols[0].a, 16);
 }
 
-// The panel above is kept between frames: moves in the tree and panels added or destroyed on
-// the way up are seen at once.
-TEST(WidgetPanelTest, ThePanelAboveFollowsTheTreeAndThePanelsOnTheWay) {
-  UiWorld world;
-  auto* a = world.Panel("A", 0);
-  auto* b = world.Panel("B", 0);
-  GameObject* mid = GameObject::Create("Mid", a->transform());
-  auto* inner = world.Panel("Inner", 1, mid->transform());
-  world.Step();
-  EXPECT_EQ(inner->parentPanel(), a);
-  auto* between = mid->AddComponent<WidgetPanel>();
-  EXPECT_EQ(inner->parentPanel(), between);
-  Object::DestroyImmediate(between);
-  EXPECT_EQ(inner->parentPanel(), a);
-  mid->transform()->SetParent(b->transform());
-  EXPECT_EQ(inner->parentPanel(), b);
-  inner->transform()->SetParent(nullptr);
-  EXPECT_EQ(inner->parentPanel(), nullptr);
-}
-
 TEST(WidgetPanelTest, SoftClipHidesWidgetsOutsideTheRegion) {
   UiWorld world;
   auto* panel = world.Panel("Panel", 0);
