@@ -7,9 +7,7 @@
 
 namespace varnos {
 
-void CommerceUtils::OpenWaiting(bool block) {
-  if (UIManager* ui = UIManager::Instance()) ui->OpenWindowByParam<WaitForLoadingWindow>(block);
-}
+void CommerceUtils::OpenWaiting(bool block) { WaitForLoadingWindow::Open(block, kWaitingLimit); }
 
 void CommerceUtils::CloseWaiting() {
   if (UIManager* ui = UIManager::TryGetInstance()) ui->CloseWindow<WaitForLoadingWindow>();

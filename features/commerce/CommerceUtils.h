@@ -12,6 +12,9 @@ namespace varnos {
 class CommerceUtils {
  public:
   // Opens the waiting window; blocking, it takes every touch below it.
+  // The payment roads and the cloud save end their own waits (25 s, 30 s) with their notices:
+  // the waiting window's own limit only stands behind them.
+  static constexpr float kWaitingLimit = 60;
   static void OpenWaiting(bool block);
   static void CloseWaiting();
   static bool IsWaiting();
