@@ -151,7 +151,7 @@ TEST_F(NpcServicesTest, EachOptionChecksItsConditionsThenSendsOrOpens) {
       {"done: no event row", T::done, "404", nullptr, {}, {}, ""},
       {"done: a parameter that is no number", T::done, "x", nullptr, {}, {}, ""},
       {"partner: the formation", T::partner, "", nullptr, {}, {}, "FormationWindow"},
-      {"shop (pending)", T::shop, "1", nullptr, {}, {}, ""},
+      {"shop", T::shop, "1", nullptr, {}, {"cShopQuery 1"}, "ShopWindow", 0.2},
       {"repair with the price in gold",
        T::repair,
        "",
@@ -182,7 +182,7 @@ TEST_F(NpcServicesTest, EachOptionChecksItsConditionsThenSendsOrOpens) {
        {},
        ""},
       {"warehouse", T::warehouse, "", nullptr, {}, {}, "BagWindow", 0, {}, BagWndTab::warehouse},
-      {"sell (pending)", T::sell, "1", nullptr, {}, {}, ""},
+      {"sell", T::sell, "1", nullptr, {}, {"cSellQuery 1"}, "SellWindow", 0.2},
       {"talk burst short of mana",
        T::talkBurst,
        "",
@@ -263,9 +263,7 @@ TEST_F(NpcServicesTest, EachOptionChecksItsConditionsThenSendsOrOpens) {
 TEST_F(NpcServicesTest, TheOptionsOfWindowsNotBuiltYetLogAndEnd) {
   ASSERT_NE(npc, nullptr);
   for (auto [type, window] :
-       std::initializer_list<std::pair<T, const char*>>{{T::shop, "ShopWindow"},
-                                                        {T::sell, "SellWindow"},
-                                                        {T::science, "ScienceWindow"},
+       std::initializer_list<std::pair<T, const char*>>{{T::science, "ScienceWindow"},
                                                         {T::bravetask, "BraveTaskWindow"},
                                                         {T::endless, "EndlessWindow"}}) {
     SCOPED_TRACE(window);
