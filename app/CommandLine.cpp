@@ -12,9 +12,9 @@
 namespace varnos {
 namespace {
 
-constexpr std::string_view kOptionsWithValue[] = {"--data-dir", "--assets",     "--frames",
-                                                  "--fps",      "--web-server", "--asset-server",
-                                                  "--input",    "--window",     "--share-clients"};
+constexpr std::string_view kOptionsWithValue[] = {
+    "--data-dir",     "--assets", "--frames", "--fps",           "--web-server",
+    "--asset-server", "--input",  "--window", "--share-clients", "--renderer"};
 
 bool TakesValue(std::string_view word) {
   for (std::string_view o : kOptionsWithValue) {
@@ -126,6 +126,18 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         }
         o.shareClients.emplace_back(name);
       }
+    } else if (option == "--renderer") {
+      if (value == "auto") {
+        o.renderer = Renderer::Auto;
+      } else if (value == "software") {
+        o.renderer = Renderer::Software;
+      } else if (value == "hardware") {
+        o.renderer = Renderer::Hardware;
+      } else {
+        result.error =
+            "--renderer needs auto, software or hardware, not '" + std::string(value) + "'";
+        return result;
+      }
     } else if (option == "--frames") {
       constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
       auto n = WholeNumber(value, 0, kMax);
@@ -156,7 +168,8 @@ std::string CommandLine::Usage() {
   return "usage: varnoskelmar [--data-dir DIR] [--assets DIR] [--frames N] [--fps N]\n"
          "                    [--web-server URL] [--asset-server URL] [--input FILE]\n"
          "                    [--log-state] [--headless] [--window WxH]\n"
-         "                    [--share-clients LIST] [--help]\n"
+         "                    [--renderer auto|software|hardware] [--share-clients LIST]\n"
+         "                    [--help]\n"
          "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/varnoskelmar,\n"
          "                      else ~/.local/share/varnoskelmar); created when missing\n"
          "  --assets DIR        packaged assets folder (default: assets beside the executable)\n"
@@ -176,6 +189,10 @@ std::string CommandLine::Usage() {
          "                      recording back ends); without a display this is the way it runs\n"
          "  --window WxH        the window's size in pixels (default 1280x720); the screen size\n"
          "                      the UI lays out for when headless\n"
+         "  --renderer WHO      who draws the window: auto (default) a graphics card where\n"
+         "                      there is one, else SDL's software renderer, which also serves\n"
+         "                      where OpenGL itself draws in software; software or hardware\n"
+         "                      force either\n"
          "  --share-clients LIST\n"
          "                      sharing platforms whose client app counts as installed,\n"
          "                      comma-separated (SinaWeibo, QZone, Mail, WeChat,\n"

@@ -15,6 +15,9 @@ class CommandLine {
   static constexpr int kMaxFps = 1000;
   static constexpr int kMaxWindowSide = 16384;
 
+  // --renderer: who draws the window.
+  enum class Renderer : std::uint8_t { Auto, Software, Hardware };
+
   struct Options {
     std::string dataDir;       // empty: the default folder
     std::string assetsDir;     // empty: the default folder
@@ -28,6 +31,7 @@ class CommandLine {
     bool headless = false;     // --headless: the recording back ends even with a display
     int windowWidth = 0;       // --window WxH; 0: the default size
     int windowHeight = 0;
+    Renderer renderer = Renderer::Auto;
     // --share-clients: the sharing platforms whose client app the sharing stand-in reports as
     // installed, by the sharing SDK's platform names; none by default.
     std::vector<std::string> shareClients;

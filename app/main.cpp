@@ -132,6 +132,10 @@ int main(int argc, char** argv) {
     engine::SdlWindow::Settings settings;
     settings.width = sized ? options.windowWidth : kDefaultWidth;
     settings.height = sized ? options.windowHeight : kDefaultHeight;
+    using Renderer = engine::SdlWindow::Renderer;
+    settings.renderer = options.renderer == CommandLine::Renderer::Software   ? Renderer::Software
+                        : options.renderer == CommandLine::Renderer::Hardware ? Renderer::Hardware
+                                                                              : Renderer::Auto;
     window = engine::SdlWindow::Open(settings);
     if (window) {
       engine::RenderSystem::Get().SetBackend(std::make_unique<engine::SdlRenderBackend>(*window));
@@ -153,7 +157,10 @@ int main(int argc, char** argv) {
   bool woken = false;
   while (!stop.requested() && !engine::Application::quitRequested()) {
     if (options.frames >= 0 && frames >= options.frames) break;
-    if (input) input->Pump();
+    if (input) {
+      input->Pump();
+      if (auto paused = input->TakePauseChange()) runtime.SetApplicationPause(*paused);
+    }
     runtime.Frame();
     ++frames;
     if (frames == 1) {

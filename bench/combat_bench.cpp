@@ -1,11 +1,16 @@
 // Combat on a 128 x 128 map with 200 mobs drawn as models: planning one enemy round (every mob
 // decides its turn and books it in the ledgers; the tree is handed over, its first step taken)
 // beside a bare loop that visits the same mobs and their four neighbour cells in the occupancy
-// index; and a headless frame while that round plays (the clock, the actors, the round's tree)
-// beside the frame of the same map without mobs. allocs_per_frame counts the heap allocations
-// of one playing frame (the target is 0). Ratios are printed at the end.
+// index; and a headless frame while a round plays, seen by a camera over the mobs on the
+// recording back end (the clock, the actors and their head bars, the round's tree, the draw
+// list): each round every mob walks a cell back to its home, which moves between two cells from
+// one round to the next, and only the frames of its walk are timed (the planning before each
+// round is not). Its baseline walks the same 200 mobs, reading each one's cell and place.
+// allocs_per_frame counts the heap allocations of one playing frame (the target is 0). Ratios
+// are printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +20,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "combat/CombatRound.h"
+#include "core/GridMap.h"
 #include "core/Utils.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AttributeRows.h"
@@ -29,6 +35,8 @@
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Runtime.h"
+#include "platform/objects/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/sprite/SpriteCollectionData.h"
 #include "render/sprite/GameSpriteDefinition.h"
 #include "world/manager/SceneDataManager.h"
@@ -86,6 +94,9 @@ struct Scene {
   std::unique_ptr<varnos::TileMapManager> manager;
   std::optional<varnos::CombatRound> combat;
   std::vector<varnos::Actor*> mobs;
+  std::vector<std::int32_t> homes;  // each mob's cell of birth
+  engine::Camera* camera = nullptr;
+  bool away = false;  // the mobs' homes are the cells right of their births this round
 
   explicit Scene(bool withMobs) {
     engine::Log::SetStderr(false);
@@ -120,6 +131,19 @@ struct Scene {
       if (varnos::Actor* mob = manager->CreateMob(x, y, 1)) mobs.push_back(mob);
     }
     combat.emplace(false);
+    if (mobs.empty()) return;
+    // A camera over every mob, as the map's follow camera sees the ones around the hero.
+    engine::Vector3 lo = mobs.front()->position(), hi = lo;
+    for (varnos::Actor* mob : mobs) {
+      lo = engine::Vector3::Min(lo, mob->position());
+      hi = engine::Vector3::Max(hi, mob->position());
+    }
+    engine::GameObject* eye = engine::GameObject::Create("MapCamera");
+    eye->transform()->SetPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, -10});
+    camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(std::max(hi.y - lo.y, (hi.x - lo.x) * 9 / 16) / 2 + 1);
+    for (varnos::Actor* mob : mobs) homes.push_back(mob->oldSceneObjID);
   }
   ~Scene() {
     combat.reset();
@@ -130,6 +154,17 @@ struct Scene {
     combat->StartRound(varnos::AttackTargetCamp::enemy);
     // The next plan starts from the same map: the planned moves leave the occupancy again.
     for (varnos::Actor* mob : mobs) mob->tallyBook.RestoreWalkable();
+  }
+  // The next round: every mob's home is the other of its two cells, and it walks there.
+  void PlayRound() {
+    away = !away;
+    for (std::size_t i = 0; i < mobs.size(); ++i) {
+      varnos::Actor* mob = mobs[i];
+      const int x = varnos::Korbane::GridMap::GetX(homes[i]) + (away ? 1 : 0);
+      const int y = varnos::Korbane::GridMap::GetY(homes[i]);
+      mob->oldSceneObjID = varnos::Korbane::GridMap::GetPoint(mob->layer(), x, y);
+    }
+    combat->StartRound(varnos::AttackTargetCamp::enemy);
   }
   void Frame() {
     clock->Advance(kFrame);
@@ -162,14 +197,21 @@ void BM_BareMobVisit(benchmark::State& state) {
 }
 BENCHMARK(BM_BareMobVisit)->Unit(benchmark::kMicrosecond);
 
-void PlayingFrames(benchmark::State& state, bool withMobs) {
-  Scene scene(withMobs);
-  long long allocations = 0, frames = 0;
+void BM_RoundFrame(benchmark::State& state) {
+  Scene scene(true);
+  long long allocations = 0, frames = 0, rounds = 0;
   for (int i = 0; i < 10; ++i) scene.Frame();
+  // A few whole rounds first, as a map plays before this frame: the tween pools fill once (the
+  // mobs' turns both ways) and are reused from then on.
+  for (int round = 0; round < 4; ++round) {
+    scene.PlayRound();
+    for (int i = 0; i < 100 && !scene.combat->CanExecuteMoveOrItem(); ++i) scene.Frame();
+  }
   for (auto _ : state) {
-    if (withMobs && scene.combat->CanExecuteMoveOrItem()) {
+    if (scene.combat->CanExecuteMoveOrItem()) {
       state.PauseTiming();
-      scene.combat->StartRound(varnos::AttackTargetCamp::enemy);
+      scene.PlayRound();
+      ++rounds;
       state.ResumeTiming();
     }
     const long long before = bench::Allocations();
@@ -179,12 +221,23 @@ void PlayingFrames(benchmark::State& state, bool withMobs) {
   }
   state.counters["allocs_per_frame"] =
       frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["frames_per_round"] =
+      rounds > 0 ? static_cast<double>(frames) / static_cast<double>(rounds) : 0;
 }
-
-void BM_RoundFrame(benchmark::State& state) { PlayingFrames(state, true); }
 BENCHMARK(BM_RoundFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_EmptyMapFrame(benchmark::State& state) { PlayingFrames(state, false); }
+// Kept under its old name: the same 200 mobs, each visited once a frame without a frame's work.
+void BM_EmptyMapFrame(benchmark::State& state) {
+  Scene scene(true);
+  float sum = 0;
+  for (auto _ : state) {
+    for (varnos::Actor* mob : scene.mobs) {
+      sum += static_cast<float>(mob->tallyBook.curXpos() + mob->tallyBook.curYpos());
+      sum += mob->position().x;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
 BENCHMARK(BM_EmptyMapFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

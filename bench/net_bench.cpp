@@ -4,7 +4,9 @@
 // QuickLZBlocks/<level>/<size> unpacks the packed text cut into blocks of 64 B, 1 KB, 16 KB,
 // 64 KB and 1 MB, where a block's fixed cost shows on the small ones; QuickLZStored/<level>/<size>
 // unpacks stored (incompressible) blocks, with the time per block beyond memcpy of the same
-// bytes (ns_over_memcpy).
+// bytes (ns_over_memcpy). QuickLZ3DecodeVsEarlier unpacks the mix's level 3 blocks with the
+// client's unpacker and, in the same iterations, with its earlier forms: vs_before is its speed
+// over the one before the speed work, vs_checked over the one that checked every item's bounds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/QuickLzBaselines.h"
 #include "net/transport/QuickLZ.h"
 #include "net/transport/StrRevise.h"
 #include "tools/quicklz/QuickLzCompressor.h"
@@ -201,6 +204,34 @@ void Unpack(benchmark::State& state, const std::vector<Bytes>& blocks) {
 void QuickLZ1Decode(benchmark::State& state) { Unpack(state, TheMix().level1); }
 void QuickLZ3Decode(benchmark::State& state) { Unpack(state, TheMix().level3); }
 
+template <class Decoder>
+double UnpackTime(const std::vector<Bytes>& blocks, Bytes& out, Decoder decode, bool& ok) {
+  auto start = std::chrono::steady_clock::now();
+  for (const Bytes& b : blocks) {
+    ok = decode(b, out) && ok;
+    benchmark::DoNotOptimize(out.data());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void QuickLZ3DecodeVsEarlier(benchmark::State& state) {
+  const Mix& m = TheMix();
+  Bytes out;
+  double now = 0, checked = 0, before = 0;
+  bool ok = true;
+  for (auto _ : state) {
+    now += UnpackTime(m.level3, out, varnos::QuickLZ::Decompress, ok);
+    state.PauseTiming();
+    checked += UnpackTime(m.level3, out, bench::UnpackLevel3Checked, ok);
+    before += UnpackTime(m.level3, out, bench::UnpackLevel3Before, ok);
+    state.ResumeTiming();
+  }
+  if (!ok) state.SkipWithError("unpack failed");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * m.packedBytes));
+  state.counters["vs_checked"] = now > 0 ? checked / now : 0;
+  state.counters["vs_before"] = now > 0 ? before / now : 0;
+}
+
 // The packed text of the mix, repeated to 1 MB and cut into blocks of one size, compressed at
 // one level: about 1 MB of unpacked bytes per iteration whatever the block size.
 struct Blocks {
@@ -281,6 +312,7 @@ BENCHMARK(StrReviseEncode);
 BENCHMARK(StrReviseDecode);
 BENCHMARK(QuickLZ1Decode);
 BENCHMARK(QuickLZ3Decode);
+BENCHMARK(QuickLZ3DecodeVsEarlier);
 BENCHMARK(QuickLZBlocks)
     ->ArgNames({"level", "bytes"})
     ->ArgsProduct({{1, 3}, {64, 1024, 16 << 10, 64 << 10, 1 << 20}});

@@ -5,7 +5,8 @@
 // picture copied to the window and shown), so that the second ratio is what drawing costs over
 // that floor. "Changed" frames differ from the one before (the camera moves by a
 // hundredth of a pixel and back), so every one is drawn and shown; "Steady" frames repeat the
-// picture before, which the back end need not draw again. Wall time: the X server draws too.
+// picture before, which the back end need not draw again (only frames that drew nothing are
+// timed). "shown" is the share of frames drawn and shown. Wall time: the X server draws too.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchUiRoot.h"
@@ -13,6 +14,8 @@
 #include <SDL_render.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -71,10 +74,14 @@ struct Frames {
   float nudge = 0.01f;  // a hundredth of a pixel in the camera's units: the picture stays
   bool odd = false;
 
+  engine::SdlRenderBackend* sdl = nullptr;
+
   explicit Frames(bool draw) {
     engine::Log::SetStderr(false);
     if (draw) {
-      engine::RenderSystem::Get().SetBackend(std::make_unique<engine::SdlRenderBackend>(*window));
+      auto backend = std::make_unique<engine::SdlRenderBackend>(*window);
+      sdl = backend.get();
+      engine::RenderSystem::Get().SetBackend(std::move(backend));
     }
     engine::RenderSystem::Get().SetScreenSize(kWidth, kHeight);
   }
@@ -145,6 +152,9 @@ void SpriteMap(Frames& frames) {
   }
 }
 
+// Frames drawn one after another before a steady frame is given up on.
+constexpr int kMaxDrawnInARow = 1000;
+
 void Run(benchmark::State& state, bool draw, bool change, void (*build)(Frames&)) {
   if (draw && !window) {
     state.SkipWithError("no display: run under xvfb-run");
@@ -157,9 +167,34 @@ void Run(benchmark::State& state, bool draw, bool change, void (*build)(Frames&)
     return;
   }
   frames.Step(true);
-  for (auto _ : state) frames.Step(change);
+  const int shown = frames.sdl ? frames.sdl->framesShown() : 0;
+  if (!change && frames.sdl) {
+    // A steady frame draws nothing; a frame an animation of the screen drew (the login window's
+    // eye blinks now and then) is not one, and is not timed.
+    for (auto _ : state) {
+      for (int tries = 0;; ++tries) {
+        if (tries == kMaxDrawnInARow) {
+          state.SkipWithError("every frame is drawn: the screen never stands still");
+          return;
+        }
+        const int before = frames.sdl->framesShown();
+        auto start = std::chrono::steady_clock::now();
+        frames.Step(false);
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (frames.sdl->framesShown() != before) continue;
+        state.SetIterationTime(took.count());
+        break;
+      }
+    }
+  } else {
+    for (auto _ : state) frames.Step(change);
+  }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // The share of frames drawn and shown (a steady screen draws none).
+  if (frames.sdl)
+    state.counters["shown"] = static_cast<double>(frames.sdl->framesShown() - shown) /
+                              static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 
 // The floor of a changed frame: a finished picture of the window's size copied and shown.
@@ -193,14 +228,14 @@ void BM_SpriteMapSdlSteady(benchmark::State& s) { Run(s, true, false, SpriteMap)
 BENCHMARK(BM_ShowReadyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoginScreenRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoginScreenSdlChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoginScreenSdlSteady)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoginScreenSdlSteady)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_RegisterDialogRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RegisterDialogSdlChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UiWindowRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UiWindowSdlChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SpriteMapRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SpriteMapSdlChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SpriteMapSdlSteady)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpriteMapSdlSteady)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -214,17 +249,17 @@ int main(int argc, char** argv) {
   settings.title = "bench";
   settings.width = kWidth;
   settings.height = kHeight;
-  settings.software = true;
+  settings.renderer = engine::SdlWindow::Renderer::Software;
   auto opened = engine::SdlWindow::Open(settings);
   window = opened.get();
   benchmark::Initialize(&argc, argv);
   bench::RatioReporter reporter(
       {{"BM_LoginScreenSdlChanged/real_time", "BM_LoginScreenRecording/real_time"},
-       {"BM_LoginScreenSdlSteady/real_time", "BM_LoginScreenRecording/real_time"},
+       {"BM_LoginScreenSdlSteady/manual_time", "BM_LoginScreenRecording/real_time"},
        {"BM_RegisterDialogSdlChanged/real_time", "BM_RegisterDialogRecording/real_time"},
        {"BM_UiWindowSdlChanged/real_time", "BM_UiWindowRecording/real_time"},
        {"BM_SpriteMapSdlChanged/real_time", "BM_SpriteMapRecording/real_time"},
-       {"BM_SpriteMapSdlSteady/real_time", "BM_SpriteMapRecording/real_time"},
+       {"BM_SpriteMapSdlSteady/manual_time", "BM_SpriteMapRecording/real_time"},
        {"BM_LoginScreenSdlChanged/real_time", "BM_ShowReadyFrame/real_time"},
        {"BM_RegisterDialogSdlChanged/real_time", "BM_ShowReadyFrame/real_time"},
        {"BM_UiWindowSdlChanged/real_time", "BM_ShowReadyFrame/real_time"},

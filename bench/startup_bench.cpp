@@ -7,7 +7,9 @@
 // is compared with the unpaced one: what the paced start adds is time spent waiting on frames.
 // The main road (tests/e2e/input/main-road.txt), paced, goes on through the town's portal into
 // the dungeon and to the first mob's drop in the bag; its peak resident memory is held against
-// the project's goal of 100 MB.
+// the project's goal of 100 MB. Under a display (xvfb-run) the main road also runs in a window,
+// drawn by the renderer --renderer chooses (auto) and by each one forced, with the CPU time and
+// peak memory of each: under Xvfb OpenGL is Mesa's software rasteriser.
 //
 // The stand-in web server hashes new passwords with a low iteration count here, so that its
 // deliberately slow hash does not stand in the client's figures.
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -49,9 +52,10 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // One run per iteration: the time to the last milestone is the iteration's time, each milestone
 // a counter in milliseconds, the client's user and system time the counter client_cpu_ms.
 void Run(benchmark::State& s, const std::vector<std::string>& args,
-         const std::vector<std::pair<std::string, std::string>>& milestones) {
+         const std::vector<std::pair<std::string, std::string>>& milestones, bool headless = true) {
   for (auto _ : s) {
-    std::vector<std::string> all = {"--headless", "--data-dir", FreshData()};
+    std::vector<std::string> all = {"--data-dir", FreshData()};
+    if (headless) all.insert(all.begin(), "--headless");
     all.insert(all.end(), args.begin(), args.end());
     const Clock::time_point start = Clock::now();
     ChildProcess client(VARNOS_EXECUTABLE, all);
@@ -100,14 +104,23 @@ void ColdStart(benchmark::State& s, std::vector<std::string> pace) {
 
 constexpr double kMemoryGoalMb = 100;
 
-void MainRoad(benchmark::State& s) {
-  Run(s,
-      {"--web-server", servers->webUrl(), "--asset-server", servers->assetUrl(), "--log-state",
-       "--input", std::string(VARNOS_E2E_DIR) + "/input/main-road.txt"},
+// renderer: empty for no window, else the --renderer the window is drawn by.
+void MainRoad(benchmark::State& s, const std::string& renderer) {
+  std::vector<std::string> args = {"--web-server",
+                                   servers->webUrl(),
+                                   "--asset-server",
+                                   servers->assetUrl(),
+                                   "--log-state",
+                                   "--input",
+                                   std::string(VARNOS_E2E_DIR) + "/input/main-road.txt"};
+  if (!renderer.empty()) args.insert(args.end(), {"--renderer", renderer});
+  Run(s, args,
       {{"town_ms", "[state] close LoadingWindow\n"},
        {"dungeon_ms", "[state] map Dungeon1\n"},
-       {"drop_ms", "[state] bag 3003 1\n"}});
+       {"drop_ms", "[state] bag 3003 1\n"}},
+      renderer.empty());
 }
+const char* const kRenderers[] = {"auto", "software", "hardware"};
 
 // The medians, and the paced road against the unpaced one.
 class StartupReporter : public benchmark::ConsoleReporter {
@@ -132,6 +145,15 @@ class StartupReporter : public benchmark::ConsoleReporter {
           "drop %.1f ms; peak resident %.1f MB, %.2f x the %.0f MB goal\n",
           road->second["town_ms"], road->second["dungeon_ms"], road->second["drop_ms"], mb,
           mb / kMemoryGoalMb, kMemoryGoalMb);
+    }
+    for (const char* renderer : kRenderers) {
+      auto road = medians_.find(std::string("BM_MainRoad/window_") + renderer);
+      if (road == medians_.end()) continue;
+      std::printf(
+          "main road in a window, --renderer %s: drop %.1f ms, client CPU %.1f ms, peak "
+          "resident %.1f MB\n",
+          renderer, road->second["drop_ms"], road->second["client_cpu_ms"],
+          road->second["client_peak_rss_mb"]);
     }
     auto paced = medians_.find("BM_ColdStart/paced");
     auto unpaced = medians_.find("BM_ColdStart/unpaced");
@@ -173,7 +195,14 @@ void Register() {
   common(benchmark::RegisterBenchmark("BM_ColdStart/unpaced", [](benchmark::State& s) {
     ColdStart(s, {"--fps", "1000"});
   }));
-  common(benchmark::RegisterBenchmark("BM_MainRoad", MainRoad));
+  common(benchmark::RegisterBenchmark("BM_MainRoad", [](benchmark::State& s) { MainRoad(s, ""); }));
+  if (std::getenv("DISPLAY")) {
+    for (const char* renderer : kRenderers) {
+      common(
+          benchmark::RegisterBenchmark((std::string("BM_MainRoad/window_") + renderer).c_str(),
+                                       [renderer](benchmark::State& s) { MainRoad(s, renderer); }));
+    }
+  }
 }
 
 }  // namespace

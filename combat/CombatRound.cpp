@@ -489,6 +489,10 @@ void CombatRound::ExecuteFamScene() {
 }
 
 void CombatRound::OnRoundEnd() {
+  if (NowMapType() == MapType::glorywar) {
+    const auto* orders = gloryWarRoundEnd.find();
+    if (orders && *orders) (*orders)();
+  }
   Player* hero = Player::Instance();
   if (mNowTargetCamp == AttackTargetCamp::partner) {
     if (SceneDataManager* data = SceneDataManager::Instance()) {

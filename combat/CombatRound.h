@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/MoveDirection.h"
 #include "core/events/EventListener.h"
 #include "data/team/PropertyName.h"
+#include "platform/objects/PerRuntime.h"
 #include "world/manager/IMapRound.h"
 
 namespace varnos {
@@ -38,6 +40,10 @@ class CombatRound final : public IMapRound {
   // Empty automatic-combat searches after which automatic combat is switched off.
   static constexpr std::int32_t kAotoGiveUp = 11;
   static constexpr float kAotoRetry = 0.5f;
+
+  // Run first at every round end of a glory-war map: the glory war's orders that waited for the
+  // player's turn take effect there. The glory-war feature installs it.
+  static inline engine::PerRuntime<std::function<void()>> gloryWarRoundEnd;
 
   explicit CombatRound(bool isGameSatrt);
   ~CombatRound() override;

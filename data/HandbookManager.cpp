@@ -29,6 +29,26 @@ std::shared_ptr<HandbookInfo> HandbookManager::GetHandbookInfo(std::int32_t conf
   return it == mDicHandBook.end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<HandbookInfo>> HandbookManager::GetHandbookInfoList() const {
+  std::vector<std::shared_ptr<HandbookInfo>> list;
+  list.reserve(mDicHandBook.size());
+  for (const auto& [id, entry] : mDicHandBook) list.push_back(entry);
+  return list;
+}
+
+bool HandbookManager::HasOpenHandBook(std::int32_t handbookID) const {
+  std::shared_ptr<HandbookInfo> entry = GetHandbookInfo(handbookID);
+  return entry && entry->isOpen;
+}
+
+void HandbookManager::LoadHandBook(const std::optional<std::vector<std::int32_t>>& list) {
+  hasLoadHandBook = true;
+  if (list)
+    for (std::int32_t id : *list)
+      if (std::shared_ptr<HandbookInfo> entry = GetHandbookInfo(id)) entry->isOpen = true;
+  actionHandbookUpdate();
+}
+
 void HandbookManager::OpenHandBook(std::int32_t configid) {
   std::shared_ptr<HandbookInfo> entry = GetHandbookInfo(configid);
   if (!entry) return;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "data/HandbookInfo.h"
 #include "data/save/IGameData.h"
@@ -11,9 +13,10 @@
 
 namespace varnos {
 
-// The handbook: one entry per handbook row, locked until the server unlocks it. Unlocking
-// reports the entry through actionHandbookOpen (the map turns it into the unlock pop-up). One
-// of the per-connection managers. Main thread only.
+// The handbook: one entry per handbook row, locked until the server unlocks it. The server's
+// list arrives once (at login or when the handbook window asks) and reports through
+// actionHandbookUpdate; a single unlock reports the entry through actionHandbookOpen (the map
+// turns it into the unlock pop-up). One of the per-connection managers. Main thread only.
 class HandbookManager : public IGameData {
  public:
   static constexpr const char* kFullName = "HandbookManager";
@@ -29,13 +32,23 @@ class HandbookManager : public IGameData {
   ~HandbookManager() override;
   // Makes the instance and one locked entry per handbook row.
   void Init() override;
-  void Clear() override {}
+  // Forgets that the list arrived; the entries keep their state.
+  void Clear() override { hasLoadHandBook = false; }
 
   // The entry of an id, or nullptr.
   std::shared_ptr<HandbookInfo> GetHandbookInfo(std::int32_t configid) const;
+  // Every entry, locked ones included, by id.
+  std::vector<std::shared_ptr<HandbookInfo>> GetHandbookInfoList() const;
+  bool HasOpenHandBook(std::int32_t handbookID) const;
+  std::int32_t GetHandBookCount() const { return static_cast<std::int32_t>(mDicHandBook.size()); }
   // Unlocks the entry and reports it; an id without an entry is ignored.
   void OpenHandBook(std::int32_t configid);
+  // The server's list (none for an empty one): unlocks the entries listed (unknown ids are
+  // skipped, others stay as they are), then reports the update.
+  void LoadHandBook(const std::optional<std::vector<std::int32_t>>& list);
 
+  bool hasLoadHandBook = false;
+  engine::Action<> actionHandbookUpdate;
   engine::Action<HandbookInfo*> actionHandbookOpen;
 
  private:

@@ -251,6 +251,7 @@ void UploadData::UploadGameData() {
   loader->UploadingGamedata(
       [](Result result) {
         Waiting(false);
+        if (result == Result::Success) engine::Log::Info("UploadData: the save was uploaded");
         Show(result == Result::Success ? kUploadedNotice : kUploadFailedNotice);
       },
       nullptr);
@@ -265,6 +266,7 @@ void UploadData::DownGameData() {
         Waiting(false);
         switch (result) {
           case Result::Success:
+            engine::Log::Info("UploadData: the save was restored");
             Show(kRestoredNotice);
             break;
           case Result::VerifyFaile:

@@ -7,10 +7,12 @@
 #include <mutex>
 
 #include "core/Stage.h"
+#include "data/UploadData.h"
 #include "data/team/TeamManager.h"
 #include "features/items/IItemUse.h"
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Runtime.h"
 #include "platform/objects/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerInput.h"
@@ -192,6 +194,19 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       event.point = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
     } else if (verb == "wait") {
       event.kind = Kind::Wait;
+    } else if (verb == "pause") {
+      event.kind = Kind::Pause;
+    } else if (verb == "resume") {
+      event.kind = Kind::Resume;
+    } else if (verb == "cloud") {
+      const std::string_view what = Word(rest);
+      if (what == "upload") {
+        event.kind = Kind::CloudUpload;
+      } else if (what == "download") {
+        event.kind = Kind::CloudDownload;
+      } else {
+        return fail("cloud needs upload or download");
+      }
     } else if (verb == "type") {
       event.kind = Kind::Type;
       event.path = std::string(Word(rest));
@@ -257,12 +272,34 @@ bool InputScript::Ready(const Event& event, std::int64_t frame) const {
   // A tap or typing waits for its object (a list fills when its reply comes), a cell's tap for
   // the map.
   if (event.kind == Kind::TapCell) return CellPoint(event.point).has_value();
-  return event.kind == Kind::TapAt || event.kind == Kind::Wait || FindPath(event.path) != nullptr;
+  if (event.kind == Kind::Tap || event.kind == Kind::Type) return FindPath(event.path) != nullptr;
+  return true;
 }
 
 void InputScript::Run(const Event& event) {
   const std::string where = "input line " + std::to_string(event.line);
-  if (event.kind == Kind::Wait) return;
+  switch (event.kind) {
+    case Kind::Wait:
+      return;
+    case Kind::Pause:
+    case Kind::Resume:
+      if (engine::Runtime* runtime = engine::Runtime::Current()) {
+        const bool pause = event.kind == Kind::Pause;
+        engine::Log::Info(where + (pause ? ": pause" : ": resume"));
+        runtime->SetApplicationPause(pause);
+      }
+      return;
+    case Kind::CloudUpload:
+      engine::Log::Info(where + ": cloud upload");
+      UploadData::UploadGameData();
+      return;
+    case Kind::CloudDownload:
+      engine::Log::Info(where + ": cloud download");
+      UploadData::DownGameData();
+      return;
+    default:
+      break;
+  }
   if (event.kind == Kind::TapAt) {
     TapAt(event.point);
     return;

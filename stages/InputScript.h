@@ -19,6 +19,9 @@ namespace varnos {
 //   <when> type <Window/child/path> <text>   selects the input and types the rest of the line
 //   <when> tapcell <x> <y>               a tap on the map cell (x, y) of the loaded map
 //   <when> wait                          nothing: holds the later events until <when>
+//   <when> pause / resume                the application goes to the background / comes back
+//   <when> cloud upload / cloud download the cloud save's upload or download, as the player
+//                                        starts it (without the network check)
 //
 // where <when> is "@N" (once frame N has run), "open:WindowName" (once that window is open),
 // "closed:WindowName" (once it is not open), "ready:WindowName" (once that window is open and the
@@ -29,7 +32,7 @@ namespace varnos {
 // Blank lines and lines starting with "#" are skipped.
 class InputScript {
  public:
-  enum class Kind { Tap, TapAt, Type, TapCell, Wait };
+  enum class Kind { Tap, TapAt, Type, TapCell, Wait, Pause, Resume, CloudUpload, CloudDownload };
   struct Event {
     std::int64_t frame = -1;  // -1: waits for a window instead
     std::string window;

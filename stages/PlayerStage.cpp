@@ -36,7 +36,6 @@
 #include "stages/TownStage.h"
 #include "ui/notice/GameNotice.h"
 #include "ui/window/UIManager.h"
-#include "world/grid/FindPath.h"
 #include "world/manager/SceneDataManager.h"
 #include "world/objects/SceneObj.h"
 #include "world/tilemap/SpriteTileMap.h"
@@ -557,13 +556,8 @@ void PlayerStage::SetMinMapIconColor(int x, int y, int layer, const engine::Colo
 std::optional<std::vector<XyNode>> PlayerStage::StartPath(const Actor* actor, int ex, int ey,
                                                           bool ignoreTargetCanWalk) const {
   const TileMapManager* map = tileMapMng();
-  if (!map || !actor) return std::nullopt;
-  if (!ignoreTargetCanWalk && !map->CanWalk(actor, ex, ey)) return std::nullopt;
-  return FindPath::Find(actor->xPos(), actor->yPos(), actor->moveDir(), ex, ey,
-                        [map, actor, ex, ey, ignoreTargetCanWalk](const XyNode& node) {
-                          if (ignoreTargetCanWalk && node.x == ex && node.y == ey) return true;
-                          return map->CanWalk(actor, node.x, node.y);
-                        });
+  if (!map) return std::nullopt;
+  return map->StartPath(actor, ex, ey, ignoreTargetCanWalk);
 }
 
 std::optional<std::vector<XyNode>> PlayerStage::StartPath(const Actor* actor,

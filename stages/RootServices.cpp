@@ -11,6 +11,7 @@
 #include "data/team/IGameNotice.h"
 #include "features/commerce/CommerceFeature.h"
 #include "features/guide/GuideFeature.h"
+#include "features/guide/GuideManager.h"
 #include "features/items/ItemsFeature.h"
 #include "features/partners/PartnersFeature.h"
 #include "features/quests/QuestsFeature.h"
@@ -66,12 +67,17 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   ItemsFeature::Install();
   // A property line's tap (on every screen) explains the property in the text window.
   PartnersFeature::Install();
-  // Tasks and game events; naming before the first town; NPC dialogs and their options.
+  // Tasks and game events, the glory war's state and its round-end orders; naming before the
+  // first town; NPC dialogs and their options; achievements and technologies join the data
+  // managers; the achievement pop-up's record.
   QuestsFeature::Install();
+  // The NPC dialogs and their options; the tutorial guide joins the per-connection managers and
+  // the data managers' tick.
   GuideFeature::Install();
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
-  // Shops, purchases and adverts join them; the save keeps the waiting purchases.
+  // Shops, purchases, adverts, the mail box and the rank cache join them; the save keeps the
+  // waiting purchases.
   CommerceFeature::Install(root);
   // The handbook joins them too; its unlock pop-up shows the entry of the id.
   HandbookManager::Register();
@@ -341,6 +347,12 @@ void RootServices::ChangeStage(std::string_view sceneName, const StageParam& par
   PlayerStage::ChangeStage(sceneName, param);
 }
 
-void RootServices::UpdateFinishGuide(std::optional<std::vector<std::int32_t>>) {}
+void RootServices::UpdateFinishGuide(std::optional<std::vector<std::int32_t>> groups) {
+  if (GuideManager* guide = GuideManager::Instance()) {
+    guide->UpdateFinishGuide(std::move(groups));
+  } else {
+    engine::Log::Warning("RootServices: no guide manager; the finished guide groups are dropped");
+  }
+}
 
 }  // namespace varnos

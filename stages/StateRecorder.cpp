@@ -14,10 +14,18 @@
 namespace varnos {
 
 StateRecorder::StateRecorder(Sink sink) : sink_(std::move(sink)) {
-  sentToken_ = NetworkManager::Instance().sentTag.Add(
-      [this](std::string_view tag) { sink_("send " + std::string(tag)); });
-  receivedToken_ = Message::MsgMgr::Instance().lineOutcome.Add(
-      [this](const Message::MsgMgr::Outcome& outcome) { sink_(ReceivedLine(outcome)); });
+  // What changed before a message or a window comes before its line.
+  sentToken_ = NetworkManager::Instance().sentTag.Add([this](std::string_view tag) {
+    PollState();
+    sink_("send " + std::string(tag));
+  });
+  receivedToken_ =
+      Message::MsgMgr::Instance().lineOutcome.Add([this](const Message::MsgMgr::Outcome& outcome) {
+        PollState();
+        sink_(ReceivedLine(outcome));
+      });
+  windowToken_ = MyWindow::onOpenChanged().Add(
+      [this](const MyWindow& window, bool open) { WindowChanged(window, open); });
 }
 
 StateRecorder::~StateRecorder() {
@@ -25,6 +33,7 @@ StateRecorder::~StateRecorder() {
     network->sentTag.Remove(sentToken_);
   if (auto* dispatcher = engine::Runtime::FindService<Message::MsgMgr>())
     dispatcher->lineOutcome.Remove(receivedToken_);
+  MyWindow::onOpenChanged().Remove(windowToken_);
 }
 
 std::string StateRecorder::ReceivedLine(const Message::MsgMgr::Outcome& outcome) {
@@ -44,32 +53,26 @@ std::string StateRecorder::ReceivedLine(const Message::MsgMgr::Outcome& outcome)
 }
 
 void StateRecorder::Poll() {
+  PollState();
+  PollWindows();
+}
+
+void StateRecorder::PollState() {
+  // A frame without changes compares in place and in the lists kept from the last call: it
+  // allocates nothing.
   Stage* stage = Stage::curstage();
-  std::string stageName = stage ? std::string(stage->TypeName()) : std::string();
+  const std::string_view stageName = stage ? std::string_view(stage->TypeName()) : "";
   if (stageName != stage_) {
-    stage_ = std::move(stageName);
+    stage_.assign(stageName);
     if (!stage_.empty()) sink_("stage " + stage_);
   }
-
-  std::vector<std::string> open;
-  if (UIManager* ui = UIManager::TryGetInstance()) {
-    for (const auto& [name, window] : ui->windows()) {
-      const MyWindow* w = window.get();
-      if (w && w->hasOpen()) open.push_back(name);
-    }
-  }
-  for (const std::string& name : open_)
-    if (std::find(open.begin(), open.end(), name) == open.end()) sink_("close " + name);
-  for (const std::string& name : open)
-    if (std::find(open_.begin(), open_.end(), name) == open_.end()) sink_("open " + name);
-  open_ = std::move(open);
 
   PollBag();
 
   const TileMapManager* map = TileMapManager::current();
-  std::string mapName = map ? map->tileMapName() : std::string();
+  const std::string_view mapName = map ? std::string_view(map->tileMapName()) : "";
   if (mapName != map_) {
-    map_ = std::move(mapName);
+    map_.assign(mapName);
     cell_.reset();
     mobs_ = -1;
     if (!map_.empty()) sink_("map " + map_);
@@ -94,22 +97,73 @@ void StateRecorder::Poll() {
   }
 }
 
+void StateRecorder::WindowChanged(const MyWindow& window, bool open) {
+  // Windows the manager does not hold are not logged, as in the poll.
+  const UIManager* ui = UIManager::TryGetInstance();
+  const std::string name = ui ? ui->NameOf(&window) : std::string();
+  if (name.empty()) return;
+  PollState();
+  const auto at = std::find(open_.begin(), open_.end(), name);
+  if (open && at == open_.end()) {
+    open_.push_back(name);
+    sink_("open " + name);
+  } else if (!open && at != open_.end()) {
+    open_.erase(at);
+    sink_("close " + name);
+  }
+}
+
+void StateRecorder::PollWindows() {
+  openNow_.clear();
+  if (UIManager* ui = UIManager::TryGetInstance()) {
+    for (const auto& [name, window] : ui->windows()) {
+      const MyWindow* w = window.get();
+      if (w && w->hasOpen()) openNow_.push_back(&name);
+    }
+  }
+  // The events keep open_ exact, in the order they came (names are unique).
+  auto isOpen = [this](const std::string& name) {
+    return std::any_of(openNow_.begin(), openNow_.end(),
+                       [&name](const std::string* n) { return *n == name; });
+  };
+  if (open_.size() == openNow_.size() && std::all_of(open_.begin(), open_.end(), isOpen)) return;
+  for (const std::string& name : open_)
+    if (!isOpen(name)) sink_("close " + name);
+  for (const std::string* name : openNow_)
+    if (std::find(open_.begin(), open_.end(), *name) == open_.end()) sink_("open " + *name);
+  open_.clear();
+  for (const std::string* name : openNow_) open_.push_back(*name);
+}
+
 void StateRecorder::PollBag() {
-  const BagManager* bag = BagManager::Instance();
-  std::map<std::int32_t, std::int32_t> counts;
-  if (bag)
-    for (const auto& entry : bag->items())
-      if (const ItemInfo* item = entry.second.get()) counts[item->configId()] += item->count();
-  if (counts == bag_) return;
+  // Counts by kind, ascending, in the list kept from the last call.
+  countsNow_.clear();
+  if (const BagManager* bag = BagManager::Instance()) {
+    for (const auto& entry : bag->items()) {
+      const ItemInfo* item = entry.second.get();
+      if (!item) continue;
+      const std::int32_t kind = item->configId();
+      auto at = std::lower_bound(countsNow_.begin(), countsNow_.end(), kind,
+                                 [](const Count& c, std::int32_t k) { return c.first < k; });
+      if (at == countsNow_.end() || at->first != kind) at = countsNow_.insert(at, {kind, 0});
+      at->second += item->count();
+    }
+  }
+  if (countsNow_ == bag_) return;
+  auto find = [](const std::vector<Count>& list, std::int32_t kind) {
+    auto at = std::lower_bound(list.begin(), list.end(), kind,
+                               [](const Count& c, std::int32_t k) { return c.first < k; });
+    return at != list.end() && at->first == kind ? at : list.end();
+  };
   // Kinds gone from the bag give a count of 0; kinds whose count changed their new count.
   for (const auto& [kind, count] : bag_)
-    if (!counts.contains(kind)) sink_("bag " + std::to_string(kind) + " 0");
-  for (const auto& [kind, count] : counts) {
-    auto before = bag_.find(kind);
+    if (find(countsNow_, kind) == countsNow_.end()) sink_("bag " + std::to_string(kind) + " 0");
+  for (const auto& [kind, count] : countsNow_) {
+    auto before = find(bag_, kind);
     if (before == bag_.end() || before->second != count)
       sink_("bag " + std::to_string(kind) + " " + std::to_string(count));
   }
-  bag_ = std::move(counts);
+  bag_.assign(countsNow_.begin(), countsNow_.end());
 }
 
 }  // namespace varnos

@@ -7,6 +7,12 @@
 #include "platform/objects/Runtime.h"
 
 namespace varnos {
+namespace {
+
+// The short names of the rank pages, "|"-separated by type.
+constexpr std::int32_t kRankPageNames = 176;
+
+}  // namespace
 
 LanguageManager& LanguageManager::Instance() { return engine::Runtime::Service<LanguageManager>(); }
 
@@ -34,7 +40,7 @@ std::optional<std::vector<std::string>> LanguageManager::GetLanguageBuf(std::int
 
 std::string LanguageManager::GetRankPageName(int rankPageType) const {
   if (rankPageType > 100) return GetLanguage(150);
-  return ListItem(50, rankPageType);
+  return ListItem(kRankPageNames, rankPageType);
 }
 
 std::string LanguageManager::GetEquipQualityName(int quality) const {

@@ -59,7 +59,8 @@ class LanguageManager {
     return ListItem(164, static_cast<int>(type) - 1);
   }
   std::string GetRankName(int serverRankType) const { return ListItem(49, serverRankType); }
-  // Rank pages above 100 (the endless-mode ranks) all show the text of id 150.
+  // Rank pages above 100 (the endless-mode ranks) all show the text of id 150; the others the
+  // piece of list 176 (text 50 is the equipment quality pattern).
   std::string GetRankPageName(int rankPageType) const;
   std::string GetPropertyAtkTypeName(int propertyAtkType) const {
     return ListItem(88, propertyAtkType);

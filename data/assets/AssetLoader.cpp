@@ -799,13 +799,15 @@ void AssetLoader::UploadingLog(std::string _log, ResultCallback _onComplete) {
 }
 
 void AssetLoader::HasGameData(std::function<void(bool)> _onComplete) {
-  const std::string& base = MainGame::wwwIp();
-  if (base.empty()) {
+  auto base = CloudBase("the save's existence test");
+  if (!base) {
     if (_onComplete) _onComplete(false);
     return;
   }
   auto request = engine::WebRequest::Get(
-      base + kRecordFolder + engine::WebForm::Escape(MainGame::gameServerID()) + ".md5");
+      *base + kRecordFolder + engine::WebForm::Escape(MainGame::gameServerID()) + ".md5");
+  // Whose package it asks for is the account's own business: the request proves it.
+  request->SetBasicAuth(MainGame::gameServerID(), MainGame::gameServerMima());
   request->SetTimeout(cloudTimeout);
   request->SetOnComplete([_onComplete](engine::WebRequest& r) {
     if (_onComplete) _onComplete(r.error().empty());

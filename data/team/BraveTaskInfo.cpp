@@ -21,6 +21,9 @@ std::shared_ptr<BraveTaskInfo> BraveTaskInfo::NewBraveTaskInfo(const MsgMyBraveT
     Debuger::LogError("Can not find the BraveTaskData id = " + std::to_string(msg.configID));
     return nullptr;
   }
+  // Kept: the countdown never goes below 0.
+  if (msg.time < 0 || msg.createTime < 0)
+    Debuger::LogError("BraveTask id = " + std::to_string(msg.id) + " has a negative time");
   return std::make_shared<BraveTaskInfo>(msg, std::move(row));
 }
 

@@ -3,10 +3,13 @@
 #include "core/base/Debuger.h"
 #include "core/events/EventGenerator.h"
 #include "core/text/LanguageManager.h"
+#include "core/text/SharesUtil.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/MapRows.h"
 #include "data/team/GameUtils.h"
 #include "data/team/ITechnology.h"
+#include "data/team/ItemInfo.h"
+#include "data/team/PropertyIconInfo.h"
 
 namespace varnos {
 
@@ -38,7 +41,8 @@ std::string ChallengeInfo::des() const {
 
 std::int32_t ChallengeInfo::dayCount() const {
   std::int32_t count = mChallengeData->dayCount;
-  if (mChallengeData->challengeType != 1) return count;
+  // No limit stays no limit: a bonus raises only a limit the row sets.
+  if (mChallengeData->challengeType != 1 || count == 0) return count;
   // Copy bonuses: 20 experience, 21 gold, 22 money, 19 materials.
   switch (mChallengeData->copyType) {
     case 0:
@@ -50,6 +54,27 @@ std::int32_t ChallengeInfo::dayCount() const {
     default:
       return count + ITechnology::NumById(19);
   }
+}
+
+std::vector<std::shared_ptr<IComonIconInfo>> ChallengeInfo::GetReward() const {
+  std::vector<std::shared_ptr<IComonIconInfo>> list;
+  switch (mChallengeData->copyType) {
+    case 2:
+      list.push_back(std::make_shared<PropertyIconInfo>(PropertyName::money, 1));
+      break;
+    case 1:
+      list.push_back(std::make_shared<PropertyIconInfo>(PropertyName::gold, 1));
+      break;
+    case 0:
+      list.push_back(std::make_shared<PropertyIconInfo>(PropertyName::exp, 1));
+      break;
+    default:
+      break;
+  }
+  if (mChallengeData->mats.empty()) return list;
+  for (std::int32_t id : SharesUtil::GetIntListByComma(mChallengeData->mats))
+    if (auto item = ItemInfo::NewItemInfo(id)) list.push_back(std::move(item));
+  return list;
 }
 
 }  // namespace varnos

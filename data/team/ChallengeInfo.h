@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/tables/QuestRows.h"
 #include "data/team/ClallengeType.h"
@@ -11,6 +12,8 @@
 namespace varnos {
 
 // One challenge: its row and the progress the server reports.
+class IComonIconInfo;
+
 class ChallengeInfo {
  public:
   // The master challenge the player last entered while its award was set (the challenge
@@ -44,9 +47,12 @@ class ChallengeInfo {
   // The display name of the challenge's map, "??" without a map row.
   std::string mapName() const;
   std::string des() const;
-  // Entries a day; a copy's row count is raised by the technology of its reward kind.
+  // Entries a day, 0 for no limit; a copy's limit is raised by the technology of its reward
+  // kind.
   std::int32_t dayCount() const;
   std::int32_t leftCount() const { return dayCount() - combatCount; }
+  // What a copy pays, as icon entries: the currency of its kind, then its materials.
+  std::vector<std::shared_ptr<IComonIconInfo>> GetReward() const;
 
  private:
   std::shared_ptr<const ChallengeData> mChallengeData;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnos {
@@ -13,6 +15,9 @@ struct MsgBraveTask {
   std::int32_t configID = 0;
   std::string releaserName;
   std::int32_t waitingNumber = 0;
+
+  // The fields joined by "," (empty ones dropped); nothing when one is missing or malformed.
+  static std::optional<MsgBraveTask> Parse(std::string_view text);
 };
 
 }  // namespace varnos

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnos {
@@ -16,6 +18,10 @@ struct MsgMyBraveTask {
   std::int32_t process = 0;
   std::int32_t createTime = 0;
   std::string releaserName;
+
+  // The fields joined by "," (empty ones dropped); the flag is true for "1"; nothing when a
+  // field is missing or malformed.
+  static std::optional<MsgMyBraveTask> Parse(std::string_view text);
 };
 
 }  // namespace varnos

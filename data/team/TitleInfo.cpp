@@ -3,6 +3,7 @@
 #include "core/base/Debuger.h"
 #include "core/text/LanguageManager.h"
 #include "data/assets/LoaderManager.h"
+#include "data/team/GameUtils.h"
 
 namespace varnos {
 
@@ -19,5 +20,13 @@ std::shared_ptr<TitleInfo> TitleInfo::NewTitleInfo(std::int32_t id) {
 std::string TitleInfo::name() const {
   return LanguageManager::Instance().GetLanguage(row_->nameLid);
 }
+
+std::string TitleInfo::des() const { return LanguageManager::Instance().GetLanguage(row_->desLid); }
+
+std::string TitleInfo::awardStr() const {
+  return LanguageManager::Instance().GetLanguage(row_->awardLid);
+}
+
+engine::Color TitleInfo::qualityColor() const { return GameUtils::GetQualityColor(row_->quality); }
 
 }  // namespace varnos

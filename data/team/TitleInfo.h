@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/tables/QuestRows.h"
+#include "platform/base/Color.h"
 
 namespace varnos {
 
@@ -17,6 +18,11 @@ class TitleInfo {
 
   std::int32_t titleID() const { return row_->id; }
   std::string name() const;
+  std::string des() const;
+  // What the title gives, as its row describes it.
+  std::string awardStr() const;
+  std::int32_t quality() const { return row_->quality; }
+  engine::Color qualityColor() const;
   std::int32_t propertyID() const { return row_->protectPropertyID; }
   std::int32_t liveSkill() const { return row_->protectLiveskill; }
   std::int32_t liveSkillCD() const { return row_->protectCD; }

@@ -12,10 +12,12 @@
 #include "features/commerce/AdsManager.h"
 #include "features/commerce/CommerceUtils.h"
 #include "features/commerce/IapManager.h"
+#include "features/commerce/MailManager.h"
 #include "features/commerce/MallWindow.h"
 #include "features/commerce/NameInputWindow.h"
 #include "features/commerce/PayAppBridge.h"
 #include "features/commerce/PaymentCallbacks.h"
+#include "features/commerce/RankManager.h"
 #include "features/commerce/ShopManager.h"
 #include "features/items/ItemWindowUtils.h"
 #include "net/messages/RechargeReq.h"
@@ -71,6 +73,8 @@ void CommerceFeature::Install(engine::GameObject& root) {
   ShopManager::Register();
   IapManager::Register();
   AdsManager::Register();
+  MailManager::Register();
+  RankManager::Register();
   GameDataManager::saveCurPurchase = [] {
     if (IapManager* iap = IapManager::Instance()) iap->SaveCurPurchase();
   };

@@ -4,6 +4,8 @@
 
 #include "abilities/DialogToNPCNode.h"
 #include "actors/NpcDialog.h"
+#include "data/GameDataManager.h"
+#include "features/guide/GuideManager.h"
 #include "features/guide/NpcOptionDispatcher.h"
 
 namespace varnos {
@@ -13,6 +15,10 @@ void GuideFeature::Install() {
   DialogToNPCNode::openDialog = [](NPC* npc, std::shared_ptr<GameEventInfo> event,
                                    std::int32_t dialogID) {
     NpcDialog::OnNpcDialog(npc, std::move(event), dialogID);
+  };
+  GuideManager::Register();
+  GameDataManager::guideUpdate = [] {
+    if (GuideManager* guide = GuideManager::Instance()) guide->OnUpdate();
   };
 }
 

@@ -94,6 +94,21 @@ struct Positions {
   }
 };
 
+// A match copied exactly, as if byte by byte: one byte repeated, or copies that each double
+// what lies behind to copy from.
+[[gnu::always_inline]] inline void CopyPattern(std::uint8_t* out, std::size_t d, std::size_t m,
+                                               std::size_t count) {
+  if (d - m == 1) {
+    std::memset(out + d, out[m], count);
+    return;
+  }
+  for (std::size_t at = d, end = d + count; at < end;) {
+    const std::size_t step = std::min(at - m, end - at);
+    std::memcpy(out + at, out + m, step);
+    at += step;
+  }
+}
+
 // As if byte by byte, so that an overlapping match repeats its pattern. Copies move sixteen or
 // eight bytes at a time and may write past the match into output not yet written, which later
 // items overwrite.
@@ -108,16 +123,7 @@ struct Positions {
     for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + d + k, out + m + k, 8);
     return;
   }
-  if (distance == 1) {
-    std::memset(out + d, out[m], count);
-    return;
-  }
-  // A pattern shorter than eight bytes: each copy doubles what lies behind to copy from.
-  for (std::size_t at = d, end = d + count; at < end;) {
-    const std::size_t step = std::min(at - m, end - at);
-    std::memcpy(out + at, out + m, step);
-    at += step;
-  }
+  CopyPattern(out, d, m, count);
 }
 
 // The level 3 match forms by their low bits: the distance and length fields and the bytes used.
@@ -149,6 +155,61 @@ constexpr MatchForm kMatchForms[5] = {
   std::memcpy(out + d, in + s, count);
 }
 
+// A match with room behind it for the widest copy: as CopyMatch without its checks of room, and
+// one copy for the most common lengths, up to sixteen bytes.
+[[gnu::always_inline]] inline void CopyMatchRoomy(std::uint8_t* out, std::size_t d, std::size_t m,
+                                                  std::size_t count) {
+  const std::size_t distance = d - m;
+  if (distance >= 16) {
+    std::memcpy(out + d, out + m, 16);
+    for (std::size_t k = 16; k < count; k += 16) std::memcpy(out + d + k, out + m + k, 16);
+    return;
+  }
+  if (distance >= 8) {
+    for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + d + k, out + m + k, 8);
+    return;
+  }
+  CopyPattern(out, d, m, count);
+}
+
+// What one control word's 31 items can use at most: input (4 bytes a match, plus the widest
+// literal copy and the look-ahead word) and output (the longest match and its widest copy), so
+// that a control word with that much room left on both sides reads its items unchecked.
+constexpr std::size_t kWordInput = 31 * 4 + 16 + 4;
+constexpr std::size_t kItemOutput = 258 + 16;
+
+// The items of control word c (not 0) while the output has room for the largest item; false
+// for a match reaching before the output. The input must have kWordInput bytes at s.
+[[gnu::always_inline]] inline bool UnpackRoomyWord(const std::uint8_t* in, std::size_t& s,
+                                                   std::uint8_t* out, std::size_t size,
+                                                   std::size_t& d, std::uint32_t& c) {
+  while (c != 1 && size - d >= kItemOutput + kTail) {
+    if (c & 1) {
+      c >>= 1;
+      const std::uint32_t f = Load32(in + s);
+      const std::uint32_t low = f & 3;
+      const MatchForm& form = kMatchForms[low + ((low == 3) & ((f & 127) == 3))];
+      const std::size_t distance = (f >> form.distanceShift) & form.distanceMask;
+      const std::size_t length = ((f >> form.lengthShift) & form.lengthMask) + form.lengthAdd;
+      s += form.used;
+      if (distance == 0 || distance > d) return false;
+      CopyMatchRoomy(out, d, d - distance, std::max<std::size_t>(length, 3));
+      d += length;
+    } else {
+      const auto run = static_cast<std::size_t>(std::countr_zero(c));
+      if (run <= 16) {
+        std::memcpy(out + d, in + s, 16);
+      } else {
+        std::memcpy(out + d, in + s, run);
+      }
+      d += run;
+      s += run;
+      c >>= run;
+    }
+  }
+  return true;
+}
+
 // `positions` serves level 1 only.
 template <int kLevel, bool kShared = false>
 bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* out,
@@ -166,6 +227,14 @@ bool Unpack(const std::uint8_t* in, std::size_t n, std::size_t s, std::uint8_t* 
       c = Load32(in + s);
       s += 4;
       if (d + kTail <= size) lookAt = s;
+      if constexpr (kLevel == 3) {
+        // Outside the tail, so the look-ahead is where the items start.
+        if (c != 0 && n - s >= kWordInput && size - d >= kItemOutput + kTail) {
+          if (!UnpackRoomyWord(in, s, out, size, d, c)) return false;
+          lookAt = s;
+          continue;
+        }
+      }
     }
     if (c & 1) {
       c >>= 1;

@@ -130,6 +130,18 @@ std::string Application::packagedAssetsPath() {
   return (fs::path(ExecutableFolder()) / "assets").string();
 }
 
+void Application::PackagedAssetsPath(std::string& out) {
+  State& s = Get();
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.assetsOverride.empty()) {
+      out.assign(s.assetsOverride);
+      return;
+    }
+  }
+  out = (fs::path(ExecutableFolder()) / "assets").string();
+}
+
 void Application::SetPackagedAssetsPath(const std::string& folder) {
   State& s = Get();
   std::lock_guard lock(s.mutex);

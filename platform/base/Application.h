@@ -22,6 +22,8 @@ class Application {
 
   // The folder of the packaged assets: by default "assets" beside the running executable.
   static std::string packagedAssetsPath();
+  // The same into `out`, reusing its room: for lookups made many times a frame.
+  static void PackagedAssetsPath(std::string& out);
   // An empty folder goes back to the default.
   static void SetPackagedAssetsPath(const std::string& folder);
 

@@ -55,15 +55,8 @@ AssetPath::NameAndKind AssetPath::Split(std::string_view path) {
   if (dot == std::string_view::npos) return {std::string(path), AssetKind::Bytes};
   std::string_view ext = path.substr(dot);
   AssetKind kind = AssetKind::Bytes;
-  if (ext == ".template.json") {
-    kind = AssetKind::Template;
-  } else if (ext == ".scene.json") {
-    kind = AssetKind::Scene;
-  } else if (ext == ".json") {
-    kind = AssetKind::Data;
-  } else if (ext == ".txt") {
-    kind = AssetKind::Text;
-  }
+  for (const Extension& e : kExtensions)
+    if (ext == e.text) kind = e.kind;
   return {std::string(path.substr(0, dot)), kind};
 }
 

@@ -27,6 +27,19 @@ class AssetPath {
   // (UTF-8 names) are allowed.
   static bool IsSafe(std::string_view path);
 
+  // The file name endings of the kinds other than Bytes, in the name order of their files
+  // (as a folder lists "X.json", "X.scene.json", "X.template.json", "X.txt").
+  struct Extension {
+    std::string_view text;
+    AssetKind kind;
+  };
+  static constexpr Extension kExtensions[] = {
+      {".json", AssetKind::Data},
+      {".scene.json", AssetKind::Scene},
+      {".template.json", AssetKind::Template},
+      {".txt", AssetKind::Text},
+  };
+
   struct NameAndKind {
     std::string name;  // the path without the kind's extension ("UI/LoginWindow")
     AssetKind kind;

@@ -299,6 +299,11 @@ void WebRequest::Send() {
     Fail("no runtime");
     return;
   }
+  if (basicAuth_ && !MayCarrySecret(url_)) {
+    Fail("refused to send credentials to " + url_ + ": it must be https, or http on this machine");
+    driver.finished.push_back(shared_from_this());
+    return;
+  }
   if (Application::internetReachability() == NetworkReachability::NotReachable) {
     Fail("the internet is not reachable");
     driver.finished.push_back(shared_from_this());
@@ -318,7 +323,14 @@ void WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A form may carry a password, which only travels to https (or loopback) servers: a post
   // is sent on to https addresses only, never to one over plain http.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, method_ == "POST" ? "https" : "http,https");
+  const bool secret = method_ == "POST" || basicAuth_;
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secret ? "https" : "http,https");
+  if (basicAuth_) {
+    // Curl keeps them to this host: a redirect elsewhere goes without them.
+    curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+    curl_easy_setopt(easy, CURLOPT_USERNAME, user_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, password_.c_str());
+  }
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "varnoskelmar");
@@ -377,10 +389,12 @@ void WebRequest::Finish(int code, bool added) {
   auto result = static_cast<CURLcode>(code);
   if (tooLarge_) {
     error_ = "the reply is larger than " + std::to_string(kMaxResponseBytes) + " bytes";
-  } else if (auto moved = result == CURLE_UNSUPPORTED_PROTOCOL && method_ == "POST"
+  } else if (auto moved = result == CURLE_UNSUPPORTED_PROTOCOL && (method_ == "POST" || basicAuth_)
                               ? MovedTo(easy_, url_)
                               : std::nullopt) {
-    error_ = "refused to send the form on to " + *moved + ": not https";
+    error_ = std::string("refused to send ") +
+             (method_ == "POST" ? "the form" : "the credentials") + " on to " + *moved +
+             ": not https";
   } else if (result != CURLE_OK) {
     error_ = curlError_[0] ? std::string(curlError_.data()) : curl_easy_strerror(result);
   } else if (status >= 400) {

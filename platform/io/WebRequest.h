@@ -50,6 +50,13 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   void SetOnComplete(std::function<void(WebRequest&)> callback) {
     onComplete_ = std::move(callback);
   }
+  // HTTP basic authentication; only to a base that may carry a secret (MayCarrySecret), else
+  // Send fails. Before Send.
+  void SetBasicAuth(std::string user, std::string password) {
+    user_ = std::move(user);
+    password_ = std::move(password);
+    basicAuth_ = true;
+  }
   // Starts the transfer; once only.
   void Send();
   // Stops the transfer; it ends with the error "aborted" and without its callback.
@@ -85,6 +92,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   WebForm form_;
   std::string body_;
   double timeout_ = 0;
+  bool basicAuth_ = false;
+  std::string user_;
+  std::string password_;
   std::function<void(WebRequest&)> onComplete_;
   bool sent_ = false;
   bool tooLarge_ = false;

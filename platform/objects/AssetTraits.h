@@ -43,6 +43,20 @@ namespace detail {
 // Parses the source as a JSON object and hands it to `read`; false (logged) when it is not one.
 bool ReadJsonAsset(const AssetSource& source,
                    const std::function<void(JsonFields&, const nlohmann::json&)>& read);
+
+// A new T read from a JSON data asset: straight from the text, or, when that meets anything it
+// does not take, again through the document, which logs what is wrong. nullptr when the text is
+// no JSON object.
+template <class T>
+std::shared_ptr<T> ReadJsonData(const AssetSource& source) {
+  auto asset = std::make_shared<T>();
+  if (JsonFields::ReadDirect(source.bytes, *asset)) return asset;
+  asset = std::make_shared<T>();
+  bool ok = ReadJsonAsset(source, [&asset](JsonFields& reader, const nlohmann::json& json) {
+    reader.Read(json, *asset);
+  });
+  return ok ? asset : nullptr;
+}
 }  // namespace detail
 
 template <class T>
@@ -50,11 +64,7 @@ requires Reflectable<T> &&
     (!std::is_base_of_v<Weakable, T>)&&std::is_default_constructible_v<T> struct AssetTraits<T> {
   static bool Accepts(AssetKind kind) { return kind == AssetKind::Data; }
   static std::shared_ptr<T> Read(const AssetSource& source) {
-    auto asset = std::make_shared<T>();
-    bool ok = detail::ReadJsonAsset(
-        source,
-        [&asset](JsonFields& reader, const nlohmann::json& json) { reader.Read(json, *asset); });
-    return ok ? asset : nullptr;
+    return detail::ReadJsonData<T>(source);
   }
 };
 

@@ -70,6 +70,7 @@ struct FieldOps {
   std::size_t (*size)(const void*) = nullptr;
   void (*resize)(void*, std::size_t) = nullptr;
   FieldRef (*element)(void*, std::size_t) = nullptr;
+  void (*reserve)(void*, std::size_t) = nullptr;
   // Struct
   void (*reflect)(void*, Fields&) = nullptr;
   // ObjectRef, ComponentRef: setRef refuses an object of another type.
@@ -171,6 +172,7 @@ requires FieldType<T> &&(!std::is_same_v<T, bool>)struct FieldTraits<std::vector
     FieldOps o;
     o.size = [](const void* p) { return static_cast<const std::vector<T>*>(p)->size(); };
     o.resize = [](void* p, std::size_t n) { static_cast<std::vector<T>*>(p)->resize(n); };
+    o.reserve = [](void* p, std::size_t n) { static_cast<std::vector<T>*>(p)->reserve(n); };
     o.element = [](void* p, std::size_t i) {
       return MakeField((*static_cast<std::vector<T>*>(p))[i]);
     };

@@ -13,6 +13,8 @@ GameObject::GameObject(std::string name) : runtime_(&Runtime::Require()), name_(
   transform_ = new Transform();
   transform_->gameObject_ = this;
   transform_->awoken_ = true;
+  // Most objects carry a few components: room for them at once rather than growing twice.
+  components_.reserve(4);
   components_.push_back(transform_);
   ++runtime_->objectCount_;
 }

@@ -17,17 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Join(std::string_view path, std::string_view name) {
-  std::string out(path);
-  if (!out.empty()) out += '.';
-  out += name;
-  return out;
-}
-
-std::string Index(std::string_view path, std::size_t i) {
-  return std::string(path) + "[" + std::to_string(i) + "]";
-}
-
 const char* TypeOf(const Json& v) {
   if (v.is_number_integer()) return "integer";
   if (v.is_number_float()) return "number";
@@ -180,28 +169,46 @@ void JsonFields::Error(std::string_view path, std::string_view message) {
   }
 }
 
+std::string JsonFields::Path::Text() const {
+  if (text) return (*text)();
+  std::string out = up ? up->Text() : std::string();
+  if (element) {
+    out += '[';
+    out += std::to_string(index);
+    out += ']';
+  } else {
+    if (up && !out.empty()) out += '.';
+    out += name;
+  }
+  return out;
+}
+
+void JsonFields::Error(const Path& path, std::string_view message) {
+  Error(std::string_view(path.Text()), message);
+}
+
 void JsonFields::ReadObject(const Json& object, const std::function<void(Fields&)>& reflect,
-                            std::string_view path) {
+                            const Path& path) {
   if (!object.is_object()) {
     Error(path, "expected an object, " + Got(object));
     return;
   }
   class Reader : public Fields {
    public:
-    Reader(JsonFields& owner, const Json& object, std::string_view path)
+    Reader(JsonFields& owner, const Json& object, const Path& path)
         : owner_(owner), object_(object), path_(path) {}
     void Visit(std::string_view name, const FieldRef& field) override {
       auto it = object_.find(name);
       if (it == object_.end()) return;
       ++matched;
-      owner_.ReadField(*it, field, Join(path_, name));
+      owner_.ReadAt(*it, field, Path{&path_, name});
     }
     std::size_t matched = 0;
 
    private:
     JsonFields& owner_;
     const Json& object_;
-    std::string_view path_;
+    const Path& path_;
   };
   Reader reader(*this, object, path);
   reflect(reader);
@@ -216,10 +223,14 @@ void JsonFields::ReadObject(const Json& object, const std::function<void(Fields&
   Names names;
   reflect(names);
   for (auto it = object.begin(); it != object.end(); ++it)
-    if (!names.names.contains(it.key())) Error(Join(path, it.key()), "no such field");
+    if (!names.names.contains(it.key())) Error(Path{&path, it.key()}, "no such field");
 }
 
 bool JsonFields::ReadField(const Json& v, const FieldRef& f, std::string_view path) {
+  return ReadAt(v, f, Path{nullptr, path});
+}
+
+bool JsonFields::ReadAt(const Json& v, const FieldRef& f, const Path& path) {
   std::size_t before = errors_;
   auto fail = [&](std::string_view what) { Error(path, std::string(what) + ", " + Got(v)); };
   switch (f.kind) {
@@ -319,7 +330,7 @@ bool JsonFields::ReadField(const Json& v, const FieldRef& f, std::string_view pa
       }
       f.ops->resize(f.ptr, v.size());
       for (std::size_t i = 0; i < v.size(); ++i)
-        ReadField(v[i], f.ops->element(f.ptr, i), Index(path, i));
+        ReadAt(v[i], f.ops->element(f.ptr, i), Path{&path, {}, i, true});
       break;
     }
     case FieldKind::Struct:
@@ -354,7 +365,7 @@ bool JsonFields::ReadField(const Json& v, const FieldRef& f, std::string_view pa
   return errors_ == before;
 }
 
-void JsonFields::ReadFloats(const Json& v, const FieldRef& f, std::string_view path) {
+void JsonFields::ReadFloats(const Json& v, const FieldRef& f, const Path& path) {
   static const char* const xyzw[] = {"x", "y", "z", "w"};
   static const char* const rect[] = {"x", "y", "width", "height"};
   static const char* const rgba[] = {"r", "g", "b", "a"};
@@ -415,7 +426,7 @@ void JsonFields::ReadFloats(const Json& v, const FieldRef& f, std::string_view p
   for (int i = 0; i < n; ++i) *slots[i] = static_cast<float>(values[i]);
 }
 
-void JsonFields::ReadColor32(const Json& v, Color32& c, std::string_view path) {
+void JsonFields::ReadColor32(const Json& v, Color32& c, const Path& path) {
   static const char* const rgba[] = {"r", "g", "b", "a"};
   double values[4] = {double(c.r), double(c.g), double(c.b), double(c.a)};
   if (v.is_array() && v.size() == 3) values[3] = 255;
@@ -436,7 +447,7 @@ void JsonFields::ReadColor32(const Json& v, Color32& c, std::string_view path) {
   c.a = static_cast<std::uint8_t>(values[3]);
 }
 
-GameObject* JsonFields::Resolve(std::string_view target, std::string_view path) {
+GameObject* JsonFields::Resolve(std::string_view target, const Path& path) {
   if (!resolver_) {
     Error(path, "references resolve only inside a template");
     return nullptr;
@@ -446,7 +457,7 @@ GameObject* JsonFields::Resolve(std::string_view target, std::string_view path) 
   return go;
 }
 
-void JsonFields::ReadReference(const Json& v, const FieldRef& f, std::string_view path) {
+void JsonFields::ReadReference(const Json& v, const FieldRef& f, const Path& path) {
   if (v.is_null()) {
     f.ops->setRef(f.ptr, nullptr);
     return;
@@ -463,7 +474,7 @@ void JsonFields::ReadReference(const Json& v, const FieldRef& f, std::string_vie
     if (component && it.key() == "component" && it->is_string()) {
       type = it->get<std::string>();
     } else {
-      Error(Join(path, it.key()), "not part of a reference");
+      Error(Path{&path, it.key()}, "not part of a reference");
       return;
     }
   }
@@ -483,7 +494,7 @@ void JsonFields::ReadReference(const Json& v, const FieldRef& f, std::string_vie
         "'" + go->name() + "' has no component " + (type.empty() ? "of the field's type" : type));
 }
 
-void JsonFields::ReadHandler(const Json& v, const FieldRef& f, std::string_view path) {
+void JsonFields::ReadHandler(const Json& v, const FieldRef& f, const Path& path) {
   auto& handler = *static_cast<EventHandler*>(f.ptr);
   if (v.is_null()) {
     handler.target.reset();
@@ -501,11 +512,11 @@ void JsonFields::ReadHandler(const Json& v, const FieldRef& f, std::string_view 
                         : it.key() == "method"    ? &method
                                                   : nullptr;
     if (!slot) {
-      Error(Join(path, it.key()), "not part of a handler");
+      Error(Path{&path, it.key()}, "not part of a handler");
       return;
     }
     if (!it->is_string()) {
-      Error(Join(path, it.key()), "expected a string, " + Got(*it));
+      Error(Path{&path, it.key()}, "expected a string, " + Got(*it));
       return;
     }
     *slot = it->get<std::string>();
@@ -525,6 +536,293 @@ void JsonFields::ReadHandler(const Json& v, const FieldRef& f, std::string_view 
   }
   Error(path, "'" + go->name() + "' has no " + (type.empty() ? "component" : type) +
                   " with a method '" + method + "'");
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// The parser's events straight into the fields. Each open object, list or vector has a frame;
+// frames stay allocated between uses, so that reading many records allocates only what they
+// hold. Any event that the document read would report, or that it treats in a way this reader
+// does not repeat, stops the parse.
+class JsonFields::DirectReader {
+ public:
+  explicit DirectReader(const std::function<void(Fields&)>& reflect) : reflect_(reflect) {
+    scalars_.SetQuiet(true);
+  }
+
+  bool done() const { return done_; }
+
+  bool null() { return Scalar(Json(nullptr)); }
+  bool boolean(bool v) { return Scalar(Json(v)); }
+  bool number_integer(std::int64_t v) { return Number(Json(v), static_cast<double>(v)); }
+  bool number_unsigned(std::uint64_t v) { return Number(Json(v), static_cast<double>(v)); }
+  bool number_float(double v, const std::string&) { return Number(Json(v), v); }
+  bool binary(Json::binary_t&) { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+  bool string(std::string& v) {
+    FieldRef f;
+    if (!Slot(f)) return false;
+    if (f.kind == FieldKind::String) {
+      *static_cast<std::string*>(f.ptr) = v;
+      return true;
+    }
+    if (f.kind != FieldKind::Enum || !f.ops->enumInfo) return false;
+    const EnumInfo* info = f.ops->enumInfo();
+    auto value = info ? info->ValueOf(v) : std::nullopt;
+    if (!value) return false;
+    f.ops->setEnum(f.ptr, *value);
+    return true;
+  }
+
+  bool key(std::string& k) {
+    Frame& top = Top();
+    if (top.kind != Frame::Kind::Object) return false;
+    int found = -1;
+    for (std::size_t i = 0; i < top.fields.size(); ++i) {
+      const auto [at, length] = top.spans[i];
+      if (std::string_view(top.names).substr(at, length) != k) continue;
+      // A name reflected twice reads into both fields; a member given twice keeps its last value.
+      if (found >= 0 || top.seen[i]) return false;
+      found = static_cast<int>(i);
+    }
+    if (found < 0) return false;
+    top.seen[static_cast<std::size_t>(found)] = 1;
+    top.pending = found;
+    return true;
+  }
+
+  bool start_object(std::size_t) {
+    if (depth_ == 0) {
+      if (done_) return false;
+      Push(Frame::Kind::Object, {FieldKind::Struct, nullptr, nullptr});
+      Collect(Top(), reflect_);
+      return true;
+    }
+    FieldRef f;
+    if (!Slot(f) || f.kind != FieldKind::Struct) return false;
+    if (!Push(Frame::Kind::Object, f)) return false;
+    Collect(Top(), [&f](Fields& fields) { f.ops->reflect(f.ptr, fields); });
+    return true;
+  }
+
+  bool end_object() {
+    Pop();
+    if (depth_ == 0) done_ = true;
+    return true;
+  }
+
+  bool start_array(std::size_t) {
+    FieldRef f;
+    if (depth_ == 0 || !Slot(f)) return false;
+    switch (f.kind) {
+      case FieldKind::List:
+        return Push(Frame::Kind::List, f);
+      case FieldKind::Vector2:
+      case FieldKind::Vector3:
+      case FieldKind::Vector4:
+      case FieldKind::Quaternion:
+      case FieldKind::Rect:
+      case FieldKind::Color:
+      case FieldKind::Color32:
+        return Push(Frame::Kind::Numbers, f);
+      default:
+        return false;
+    }
+  }
+
+  bool end_array() {
+    Frame& top = Top();
+    if (top.kind == Frame::Kind::List) {
+      top.field.ops->resize(top.field.ptr, top.count);
+    } else if (!StoreNumbers(top)) {
+      return false;
+    }
+    Pop();
+    return true;
+  }
+
+ private:
+  struct Frame {
+    enum class Kind { Object, List, Numbers } kind = Kind::Object;
+    FieldRef field{FieldKind::Struct, nullptr, nullptr};
+    // Object: its fields, their names as spans of `names`, the members seen, the one whose value
+    // comes next.
+    std::vector<FieldRef> fields;
+    std::string names;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::vector<std::uint8_t> seen;
+    int pending = -1;
+    // List: the elements read so far. Numbers: the numbers read so far.
+    std::size_t count = 0;
+    double numbers[4] = {};
+  };
+
+  class Collector : public Fields {
+   public:
+    explicit Collector(Frame& frame) : frame_(frame) {}
+    void Visit(std::string_view name, const FieldRef& field) override {
+      frame_.spans.emplace_back(frame_.names.size(), name.size());
+      frame_.names += name;
+      frame_.fields.push_back(field);
+    }
+
+   private:
+    Frame& frame_;
+  };
+
+  Frame& Top() { return frames_[depth_ - 1]; }
+
+  bool Push(Frame::Kind kind, const FieldRef& field) {
+    if (depth_ >= static_cast<std::size_t>(JsonText::kMaxDepth)) return false;
+    if (depth_ == frames_.size()) frames_.emplace_back();
+    Frame& f = frames_[depth_++];
+    f.kind = kind;
+    f.field = field;
+    f.count = 0;
+    f.pending = -1;
+    return true;
+  }
+  void Pop() { --depth_; }
+
+  static void Collect(Frame& frame, const std::function<void(Fields&)>& reflect) {
+    frame.fields.clear();
+    frame.names.clear();
+    frame.spans.clear();
+    Collector collector(frame);
+    reflect(collector);
+    frame.seen.assign(frame.fields.size(), 0);
+  }
+
+  // The field that the next value goes to: the member named last, or the list's next element.
+  bool Slot(FieldRef& out) {
+    if (depth_ == 0) return false;
+    Frame& top = Top();
+    if (top.kind == Frame::Kind::Object) {
+      if (top.pending < 0) return false;
+      out = top.fields[static_cast<std::size_t>(top.pending)];
+      top.pending = -1;
+      return true;
+    }
+    if (top.kind != Frame::Kind::List || top.count >= kMaxListSize) return false;
+    const FieldOps& ops = *top.field.ops;
+    const std::size_t at = top.count++;
+    if (at >= ops.size(top.field.ptr)) {
+      // Most lists are short: room for a few first, then the vector's own growth.
+      if (at == 0 && ops.reserve) ops.reserve(top.field.ptr, 8);
+      ops.resize(top.field.ptr, at + 1);
+    }
+    out = ops.element(top.field.ptr, at);
+    return true;
+  }
+
+  bool Scalar(const Json& value) {
+    FieldRef f;
+    if (!Slot(f)) return false;
+    switch (f.kind) {
+      case FieldKind::Bool:
+      case FieldKind::Int32:
+      case FieldKind::UInt32:
+      case FieldKind::Int64:
+      case FieldKind::UInt64:
+      case FieldKind::Float:
+      case FieldKind::Double:
+      case FieldKind::Enum:
+        return scalars_.ReadAt(value, f, Path{});
+      default:
+        return false;
+    }
+  }
+
+  bool Number(const Json& value, double asDouble) {
+    if (depth_ > 0 && Top().kind == Frame::Kind::Numbers) {
+      Frame& top = Top();
+      if (top.count >= 4 || !std::isfinite(asDouble)) return false;
+      top.numbers[top.count++] = asDouble;
+      return true;
+    }
+    return Scalar(value);
+  }
+
+  // The numbers of a vector, a rect or a colour given as an array, as ReadFloats and
+  // ReadColor32 take them.
+  static bool StoreNumbers(Frame& frame) {
+    const FieldRef& f = frame.field;
+    const double* v = frame.numbers;
+    const std::size_t n = frame.count;
+    auto floats = [&](std::size_t least, std::size_t most, std::initializer_list<float*> slots) {
+      if (n < least || n > most) return false;
+      for (std::size_t i = 0; i < n; ++i)
+        if (!FitsFloat(v[i])) return false;
+      std::size_t i = 0;
+      for (float* slot : slots) {
+        if (i < n) *slot = static_cast<float>(v[i]);
+        ++i;
+      }
+      return true;
+    };
+    switch (f.kind) {
+      case FieldKind::Vector2: {
+        auto& p = *static_cast<Vector2*>(f.ptr);
+        return floats(2, 2, {&p.x, &p.y});
+      }
+      case FieldKind::Vector3: {
+        auto& p = *static_cast<Vector3*>(f.ptr);
+        return floats(3, 3, {&p.x, &p.y, &p.z});
+      }
+      case FieldKind::Vector4: {
+        auto& p = *static_cast<Vector4*>(f.ptr);
+        return floats(4, 4, {&p.x, &p.y, &p.z, &p.w});
+      }
+      case FieldKind::Quaternion: {
+        auto& p = *static_cast<Quaternion*>(f.ptr);
+        return floats(4, 4, {&p.x, &p.y, &p.z, &p.w});
+      }
+      case FieldKind::Rect: {
+        auto& p = *static_cast<Rect*>(f.ptr);
+        return floats(4, 4, {&p.x, &p.y, &p.width, &p.height});
+      }
+      case FieldKind::Color: {
+        auto& p = *static_cast<Color*>(f.ptr);
+        if (!floats(3, 4, {&p.r, &p.g, &p.b, &p.a})) return false;
+        if (n == 3) p.a = 1;
+        return true;
+      }
+      case FieldKind::Color32: {
+        if (n < 3 || n > 4) return false;
+        for (std::size_t i = 0; i < n; ++i)
+          if (v[i] < 0 || v[i] > 255 || v[i] != std::floor(v[i])) return false;
+        auto& c = *static_cast<Color32*>(f.ptr);
+        c.r = static_cast<std::uint8_t>(v[0]);
+        c.g = static_cast<std::uint8_t>(v[1]);
+        c.b = static_cast<std::uint8_t>(v[2]);
+        c.a = n == 4 ? static_cast<std::uint8_t>(v[3]) : 255;
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  const std::function<void(Fields&)>& reflect_;
+  JsonFields scalars_{std::string()};
+  std::vector<Frame> frames_;
+  std::size_t depth_ = 0;
+  bool done_ = false;
+};
+
+bool JsonFields::ReadDirect(std::string_view text, const std::function<void(Fields&)>& reflect) {
+  if (text.size() > JsonText::kMaxBytes) return false;
+  DirectReader reader(reflect);
+  try {
+    return Json::sax_parse(text.data(), text.data() + text.size(), &reader) && reader.done();
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
 }
 
 }  // namespace engine

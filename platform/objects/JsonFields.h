@@ -60,9 +60,30 @@ class JsonFields {
   bool Read(const nlohmann::json& object, T& target, std::string_view path = {}) {
     std::size_t before = errors_;
     ReadObject(
-        object, [&target](Fields& f) { target.Reflect(f); }, path);
+        object, [&target](Fields& f) { target.Reflect(f); }, Path{nullptr, path});
     return errors_ == before;
   }
+  // Reads `text`, a JSON object, into the fields of `target` while it parses, with no document in
+  // between. It takes only text that reads without a single fault and whose fields are plain
+  // data (no references, handlers or asset paths); on anything else it stops, logs nothing and
+  // gives false with `target` partly written: the caller then reads a fresh target through the
+  // document, which reports what is wrong. A read that succeeds leaves what Read would.
+  template <Reflectable T>
+  static bool ReadDirect(std::string_view text, T& target) {
+    return ReadDirect(text, [&target](Fields& f) { target.Reflect(f); });
+  }
+
+  // The same, with the text of `path` made only for a message.
+  template <Reflectable T>
+  bool Read(const nlohmann::json& object, T& target, const std::function<std::string()>& path) {
+    std::size_t before = errors_;
+    Path root;
+    root.text = &path;
+    ReadObject(
+        object, [&target](Fields& f) { target.Reflect(f); }, root);
+    return errors_ == before;
+  }
+
   // One field from one value; true when nothing went wrong.
   bool ReadField(const nlohmann::json& value, const FieldRef& field, std::string_view path);
 
@@ -73,13 +94,28 @@ class JsonFields {
   const std::string& origin() const { return origin_; }
 
  private:
+  // Where a value stands ("rows[2].name"), made into text only for an error message: a read that
+  // goes well builds no strings for the places it visits.
+  struct Path {
+    const Path* up = nullptr;
+    std::string_view name;  // a member's name, or the whole text of a path without `up`
+    std::size_t index = 0;
+    bool element = false;                                // the index'th element of `up`
+    const std::function<std::string()>* text = nullptr;  // makes the whole text instead
+    std::string Text() const;
+  };
+
+  class DirectReader;
+  static bool ReadDirect(std::string_view text, const std::function<void(Fields&)>& reflect);
+  void Error(const Path& path, std::string_view message);
+  bool ReadAt(const nlohmann::json& value, const FieldRef& field, const Path& path);
   void ReadObject(const nlohmann::json& object, const std::function<void(Fields&)>& reflect,
-                  std::string_view path);
-  void ReadFloats(const nlohmann::json& value, const FieldRef& field, std::string_view path);
-  void ReadColor32(const nlohmann::json& value, Color32& colour, std::string_view path);
-  void ReadReference(const nlohmann::json& value, const FieldRef& field, std::string_view path);
-  void ReadHandler(const nlohmann::json& value, const FieldRef& field, std::string_view path);
-  GameObject* Resolve(std::string_view target, std::string_view path);
+                  const Path& path);
+  void ReadFloats(const nlohmann::json& value, const FieldRef& field, const Path& path);
+  void ReadColor32(const nlohmann::json& value, Color32& colour, const Path& path);
+  void ReadReference(const nlohmann::json& value, const FieldRef& field, const Path& path);
+  void ReadHandler(const nlohmann::json& value, const FieldRef& field, const Path& path);
+  GameObject* Resolve(std::string_view target, const Path& path);
 
   std::string origin_;
   ObjectResolver resolver_;

@@ -246,20 +246,22 @@ void Runtime::RunUpdates(SlotList& rootList, SlotList& list, bool late) {
 
 Runtime::PollToken Runtime::AddPoll(std::function<void()> fn) {
   PollToken t = nextPoll_++;
-  polls_.push_back({t, std::move(fn)});
+  polls_.push_back(
+      {t, fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr});
   return t;
 }
 
 void Runtime::RemovePoll(PollToken token) {
   for (Poll& p : polls_)
-    if (p.token == token) p.fn = nullptr;
+    if (p.token == token) p.fn.reset();
 }
 
 void Runtime::RunPolls() {
   for (std::size_t i = 0; i < polls_.size(); ++i) {
     if (!polls_[i].fn) continue;
-    auto fn = polls_[i].fn;  // the poll may remove itself
-    Guard("frame poll", fn);
+    // Held while it runs, since the poll may remove itself; sharing it copies no callable.
+    std::shared_ptr<const std::function<void()>> fn = polls_[i].fn;
+    Guard("frame poll", [&fn] { (*fn)(); });
   }
   std::erase_if(polls_, [](const Poll& p) { return !p.fn; });
 }

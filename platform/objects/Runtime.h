@@ -209,7 +209,7 @@ class Runtime {
 
   struct Poll {
     PollToken token;
-    std::function<void()> fn;
+    std::shared_ptr<const std::function<void()>> fn;
   };
   std::vector<Poll> polls_;
   PollToken nextPoll_ = 1;

@@ -17,7 +17,8 @@ class Parser {
  public:
   explicit Parser(const std::string& origin) : diag_(origin) {}
 
-  bool ParseNode(const Json& j, Template::Node& node, const std::string& path, int depth) {
+  // Takes the transform and component fields out of `j` rather than copying them.
+  bool ParseNode(Json& j, Template::Node& node, const std::string& path, int depth) {
     if (!j.is_object()) {
       diag_.Error(path, "an object must be a JSON object, got " + JsonText::Describe(j));
       return false;
@@ -35,7 +36,7 @@ class Parser {
     where = path.empty() ? node.name : path + "/" + node.name;
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& key = it.key();
-      const Json& v = *it;
+      Json& v = *it;
       if (key == "name") continue;
       if (key == "active") {
         diag_.ReadField(v, MakeField(node.active), where + ".active");
@@ -50,7 +51,7 @@ class Parser {
         }
       } else if (key == "transform") {
         if (v.is_object() || v.is_null()) {
-          node.transform = v;
+          node.transform = std::move(v);
         } else {
           diag_.Error(where + ".transform", "expected an object, got " + JsonText::Describe(v));
         }
@@ -65,7 +66,8 @@ class Parser {
           diag_.Error(where, "objects nested deeper than " + std::to_string(Template::kMaxDepth));
           continue;
         }
-        for (const Json& c : v) {
+        node.children.reserve(v.size());
+        for (Json& c : v) {
           Template::Node child;
           if (ParseNode(c, child, where, depth + 1)) node.children.push_back(std::move(child));
         }
@@ -76,13 +78,14 @@ class Parser {
     return true;
   }
 
-  void ParseComponents(const Json& v, Template::Node& node, const std::string& where) {
+  void ParseComponents(Json& v, Template::Node& node, const std::string& where) {
     if (!v.is_array()) {
       diag_.Error(where + ".components", "expected an array, got " + JsonText::Describe(v));
       return;
     }
+    node.components.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
-      const Json& c = v[i];
+      Json& c = v[i];
       std::string at = where + ".components[" + std::to_string(i) + "]";
       if (!c.is_object()) {
         diag_.Error(at, "expected an object, got " + JsonText::Describe(c));
@@ -97,7 +100,7 @@ class Parser {
           diag_.ReadField(*it, MakeField(entry.enabled), at + ".enabled");
         } else if (it.key() == "fields") {
           if (it->is_object() || it->is_null()) {
-            entry.fields = *it;
+            entry.fields = std::move(*it);
           } else {
             diag_.Error(at + ".fields", "expected an object, got " + JsonText::Describe(*it));
           }
@@ -145,6 +148,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string ori
     Node root;
     if (!parser.ParseNode(*json, root, "", 0)) return nullptr;
     t->roots_.push_back(std::move(root));
+    t->Count(t->roots_.back());
     return t;
   }
   if (!json->is_object()) {
@@ -160,12 +164,19 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string ori
       parser.diag().Error("objects", "expected an array, got " + JsonText::Describe(*it));
       continue;
     }
-    for (const Json& j : *it) {
+    for (Json& j : *it) {
       Node root;
       if (parser.ParseNode(j, root, "", 0)) t->roots_.push_back(std::move(root));
     }
   }
+  for (const Node& root : t->roots_) t->Count(root);
   return t;
+}
+
+void Template::Count(const Node& node) {
+  ++objectCount_;
+  componentCount_ += node.components.size();
+  for (const Node& child : node.children) Count(child);
 }
 
 GameObject* Template::Instantiate(Transform* parent) const {
@@ -184,41 +195,53 @@ std::vector<GameObject*> Template::Build(Transform* parent) const {
     Log::Error(origin_ + ": cannot instantiate without a runtime");
     return {};
   }
-  struct Made {
-    const ComponentEntry* entry;
-    Component* component;
-    std::string where;
-  };
   std::vector<Ref<GameObject>> roots;
   try {
     ObjectBuilder builder;
+    // What was made, with the place of each object (its parent's index) kept for messages:
+    // their text is made only for a message.
     struct Built {
       const Node* node;
       GameObject* go;
-      std::string where;
+      std::size_t parent;
     };
+    struct Made {
+      const ComponentEntry* entry;
+      Component* component;
+      std::size_t object;
+    };
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<Built> objects;
     std::vector<Made> made;
-    std::function<GameObject*(const Node&, Transform*, const std::string&)> make =
-        [&](const Node& node, Transform* under, const std::string& where) {
-          GameObject* go = builder.NewObject(node.name, under, node.active);
-          go->SetLayer(node.layer);
-          objects.push_back({&node, go, where});
-          for (const ComponentEntry& entry : node.components) {
-            Component* c = builder.AddComponent(go, entry.type);
-            if (!c) continue;  // checked when parsed; registrations do not go away
-            if (!entry.enabled) c->SetEnabled(false);
-            made.push_back({&entry, c, where + " (" + entry.type + ")"});
-          }
-          for (const Node& child : node.children)
-            make(child, go->transform(), where + "/" + child.name);
-          return go;
-        };
+    objects.reserve(objectCount_);
+    made.reserve(componentCount_);
+    auto make = [&](auto& self, const Node& node, Transform* under, std::size_t up) -> GameObject* {
+      GameObject* go = builder.NewObject(node.name, under, node.active);
+      go->SetLayer(node.layer);
+      const std::size_t at = objects.size();
+      objects.push_back({&node, go, up});
+      for (const ComponentEntry& entry : node.components) {
+        Component* c = builder.AddComponent(go, entry.type);
+        if (!c) continue;  // checked when parsed; registrations do not go away
+        if (!entry.enabled) c->SetEnabled(false);
+        made.push_back({&entry, c, at});
+      }
+      for (const Node& child : node.children) self(self, child, go->transform(), at);
+      return go;
+    };
     std::vector<GameObject*> built;
+    built.reserve(roots_.size());
     for (const Node& root : roots_) {
-      built.push_back(make(root, parent, root.name));
+      built.push_back(make(make, root, parent, kNone));
       roots.emplace_back(built.back());
     }
+    // "Root/Child/Grandchild", as the template names them.
+    auto where = [&objects](std::size_t at) {
+      std::string text = objects[at].node->name;
+      for (std::size_t up = objects[at].parent; up != kNone; up = objects[up].parent)
+        text = objects[up].node->name + "/" + text;
+      return text;
+    };
 
     JsonFields reader(origin_);
     reader.SetQuiet(reported_);
@@ -237,11 +260,18 @@ std::vector<GameObject*> Template::Build(Transform* parent) const {
       }
       return nullptr;
     });
-    for (const Built& o : objects)
-      if (!o.node->transform.is_null())
-        reader.Read(o.node->transform, *o.go->transform(), o.where + " (Transform)");
-    for (const Made& m : made)
-      if (!m.entry->fields.is_null()) reader.Read(m.entry->fields, *m.component, m.where);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const Built& o = objects[i];
+      if (o.node->transform.is_null()) continue;
+      reader.Read(o.node->transform, *o.go->transform(),
+                  std::function<std::string()>([&where, i] { return where(i) + " (Transform)"; }));
+    }
+    for (const Made& m : made) {
+      if (m.entry->fields.is_null()) continue;
+      reader.Read(m.entry->fields, *m.component, std::function<std::string()>([&where, &m] {
+                    return where(m.object) + " (" + m.entry->type + ")";
+                  }));
+    }
     reported_ = true;
     if (!scene_) built.front()->SetName(built.front()->name() + "(Clone)");
     builder.Finish();

@@ -67,10 +67,14 @@ class Template {
  private:
   Template() = default;
   std::vector<GameObject*> Build(Transform* parent) const;
+  void Count(const Node& node);
 
   std::string origin_;
   bool scene_ = false;
   std::vector<Node> roots_;
+  // Of the whole tree, so that a copy reserves its lists once.
+  std::size_t objectCount_ = 0;
+  std::size_t componentCount_ = 0;
   mutable bool reported_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/objects/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/base/Log.h"
 #include "platform/objects/GameObject.h"
@@ -50,11 +51,14 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::Detach() {
   if (!parent_) return;
+  ++hierarchyEpoch_;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
+  ++hierarchyEpoch_;
+  LocalMoved();
   parent_ = parent;
   auto& kids = parent->children_;
   if (index < 0 || index >= static_cast<int>(kids.size())) {
@@ -104,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   // Relative to another parent now, even when the world placement stayed.
+  LocalMoved();
   MarkChanged();
   go->RefreshActive();
 
@@ -203,6 +208,7 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 void Transform::Reflect(Fields& f) {
   f("localPosition", localPosition_)("localRotation", localRotation_)("localScale", localScale_);
   // A visit may have written the fields.
+  LocalMoved();
   MarkChanged();
 }
 
@@ -217,18 +223,21 @@ bool Same(const Quaternion& a, const Quaternion& b) {
 void Transform::SetLocalPosition(const Vector3& p) {
   if (Same(p, localPosition_)) return;
   localPosition_ = p;
+  LocalMoved();
   MarkChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
   if (Same(q, localRotation_)) return;
   localRotation_ = q;
+  LocalMoved();
   MarkChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
   if (Same(s, localScale_)) return;
   localScale_ = s;
+  LocalMoved();
   MarkChanged();
 }
 
@@ -280,6 +289,8 @@ void Transform::Recompute() const {
     world_.rotation = localRotation_;
     world_.scale = localScale_;
   }
+  static std::atomic<std::uint64_t> versions{1};
+  world_.version = versions.fetch_add(1, std::memory_order_relaxed);
   worldStale_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ class Transform final : public Component {
 
  public:
   Transform* parent() const { return parent_; }
+  // Counts the moves of any transform to another parent, so that what depends on the objects
+  // above one (the panel above, say) is looked up again only after one.
+  static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
   // Moves under a new parent (nullptr: a root object), keeping the world placement when asked.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root() const;
@@ -72,6 +76,13 @@ class Transform final : public Component {
   Vector3 forward() const { return rotation() * Vector3::forward(); }
 
   Matrix4x4 localToWorldMatrix() const { return World().matrix; }
+  // Changes whenever the world placement is worked out afresh (this or an ancestor moved): a
+  // value no other placement of the process had, so that a back end may keep what it drew.
+  std::uint64_t worldVersion() const { return World().version; }
+  // Changes whenever the placement under the parent changes (a local setter, another parent),
+  // to a value greater than any given before: the largest along a chain of transforms changes
+  // exactly when the placement relative to the chain's top does.
+  std::uint64_t localVersion() const { return localVersion_; }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
   Vector3 TransformPoint(const Vector3& p) const { return World().matrix.MultiplyPoint3x4(p); }
@@ -97,6 +108,7 @@ class Transform final : public Component {
     Matrix4x4 matrix;
     Quaternion rotation = Quaternion::identity();
     Vector3 scale{1, 1, 1};
+    std::uint64_t version = 0;
   };
 
   void Detach();
@@ -118,6 +130,10 @@ class Transform final : public Component {
   mutable WorldPlacement world_;
   mutable bool worldStale_ = true;
   bool hasChanged_ = true;
+  static inline std::uint64_t hierarchyEpoch_ = 1;
+  static inline std::uint64_t localVersions_ = 0;
+  std::uint64_t localVersion_ = ++localVersions_;
+  void LocalMoved() { localVersion_ = ++localVersions_; }
   // This transform and every descendant have hasChanged set: a change that finds the subtree
   // stale and marked already has nothing left to do.
   bool subtreeMarked_ = true;

@@ -10,26 +10,32 @@ namespace engine {
 
 namespace {
 
-enum class Phase { Enter, Stay, Exit };
+using Phase = PhysicsSystem::Phase;
 
-void Tell(Collider* self, Collider* other, Phase phase) {
+const char* NameOf(Phase phase) {
+  return phase == Phase::Enter  ? "OnTriggerEnter"
+         : phase == Phase::Stay ? "OnTriggerStay"
+                                : "OnTriggerExit";
+}
+
+}  // namespace
+
+void PhysicsSystem::Tell(Collider* self, Collider* other, Phase phase) {
   if (!self || !other || self->destroyed()) return;
-  std::vector<Component*> receivers = self->gameObject()->components();
-  for (Component* c : receivers) {
+  // The listeners as they were before the first ran (a handler may add or remove components),
+  // in a list kept between calls, so that a steady pass allocates nothing.
+  const auto& components = self->gameObject()->components();
+  receivers_.assign(components.begin(), components.end());
+  for (Component* c : receivers_) {
     auto* l = dynamic_cast<TriggerListener*>(c);
     if (!l || c->destroyed() || !c->isActiveAndEnabled()) continue;
-    const char* what = phase == Phase::Enter  ? "OnTriggerEnter"
-                       : phase == Phase::Stay ? "OnTriggerStay"
-                                              : "OnTriggerExit";
-    Runtime::Guard(*c, what, [l, other, phase] {
+    Runtime::Guard(*c, NameOf(phase), [l, other, phase] {
       if (phase == Phase::Enter) l->OnTriggerEnter(other);
       if (phase == Phase::Stay) l->OnTriggerStay(other);
       if (phase == Phase::Exit) l->OnTriggerExit(other);
     });
   }
 }
-
-}  // namespace
 
 PhysicsSystem& PhysicsSystem::Get() { return Runtime::Require().System<PhysicsSystem>(); }
 

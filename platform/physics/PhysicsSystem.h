@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 
 // The colliders of one runtime and the trigger pass that runs at the frame's physics point
 // (before Update): pairs are tested in the order their colliders were enabled; enter and stay
@@ -27,6 +28,8 @@ class PhysicsSystem final : public RuntimeSystem {
   const std::vector<Collider*>& colliders() const { return colliders_; }
   void TriggerPass();
 
+  enum class Phase : std::uint8_t { Enter, Stay, Exit };
+
  private:
   struct Contact {
     Ref<Collider> a, b;
@@ -34,6 +37,8 @@ class PhysicsSystem final : public RuntimeSystem {
     bool seen;
   };
   void Compact();
+  // Tells the trigger listeners on self's object.
+  void Tell(Collider* self, Collider* other, Phase phase);
   std::vector<Collider*> colliders_;
   std::size_t holes_ = 0;
   std::uint64_t nextSeq_ = 1;
@@ -45,6 +50,7 @@ class PhysicsSystem final : public RuntimeSystem {
   std::vector<std::pair<std::size_t, std::size_t>> pairs_;
   std::vector<std::pair<Collider*, Collider*>> enters_, stays_;
   std::vector<Contact> gone_;
+  std::vector<Component*> receivers_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <atomic>
+
 #include "platform/base/Log.h"
 #include "platform/objects/Resources.h"
 #include "platform/render/RenderSystem.h"
@@ -7,7 +9,51 @@
 
 namespace engine {
 
-Material::Material(const Shader* shader) : shader_(shader) {}
+namespace {
+std::uint64_t NextRevision() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+Material::Material(const Shader* shader) : shader_(shader), revision_(NextRevision()) {}
+
+Material::Material(const Material& other)
+    : name_(other.name_),
+      path_(other.path_),
+      shader_(other.shader_),
+      renderQueue_(other.renderQueue_),
+      revision_(NextRevision()),
+      floats_(other.floats_),
+      vectors_(other.vectors_),
+      colors_(other.colors_),
+      textures_(other.textures_) {}
+
+Material& Material::operator=(const Material& other) {
+  if (this == &other) return *this;
+  name_ = other.name_;
+  path_ = other.path_;
+  shader_ = other.shader_;
+  renderQueue_ = other.renderQueue_;
+  floats_ = other.floats_;
+  vectors_ = other.vectors_;
+  colors_ = other.colors_;
+  textures_ = other.textures_;
+  Changed();
+  return *this;
+}
+
+void Material::Changed() { revision_ = NextRevision(); }
+
+void Material::SetShader(const Shader* shader) {
+  shader_ = shader;
+  Changed();
+}
+
+void Material::SetRenderQueue(int queue) {
+  renderQueue_ = queue;
+  Changed();
+}
 
 std::shared_ptr<Material> Material::Create(const Shader* shader) {
   return std::make_shared<Material>(shader);
@@ -41,6 +87,7 @@ bool Material::HasProperty(std::string_view name) const {
 
 void Material::SetFloat(std::string_view name, float value) {
   floats_.insert_or_assign(std::string(name), value);
+  Changed();
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -50,6 +97,7 @@ float Material::GetFloat(std::string_view name) const {
 
 void Material::SetVector(std::string_view name, const Vector4& value) {
   vectors_.insert_or_assign(std::string(name), value);
+  Changed();
 }
 
 Vector4 Material::GetVector(std::string_view name) const {
@@ -59,6 +107,7 @@ Vector4 Material::GetVector(std::string_view name) const {
 
 void Material::SetColor(std::string_view name, const Color& value) {
   colors_.insert_or_assign(std::string(name), value);
+  Changed();
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -68,6 +117,7 @@ Color Material::GetColor(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
   textures_.insert_or_assign(std::string(name), std::move(texture));
+  Changed();
 }
 
 std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {

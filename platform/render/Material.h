@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,8 +20,9 @@ namespace engine {
 class Material {
  public:
   explicit Material(const Shader* shader);
-  Material(const Material&) = default;
-  Material& operator=(const Material&) = default;
+  // A copy has the source's properties and a revision of its own.
+  Material(const Material& other);
+  Material& operator=(const Material& other);
 
   static std::shared_ptr<Material> Create(const Shader* shader);
   // The shader of that name; a missing one is logged and the material has none.
@@ -32,15 +34,18 @@ class Material {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // Changes with every change of the shader, queue or a property: a value no other material
+  // state of the process had, so that a back end may keep what it read of this state.
+  std::uint64_t revision() const { return revision_; }
   // Resource path when loaded, else empty.
   const std::string& path() const { return path_; }
 
   const Shader* shader() const { return shader_; }
-  void SetShader(const Shader* shader) { shader_ = shader; }
+  void SetShader(const Shader* shader);
 
   // The shader's queue unless one was set (-1 resets to the shader's).
   int renderQueue() const;
-  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  void SetRenderQueue(int queue);
 
   std::shared_ptr<const Texture> mainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<const Texture> t) { SetTexture("_MainTex", std::move(t)); }
@@ -61,8 +66,11 @@ class Material {
   friend class RenderSystem;
   std::string name_;
   std::string path_;
+  void Changed();
+
   const Shader* shader_;
   int renderQueue_ = -1;
+  std::uint64_t revision_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, Color, std::less<>> colors_;

@@ -30,6 +30,12 @@ void SdlInput::Pump() {
   SyncScreenSize();
 }
 
+std::optional<bool> SdlInput::TakePauseChange() {
+  std::optional<bool> change = pauseChange_;
+  pauseChange_.reset();
+  return change;
+}
+
 void SdlInput::ToScreen(float x, float y, float& sx, float& sy) const {
   int ww = 0, wh = 0, ow = 0, oh = 0;
   window_.WindowSize(ww, wh);
@@ -75,9 +81,18 @@ void SdlInput::Handle(const SDL_Event& e) {
           window_.MarkDamaged();
           SyncScreenSize();
           break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimized_) pauseChange_ = minimized_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          if (minimized_) {
+            minimized_ = false;
+            pauseChange_ = false;
+          }
+          window_.MarkDamaged();
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
           window_.MarkDamaged();
           break;
         default:

@@ -80,6 +80,7 @@
     (SDL_Renderer * renderer, const SDL_Rect* rect, Uint32 format, void* pixels, int pitch),       \
     (renderer, rect, format, pixels, pitch), -1)                                                   \
   X(void, SDL_RenderPresent, (SDL_Renderer * renderer), (renderer), )                              \
+  X(void*, SDL_GL_GetProcAddress, (const char* proc), (proc), nullptr)                             \
   X(SDL_AudioDeviceID, SDL_OpenAudioDevice,                                                        \
     (const char* device, int iscapture, const SDL_AudioSpec* desired, SDL_AudioSpec* obtained,     \
      int allowed_changes),                                                                         \

@@ -356,9 +356,21 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
   key_.push_back(static_cast<std::uint64_t>(clear));
   if (clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox)
     Put(key_, camera->backgroundColor());
-  Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
-  Pass pass{camera, draw.target, viewport, items_.size(), 0};
-  Mat last;
+  // The key holds what each renderer's picture depends on by its revisions (of the mesh, the
+  // placement, the material and its texture) rather than by the values: a steady frame reads
+  // a few words a renderer and works out nothing.
+  Pass pass{camera, draw.target, viewport, items_.size(), 0, {}};
+  pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+  const Matrix4x4& vp = pass.viewProjection;
+  Put(key_, vp.m00, vp.m01);
+  Put(key_, vp.m02, vp.m03);
+  Put(key_, vp.m10, vp.m11);
+  Put(key_, vp.m12, vp.m13);
+  Put(key_, vp.m20, vp.m21);
+  Put(key_, vp.m22, vp.m23);
+  Put(key_, vp.m30, vp.m31);
+  Put(key_, vp.m32, vp.m33);
+  const Material* last = nullptr;
   std::size_t lastAt = mats_.size();  // where `last` was noted in this pass; none yet
   for (Renderer* r : draw.renderers) {
     const Mesh* mesh = r ? MeshOf(*r) : nullptr;
@@ -367,41 +379,33 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
       ++skipped_;
       continue;
     }
-    Item& item = items_.emplace_back(Item{r, mesh, {}, mats_.size(), 0});
-    Rows(viewProjection, r->transform()->localToWorldMatrix(), item.mvp.data());
+    Item& item = items_.emplace_back(Item{r, mesh, mats_.size(), 0});
     Put(key_, r);
     Put(key_, mesh);
     key_.push_back(mesh->revision());
-    for (int i = 0; i < 16; i += 2) Put(key_, item.mvp[i], item.mvp[i + 1]);
+    key_.push_back(r->transform()->worldVersion());
     const auto& materials = r->sharedMaterials();
     // Renderers in a row mostly share a material (a sprite collection's, a panel's): one of a
-    // single material noted just before uses that note, whose look the key already holds.
-    if (materials.size() == 1 && materials.front() && materials.front().get() == last.material &&
+    // single material noted just before uses that note, which the key already holds.
+    if (materials.size() == 1 && materials.front() && materials.front().get() == last &&
         lastAt < mats_.size()) {
       item.matFirst = lastAt;
       item.matCount = 1;
-      Put(key_, last.material);
+      Put(key_, last);
       continue;
     }
     for (const auto& material : materials) {
-      if (!(material.get() == last.material && material)) Describe(material.get(), last);
+      last = material.get();
       lastAt = mats_.size();
-      const Mat& mat = mats_.emplace_back(last);
+      const Mat& mat = mats_.emplace_back(DescribedOf(last));
       Put(key_, mat.material);
       if (!mat.material) continue;
-      Put(key_, mat.shader);
-      Put(key_, mat.tint);
-      Put(key_, mat.image ? static_cast<const void*>(mat.image) : mat.target);
+      key_.push_back(mat.material->revision());
       if (mat.image) {
-        key_.push_back(mat.image->serial());
         key_.push_back(mat.image->revision());
       } else if (mat.target) {
         Put(key_, static_cast<float>(mat.target->width()),
             static_cast<float>(mat.target->height()));
-      }
-      for (int c = 0; c < mat.look.clips; ++c) {
-        Put(key_, mat.clip[c].x, mat.clip[c].y);
-        Put(key_, mat.clip[c].z, mat.clip[c].w);
       }
     }
     item.matCount = mats_.size() - item.matFirst;
@@ -409,6 +413,19 @@ bool SdlRenderBackend::Record(const CameraDraw& draw) {
   pass.count = items_.size() - pass.first;
   passes_.push_back(pass);
   return true;
+}
+
+const SdlRenderBackend::Mat& SdlRenderBackend::DescribedOf(const Material* material) {
+  static const Mat kNone;
+  if (!material) return kNone;
+  Described& d = described_[material];
+  d.used = frame_;
+  // A material's revision is never another material state's: the same revision, the same look.
+  if (d.revision != material->revision()) {
+    d.revision = material->revision();
+    Describe(material, d.mat);
+  }
+  return d.mat;
 }
 
 void SdlRenderBackend::Describe(const Material* material, Mat& mat) {
@@ -494,7 +511,10 @@ void SdlRenderBackend::Paint(const Pass& pass) {
     // Meshes lie apart in memory: the next ones are fetched while this one is drawn.
     if (i + 2 < end) __builtin_prefetch(items_[i + 2].mesh);
     if (i + 1 < end) __builtin_prefetch(items_[i + 1].mesh->vertices().data());
-    DrawMesh(items_[i], pass.viewport.w, pass.viewport.h);
+    const Item& item = items_[i];
+    std::array<float, 16> mvp;
+    Rows(pass.viewProjection, item.renderer->transform()->localToWorldMatrix(), mvp.data());
+    DrawMesh(item, mvp, pass.viewport.w, pass.viewport.h);
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -502,9 +522,10 @@ void SdlRenderBackend::Paint(const Pass& pass) {
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-void SdlRenderBackend::DrawMesh(const Item& item, int width, int height) {
+void SdlRenderBackend::DrawMesh(const Item& item, const std::array<float, 16>& mvp, int width,
+                                int height) {
   const Mesh& mesh = *item.mesh;
-  const float* m = item.mvp.data();
+  const float* m = mvp.data();
   const auto& vertices = mesh.vertices();
   const auto& colors = mesh.colors32();
   const auto& uvs = mesh.uv();
@@ -864,6 +885,9 @@ void SdlRenderBackend::EndFrame() {
   ++shown_;
   Forget(textures_, false);
   Forget(targets_, false);
+  if (frame_ % kUnusedFrames == 0)
+    std::erase_if(described_,
+                  [this](const auto& entry) { return frame_ - entry.second.used > kUnusedFrames; });
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Color32.h"
+#include "platform/base/Matrix4x4.h"
 #include "platform/base/Vector4.h"
 #include "platform/render/RenderBackend.h"
 
@@ -89,22 +90,28 @@ class SdlRenderBackend final : public RenderBackend {
     RenderTexture* target = nullptr;
     Vector4 clip[4];
   };
-  // One renderer of a camera's pass, with its model-view-projection matrix (rows) and its
-  // materials mats_[matFirst, matFirst + matCount).
+  // One renderer of a camera's pass and its materials mats_[matFirst, matFirst + matCount).
   struct Item {
     const Renderer* renderer;
     const Mesh* mesh;
-    std::array<float, 16> mvp;
     std::size_t matFirst;
     std::size_t matCount;
   };
-  // One camera's part of the frame: items [first, first + count).
+  // One camera's part of the frame: items [first, first + count), and the camera's view and
+  // projection (rows).
   struct Pass {
     const Camera* camera;
     RenderTexture* target;
     SDL_Rect viewport;
     std::size_t first;
     std::size_t count;
+    Matrix4x4 viewProjection;
+  };
+  // A material as last described, by its revision.
+  struct Described {
+    std::uint64_t revision = 0;
+    Mat mat;
+    std::uint64_t used = 0;
   };
   // What the triangles gathered for one SDL_RenderGeometry call share.
   struct Batch {
@@ -125,14 +132,15 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Texture* TargetOf(RenderTexture* texture);
   SDL_Texture* Upload(const Texture2D& image, Held& held);
   const ShaderLook& LookOfShader(const Shader* shader);
-  // What the material draws with, read once for renderers that share it.
+  // What the material draws with, read again only when it changed.
+  const Mat& DescribedOf(const Material* material);
   void Describe(const Material* material, Mat& mat);
   // Notes the camera's pass and what it shows in the frame's key; false when it shows nothing.
   bool Record(const CameraDraw& draw);
   void Paint(const Pass& pass);
   // Clears the screen and draws the passes noted so far; the rest of the frame draws at once.
   void DrawNow();
-  void DrawMesh(const Item& item, int width, int height);
+  void DrawMesh(const Item& item, const std::array<float, 16>& mvp, int width, int height);
   // Adds the triangles of indices_ over verts_[0, n) to the batch, quads cut to the bound and
   // filled as rectangles where they can be.
   void DrawTriangles(const Mat& mat, const SDL_Rect& bound, std::size_t n);
@@ -158,6 +166,7 @@ class SdlRenderBackend final : public RenderBackend {
   const Texture2D* lastImage_ = nullptr;
   Held* lastHeld_ = nullptr;
   std::unordered_map<const Shader*, ShaderLook> looks_;
+  std::unordered_map<const Material*, Described> described_;
   std::vector<Uniform> uniforms_;
   std::vector<std::uint8_t> flipped_;
   std::vector<SDL_Vertex> verts_;

@@ -3,11 +3,53 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+
+// A device node of a graphics card's driver: without one, OpenGL can only draw in software.
+bool MayHaveGraphicsHardware() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return true;
+  }
+  for (const auto& e : std::filesystem::directory_iterator("/dev", ec))
+    if (e.path().filename().string().starts_with("nvidia")) return true;
+  return false;
+}
+
+// GL_RENDERER of an OpenGL renderer's context (current once SDL made the renderer); "" for other
+// renderers.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+  if (!std::string_view(info.name).starts_with("opengl")) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+}  // namespace
+
+bool SdlWindow::IsSoftwareRasteriser(std::string_view glRenderer) {
+  std::string name(glRenderer);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "lavapipe"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
   if (!SdlLibrary::Load()) return nullptr;
@@ -36,8 +78,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
     return nullptr;
   }
   w->windowId_ = SDL_GetWindowID(w->window_);
-  if (!settings.software)
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+  const bool hardware = settings.renderer == Renderer::Hardware ||
+                        (settings.renderer == Renderer::Auto && MayHaveGraphicsHardware());
+  if (hardware) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (w->renderer_ && settings.renderer == Renderer::Auto) {
+    std::string gl = GlRendererOf(w->renderer_);
+    if (IsSoftwareRasteriser(gl)) {
+      Log::Info("The OpenGL driver draws in software (" + gl + "): SDL's software renderer draws");
+      SDL_DestroyRenderer(w->renderer_);
+      w->renderer_ = nullptr;
+    }
+  }
   if (!w->renderer_) {
     // SDL would show a software renderer's frames through an OpenGL texture of the window (on
     // a machine without a GPU, a second software renderer): the window system's own copy is

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct SDL_Renderer;
@@ -14,14 +15,21 @@ namespace engine {
 // display can be had; the caller then runs on the recording back ends.
 class SdlWindow {
  public:
+  // Which of SDL's renderers draws. Auto takes a graphics card's (SDL's accelerated renderer)
+  // where there is one, and SDL's software renderer where there is none or where the OpenGL
+  // driver itself draws in software (Mesa's llvmpipe under Xvfb, say: the same pixels for far
+  // more time and memory). Software is also the same pixels on every machine (tests, goldens,
+  // benchmarks).
+  enum class Renderer : std::uint8_t { Auto, Software, Hardware };
   struct Settings {
     std::string title = "Varnoskelmar";
     int width = 1280;
     int height = 720;
-    // SDL's software renderer: the same pixels on every machine (tests, goldens, benchmarks).
-    bool software = false;
+    Renderer renderer = Renderer::Auto;
     bool hidden = false;
   };
+  // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU.
+  static bool IsSoftwareRasteriser(std::string_view glRenderer);
 
   static std::unique_ptr<SdlWindow> Open(const Settings& settings);
   ~SdlWindow();

@@ -47,10 +47,8 @@ void SpriteAnimation::Validate(std::string_view origin) {
 }
 
 std::shared_ptr<SpriteAnimation> AssetTraits<SpriteAnimation>::Read(const AssetSource& source) {
-  auto asset = std::make_shared<SpriteAnimation>();
-  bool ok = detail::ReadJsonAsset(
-      source, [&asset](JsonFields& r, const nlohmann::json& json) { r.Read(json, *asset); });
-  if (!ok) return nullptr;
+  auto asset = detail::ReadJsonData<SpriteAnimation>(source);
+  if (!asset) return nullptr;
   asset->Validate(source.origin);
   return asset;
 }

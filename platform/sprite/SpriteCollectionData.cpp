@@ -8,7 +8,11 @@ namespace engine {
 
 std::shared_ptr<const SpriteCollectionData> SpriteCollectionData::Find(std::string_view name) {
   if (name.empty()) return nullptr;
-  return Resources::Load<SpriteCollectionData>(std::string(kFolder) + std::string(name));
+  std::string path;
+  path.reserve(std::string_view(kFolder).size() + name.size());
+  path += kFolder;
+  path += name;
+  return Resources::Load<SpriteCollectionData>(path);
 }
 
 int SpriteCollectionData::GetSpriteIdByName(std::string_view spriteName, int fallback) const {
@@ -73,11 +77,8 @@ void SpriteCollectionData::Validate(std::string_view origin) {
 
 std::shared_ptr<SpriteCollectionData> AssetTraits<SpriteCollectionData>::Read(
     const AssetSource& source) {
-  auto asset = std::make_shared<SpriteCollectionData>();
-  bool ok = detail::ReadJsonAsset(source, [&asset](JsonFields& reader, const nlohmann::json& json) {
-    reader.Read(json, *asset);
-  });
-  if (!ok) return nullptr;
+  auto asset = detail::ReadJsonData<SpriteCollectionData>(source);
+  if (!asset) return nullptr;
   asset->Validate(source.origin);
   return asset;
 }

@@ -49,6 +49,9 @@ class AnchoredRect : public Component {
 
   // Alpha as seen on screen: this rect's alpha times that of the rects above it.
   virtual float finalAlpha() const = 0;
+  // Counts the changes of any rect's own alpha (what finalAlpha multiplies), so that a widget
+  // works its final alpha out again only after one.
+  static std::uint64_t alphaEpoch() { return alphaEpoch_; }
   virtual float alpha() const = 0;
   virtual void SetAlpha(float a) = 0;
   // Corners in the object's space and in world space.
@@ -72,6 +75,7 @@ class AnchoredRect : public Component {
   void Reflect(Fields& f) override;
 
  protected:
+  static void AlphaChanged() { ++alphaEpoch_; }
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -80,6 +84,7 @@ class AnchoredRect : public Component {
   virtual void OnAnchor(float lft, float bottom, float rgt, float top) = 0;
 
  private:
+  static inline std::uint64_t alphaEpoch_ = 1;
   bool started_ = false;
   void RunAnchors();
 };

@@ -204,6 +204,7 @@ void PointerInput::Press(int id, const Vector2& screen) {
   GameObject* go = Pick(screen);
   t->current = Ref<GameObject>(go);
   t->pressed = Ref<GameObject>(go);
+  t->pressOnObject = go != nullptr;
   if (go) NotifyPress(go, true);
   SetSelectedObject(t->pressed.get());
 }

@@ -42,6 +42,9 @@ struct PointerTouch {
   bool isDown = false;
   // Presses so far: a poller tells a press since its last look by it, also a whole tap.
   std::uint32_t pressCount = 0;
+  // Whether the last press landed on an object the picker found (a window's widget): a window
+  // its click closes no longer covers the point once a poller looks.
+  bool pressOnObject = false;
   bool dragStarted = false;
   // Whether the release makes a click: always, never, or only when it moved less than the
   // click threshold (drag-scrolled lists ask for that).

@@ -1,5 +1,6 @@
 #include "platform/ui/Widget.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/base/Mathf.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 void Widget::SetColor(const Color& c) {
   if (color_ == c && color_.a == c.a) return;
+  if (color_.a != c.a) AlphaChanged();
   color_ = c;
   MarkAsChanged();
 }
@@ -18,6 +20,7 @@ void Widget::SetColor(const Color& c) {
 void Widget::SetAlpha(float a) {
   if (color_.a == a) return;
   color_.a = a;
+  AlphaChanged();
   MarkAsChanged();
 }
 
@@ -115,12 +118,16 @@ Color32 Widget::drawingColor() const {
 
 bool Widget::UpdateGeometry(const Matrix4x4& worldToPanel, bool forceTransform) {
   bool rebuild = false;
-  float fa = finalAlpha();
-  if (fa != lastAlpha_) {
-    // Visibility by alpha changes which widgets are batched.
-    if ((fa > 0.001f) != (lastAlpha_ > 0.001f)) rebuild = true;
-    lastAlpha_ = fa;
-    changed_ = true;
+  // The final alpha only changes with an alpha somewhere (or a fresh enable).
+  if (alphaSeen_ != alphaEpoch() || lastAlpha_ < 0) {
+    alphaSeen_ = alphaEpoch();
+    float fa = finalAlpha();
+    if (fa != lastAlpha_) {
+      // Visibility by alpha changes which widgets are batched.
+      if ((fa > 0.001f) != (lastAlpha_ > 0.001f)) rebuild = true;
+      lastAlpha_ = fa;
+      changed_ = true;
+    }
   }
   bool refilled = false;
   if (changed_ || fillOutdated()) {
@@ -132,6 +139,18 @@ bool Widget::UpdateGeometry(const Matrix4x4& worldToPanel, bool forceTransform) 
     refilled = true;
     rebuild = true;
   }
+  // Nothing between this widget and its panel moved: the geometry stands where it was in the
+  // panel's space, wherever the panel went.
+  const Transform* top = panel_ ? panel_->transform() : nullptr;
+  std::uint64_t placement = 1;
+  const Transform* t = transform();
+  for (; t && t != top; t = t->parent()) placement = std::max(placement, t->localVersion());
+  if (!t) placement = 0;  // not under its panel: placed again every time
+  if (!refilled && !forceTransform && hasMatrix_ && placement != 0 && placement == placedAt_ &&
+      top == placedIn_)
+    return rebuild;
+  placedIn_ = top;
+  placedAt_ = placement;
   Matrix4x4 m = worldToPanel * transform()->localToWorldMatrix();
   if (refilled || forceTransform || !hasMatrix_ ||
       std::memcmp(&m, &lastMatrix_, sizeof(Matrix4x4)) != 0) {
@@ -206,6 +225,8 @@ void Widget::OnAnchor(float lft, float bottom, float rgt, float top) {
 
 void Widget::Reflect(Fields& f) {
   AnchoredRect::Reflect(f);
+  // A visit may have written the colour.
+  AlphaChanged();
   f("color", color_)("pivot", pivot_)("width", width_)("height", height_)("depth", depth_);
   f("drawRegion", drawRegion_)("autoResizeBoxCollider", autoResizeBoxCollider);
   f("hideIfOffScreen", hideIfOffScreen)("alwaysVisiable", alwaysVisiable);

@@ -137,6 +137,11 @@ class Widget : public AnchoredRect {
   bool visibleByPanel_ = true;
   bool hasMatrix_ = false;
   float lastAlpha_ = -1;
+  std::uint64_t alphaSeen_ = 0;  // the alpha epoch lastAlpha_ was worked out at
+  // The panel and the placement under it (the largest local version up to it) that lastMatrix_
+  // was taken at: moving the panel alone leaves the geometry in its space as it was.
+  const Transform* placedIn_ = nullptr;
+  std::uint64_t placedAt_ = 0;
   AnchoredRect* parentRect_ = nullptr;
 };
 

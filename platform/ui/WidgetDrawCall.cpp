@@ -70,6 +70,7 @@ void WidgetDrawCall::MakeMaterial() {
   materialFrom_ = material_;
   textureFrom_ = texture_;
   materialClips_ = clipCount_;
+  clipsSetOn_ = nullptr;
   if (renderer_) renderer_->SetSharedMaterial(dynamicMaterial_);
 }
 
@@ -118,14 +119,23 @@ void WidgetDrawCall::UpdateRenderer() {
   r->SetSortingOrder(panel_->sortingOrder());
   if (Material* m = dynamicMaterial_.get()) {
     if (m->renderQueue() != renderQueue_) m->SetRenderQueue(renderQueue_);
+    // What this call set last is compared rather than read back by name each frame.
+    if (m != clipsSetOn_) {
+      clipsSetOn_ = m;
+      for (int i = 0; i < kMaxClips; ++i) clipsSet_[i] = false;
+    }
     for (int i = 0; i < clipCount_; ++i) {
       Vector2 soft = clipSoft_[i];
       Vector2 half(clipRange_[i].z, clipRange_[i].w);
       // Sharpness of the soft edge: the clip half size over the softness (1000 when hard).
       Vector4 args(soft.x > 0 ? half.x / soft.x : 1000, soft.y > 0 ? half.y / soft.y : 1000, 0, 1);
+      if (clipsSet_[i] && rangeSet_[i] == clipRange_[i] && argsSet_[i] == args) continue;
       if (!(m->GetVector(kClipRange[i]) == clipRange_[i]))
         m->SetVector(kClipRange[i], clipRange_[i]);
       if (!(m->GetVector(kClipArgs[i]) == args)) m->SetVector(kClipArgs[i], args);
+      clipsSet_[i] = true;
+      rangeSet_[i] = clipRange_[i];
+      argsSet_[i] = args;
     }
   }
   OnRender(dynamicMaterial_.get());

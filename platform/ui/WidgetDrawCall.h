@@ -73,6 +73,11 @@ class WidgetDrawCall {
   void Hide();
   void MakeMaterial();
 
+  // The clip ranges and arguments last set on clipsSetOn_.
+  const Material* clipsSetOn_ = nullptr;
+  bool clipsSet_[kMaxClips] = {};
+  Vector4 rangeSet_[kMaxClips];
+  Vector4 argsSet_[kMaxClips];
   WidgetPanel* panel_;
   Material* material_ = nullptr;
   const Texture* texture_ = nullptr;

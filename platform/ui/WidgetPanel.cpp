@@ -59,6 +59,7 @@ void WidgetPanel::SetAlpha(float a) {
   a = Mathf::Clamp01(a);
   if (a == alpha_) return;
   alpha_ = a;
+  AlphaChanged();
 }
 
 float WidgetPanel::finalAlpha() const {
@@ -130,9 +131,17 @@ std::array<Vector3, 4> WidgetPanel::localCorners() const {
 }
 
 WidgetPanel* WidgetPanel::parentPanel() const {
-  for (Transform* t = transform()->parent(); t; t = t->parent())
-    if (auto* p = t->gameObject()->GetComponent<WidgetPanel>()) return p;
-  return nullptr;
+  // The panel above changes only with the tree or with a panel made, freed or destroyed; one
+  // being destroyed is passed over at once, as the walk below would.
+  if (parentPanelAt_[0] == Transform::hierarchyEpoch() && parentPanelAt_[1] == panelsEpoch_ &&
+      !(parentPanel_ && parentPanel_->destroyed()))
+    return parentPanel_;
+  parentPanelAt_[0] = Transform::hierarchyEpoch();
+  parentPanelAt_[1] = panelsEpoch_;
+  parentPanel_ = nullptr;
+  for (Transform* t = transform()->parent(); t && !parentPanel_; t = t->parent())
+    parentPanel_ = t->gameObject()->GetComponent<WidgetPanel>();
+  return parentPanel_;
 }
 
 bool WidgetPanel::IsVisible(const Vector3& worldPosition) const {
@@ -247,12 +256,21 @@ void WidgetPanel::UpdateSelf() {
     }
     rebuild_ = true;
   }
-  Matrix4x4 worldToPanel = transform()->worldToLocalMatrix();
+  // The inverse of the panel's placement, worked out again only when the panel moved.
+  const std::uint64_t version = transform()->worldVersion();
+  const bool panelMoved = version != worldToPanelAt_;
+  if (panelMoved) {
+    worldToPanelAt_ = version;
+    worldToPanel_ = transform()->worldToLocalMatrix();
+  }
   bool clipChanged = clipChanged_;
   clipChanged_ = false;
+  // The regions of the panels above are tested in world space: a move of this panel alone,
+  // which leaves its widgets where they were in its space, may bring them in or out.
+  const bool recheck = clipChanged || (panelMoved && parentPanel());
   for (Widget* w : widgets_) {
-    bool moved = w->UpdateGeometry(worldToPanel, false);
-    if (moved || clipChanged) {
+    bool moved = w->UpdateGeometry(worldToPanel_, false);
+    if (moved || recheck) {
       bool visible = IsVisibleInPanelSpace(w);
       if (visible != w->visibleByPanel_) {
         w->visibleByPanel_ = visible;
@@ -350,7 +368,10 @@ void WidgetPanel::Awake() { parentRect_ = parentRect(); }
 void WidgetPanel::OnEnable() {
   AnchoredRect::OnEnable();
   parentRect_ = parentRect();
+  // The rect above may be another, and with it the alpha of every widget below.
+  AlphaChanged();
   enableSeq_ = nextEnableSeq++;
+  ++panelsEpoch_;
   Panels().push_back(this);
   SortList();
   rebuild_ = true;
@@ -360,6 +381,7 @@ void WidgetPanel::OnEnable() {
 }
 
 void WidgetPanel::OnDisable() {
+  ++panelsEpoch_;
   auto& v = Panels();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   for (auto& dc : drawCalls_) {
@@ -372,6 +394,7 @@ void WidgetPanel::OnDisable() {
 }
 
 void WidgetPanel::OnDestroy() {
+  ++panelsEpoch_;
   auto& v = Panels();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   for (Widget* w : widgets_) {
@@ -398,6 +421,8 @@ void WidgetPanel::OnAnchor(float lft, float bottom, float rgt, float top) {
 
 void WidgetPanel::Reflect(Fields& f) {
   AnchoredRect::Reflect(f);
+  // A visit may have written the alpha.
+  AlphaChanged();
   f("alpha", alpha_)("depth", depth_)("sortingOrder", sortingOrder_)("clipping", clipping_);
   f("baseClipRegion", baseClipRegion_)("clipOffset", clipOffset_)("clipSoftness", clipSoftness_);
   f("startingRenderQueue", startingRenderQueue);

@@ -7,6 +7,7 @@
 
 #include "platform/base/Bounds.h"
 #include "platform/base/EnumInfo.h"
+#include "platform/base/Matrix4x4.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector4.h"
 #include "platform/ui/AnchoredRect.h"
@@ -26,6 +27,11 @@ class WidgetPanel : public AnchoredRect {
   ENGINE_COMPONENT(WidgetPanel, AnchoredRect)
  public:
   using ClipMoved = std::function<void(WidgetPanel*)>;
+
+  // A panel made or freed may be the one above another (awake or not): the kept lookups of
+  // every panel are worked out again.
+  WidgetPanel() { ++panelsEpoch_; }
+  ~WidgetPanel() override { ++panelsEpoch_; }
 
   // Every enabled panel, by depth (equal depths in the order they were enabled).
   static const std::vector<WidgetPanel*>& list();
@@ -125,6 +131,13 @@ class WidgetPanel : public AnchoredRect {
   std::uint64_t buildCount_ = 0;
   std::uint64_t enableSeq_ = 0;
   AnchoredRect* parentRect_ = nullptr;
+  Matrix4x4 worldToPanel_;
+  std::uint64_t worldToPanelAt_ = 0;  // the world version worldToPanel_ was taken at
+  // parentPanel() as last worked out, at these tree and panel epochs.
+  mutable WidgetPanel* parentPanel_ = nullptr;
+  mutable std::uint64_t parentPanelAt_[2] = {0, 0};
+  // Counts panels made, freed, enabled, disabled or destroyed.
+  static inline std::uint64_t panelsEpoch_ = 1;
 };
 
 }  // namespace engine

@@ -211,14 +211,14 @@ void ActorCanvas::SetCurveDirection(MoveDirection direction) {
   engine::Transform* mesh = actorFBX.get();
   float startAngle = mesh ? mesh->localEulerAngles().y : 0;
   if (mRotationCurveID == 0) mRotationCurveID = Curve::GenerInstanceID();
-  engine::Quaternion from = Facing(startAngle);
-  engine::Quaternion to = Facing(Utils::MoveDirectionAngle(direction));
-  engine::Ref<engine::Transform> target(mesh);
-  Curve::StartCurve(mRotationCurveID, Ease::Type::Linear, 0.0f, 1.0f, kTurnTime,
-                    [target, from, to](float v) {
-                      if (engine::Transform* t = target.get())
-                        t->SetLocalRotation(engine::Quaternion::Lerp(from, to, v));
-                    });
+  turnFrom_ = Facing(startAngle);
+  turnTo_ = Facing(Utils::MoveDirectionAngle(direction));
+  // The canvas ends its turn when it goes, so the callback holds the canvas alone: a turn
+  // started allocates nothing.
+  Curve::StartCurve(mRotationCurveID, Ease::Type::Linear, 0.0f, 1.0f, kTurnTime, [this](float v) {
+    if (engine::Transform* t = actorFBX.get())
+      t->SetLocalRotation(engine::Quaternion::Lerp(turnFrom_, turnTo_, v));
+  });
 }
 
 void ActorCanvas::AddWeapon(engine::GameObject* weapon) {

@@ -9,6 +9,7 @@
 
 #include "core/MoveDirection.h"
 #include "core/timers/TimerCtrl.h"
+#include "platform/base/Quaternion.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector3.h"
 #include "render/canvas/AnimationTrigger.h"
@@ -131,6 +132,9 @@ class ActorCanvas : public CanvasRender {
   engine::Ref<engine::GameObject> weaponGO_;
   TimerCtrl timerCtrl_;
   std::int64_t mRotationCurveID = 0;
+  // The turn the rotation tween plays, from one facing to the other.
+  engine::Quaternion turnFrom_ = engine::Quaternion::identity();
+  engine::Quaternion turnTo_ = engine::Quaternion::identity();
 };
 
 }  // namespace varnos

@@ -35,7 +35,9 @@ SpriteCanvasPool::~SpriteCanvasPool() {
 
 std::string SpriteCanvasPool::Key(std::string_view path, std::string_view collectionName,
                                   std::string_view sprite) {
-  std::string key(path);
+  std::string key;
+  key.reserve(path.size() + collectionName.size() + sprite.size() + 2);
+  key += path;
   key += '#';
   key += collectionName;
   key += '#';

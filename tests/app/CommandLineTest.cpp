@@ -173,10 +173,36 @@ TEST(CommandLineTest, DisplayOptionsChooseTheBackEndsAndTheWindowSize) {
   }
 }
 
+TEST(CommandLineTest, TheRendererIsChosenByName) {
+  using R = CommandLine::Renderer;
+  struct Case {
+    Args args;
+    R renderer;
+    std::string error;
+  };
+  const std::string wrong = "--renderer needs auto, software or hardware, not ";
+  const Case cases[] = {
+      {{}, R::Auto, ""},
+      {{"--renderer", "auto"}, R::Auto, ""},
+      {{"--renderer", "software"}, R::Software, ""},
+      {{"--renderer", "hardware", "--window", "800x600"}, R::Hardware, ""},
+      {{"--renderer", "opengl"}, R::Auto, wrong + "'opengl'"},
+      {{"--renderer", "Software"}, R::Auto, wrong + "'Software'"},
+      {{"--renderer"}, R::Auto, "--renderer needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "nothing" : std::string(c.args.back()));
+    CommandLine::Result r = Parse(c.args);
+    EXPECT_EQ(r.error, c.error);
+    if (!r.ok()) continue;
+    EXPECT_EQ(r.options.renderer, c.renderer);
+  }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--data-dir", "--assets", "--frames", "--fps", "--headless",
-                             "--window", "--share-clients", "--help", "SIGHUP"}) {
+                             "--window", "--renderer", "--share-clients", "--help", "SIGHUP"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/objects/EventHandler.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Template.h"
+#include "platform/ui/WidgetPanel.h"
 #include "tests/support/objects/EngineTestSupport.h"
 
 namespace engine {
@@ -89,6 +90,32 @@ TEST(UiTemplatesTest, EveryUiTemplateBindsItsReferencesAndHandlers) {
       EXPECT_EQ(handlers, 3);
     }
   }
+}
+
+// Head-top elements stand in the map, where a unit is a cell's width, but lay their widgets out in
+// UI pixels: every panel of one is scaled to a hundredth (a label at 1 drew glyphs hundreds of
+// pixels wide over the map).
+TEST(UiTemplatesTest, EveryHeadTopTemplateDrawsItsWidgetsInUiPixels) {
+  Application::SetPackagedAssetsPath(VARNOS_ASSETS_DIR);
+  int panels = 0;
+  for (const fs::path& file : UiTemplates()) {
+    if (file.parent_path().filename() != "UIHead") continue;
+    SCOPED_TRACE(file.string());
+    testing::World world;
+    auto text = File::ReadAll(file);
+    ASSERT_TRUE(text.has_value());
+    auto t = Template::Parse(*text, file.string());
+    ASSERT_NE(t, nullptr);
+    GameObject* root = t->Instantiate();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->transform()->localScale(), Vector3(1, 1, 1));
+    for (WidgetPanel* panel : root->GetComponentsInChildren<WidgetPanel>(true)) {
+      ++panels;
+      EXPECT_NEAR(panel->transform()->lossyScale().x, 0.01f, 1e-6f) << panel->gameObject()->name();
+      EXPECT_NEAR(panel->transform()->lossyScale().y, 0.01f, 1e-6f) << panel->gameObject()->name();
+    }
+  }
+  EXPECT_GT(panels, 0) << "no head-top template under content/";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/text/LanguageManager.h"
@@ -106,6 +108,33 @@ class FakeBag : public IBagCounts {
   }
 };
 
+// Files rows as the loader does at start-up: under their id (or, for the text-keyed tables,
+// their text key), initialised where the row type asks for it.
+template <class Table>
+void LoadRows(LoaderManager* loader, std::vector<typename Table::RowType> rows) {
+  using Row = typename Table::RowType;
+  auto table = std::make_shared<Table>();
+  table->itemList = std::move(rows);
+  if constexpr (std::is_same_v<Row, MapData>) {
+    loader->LoadStringConfig<Table>(table, &Row::scene, LoaderManager::kInit);
+  } else if constexpr (std::is_same_v<Row, PropertyNameData>) {
+    loader->LoadStringConfig<Table>(table, &Row::property);
+  } else if constexpr (RowWithInit<Row>) {
+    loader->LoadIntConfig<Table>(table, &Row::id, LoaderManager::kInit);
+  } else {
+    loader->LoadIntConfig<Table>(table, &Row::id);
+  }
+}
+
+// The same as an object for the row sets that take a loader.
+struct RowLoader {
+  LoaderManager* loader;
+  template <class Table>
+  void Load(std::vector<typename Table::RowType> rows) {
+    LoadRows<Table>(loader, std::move(rows));
+  }
+};
+
 // A loader to hand rows to, the language texts, the neighbours' fakes installed and a live team
 // state, in a world of its own (which ends every service and table of the test with it).
 class TeamTest : public ::testing::Test {
@@ -132,18 +161,7 @@ class TeamTest : public ::testing::Test {
   // Files rows under their id (or, for the text-keyed tables, their text key).
   template <class Table>
   void Load(std::vector<typename Table::RowType> rows) {
-    using Row = typename Table::RowType;
-    auto table = std::make_shared<Table>();
-    table->itemList = std::move(rows);
-    if constexpr (std::is_same_v<Row, MapData>) {
-      loader->LoadStringConfig<Table>(table, &Row::scene, LoaderManager::kInit);
-    } else if constexpr (std::is_same_v<Row, PropertyNameData>) {
-      loader->LoadStringConfig<Table>(table, &Row::property);
-    } else if constexpr (RowWithInit<Row>) {
-      loader->LoadIntConfig<Table>(table, &Row::id, LoaderManager::kInit);
-    } else {
-      loader->LoadIntConfig<Table>(table, &Row::id);
-    }
+    LoadRows<Table>(loader, std::move(rows));
   }
 
   // A live team state, as the registry makes it.

@@ -79,17 +79,18 @@ bool ChildProcess::ReadSome(int ms) {
 }
 
 bool ChildProcess::WaitFor(const std::string& text, const std::string& in,
-                           std::chrono::milliseconds limit) {
+                           std::chrono::milliseconds limit, std::size_t from) {
   const Clock::time_point end = Clock::now() + limit;
-  while (in.find(text) == std::string::npos) {
+  while (in.find(text, from) == std::string::npos) {
     const int left = Remaining(end);
-    if (left == 0 || !ReadSome(left)) return in.find(text) != std::string::npos;
+    if (left == 0 || !ReadSome(left)) return in.find(text, from) != std::string::npos;
   }
   return true;
 }
 
-bool ChildProcess::WaitForOut(const std::string& text, std::chrono::milliseconds limit) {
-  return WaitFor(text, out_, limit);
+bool ChildProcess::WaitForOut(const std::string& text, std::chrono::milliseconds limit,
+                              std::size_t from) {
+  return WaitFor(text, out_, limit, from);
 }
 
 bool ChildProcess::WaitForErr(const std::string& text, std::chrono::milliseconds limit) {

@@ -18,8 +18,9 @@ class ChildProcess {
   ~ChildProcess();
 
   bool started() const { return pid_ > 0; }
-  // Reads until stdout holds the text, the outputs end or the limit passes; true when it does.
-  bool WaitForOut(const std::string& text, std::chrono::milliseconds limit);
+  // Reads until stdout holds the text (at or after `from`), the outputs end or the limit passes;
+  // true when it does.
+  bool WaitForOut(const std::string& text, std::chrono::milliseconds limit, std::size_t from = 0);
   bool WaitForErr(const std::string& text, std::chrono::milliseconds limit);
   // Sends the signal and reads both outputs until the program ends; its waitpid status, or -1
   // when it had to be killed after the limit.
@@ -34,7 +35,8 @@ class ChildProcess {
   long peakResidentKb() const { return peakResidentKb_; }
 
  private:
-  bool WaitFor(const std::string& text, const std::string& in, std::chrono::milliseconds limit);
+  bool WaitFor(const std::string& text, const std::string& in, std::chrono::milliseconds limit,
+               std::size_t from = 0);
   // One poll of both outputs for at most `ms`; false once both have ended.
   bool ReadSome(int ms);
 

@@ -37,16 +37,13 @@ std::size_t AdvertPaidEnd(const std::string& lines) {
   return paid == std::string::npos ? paid : paid + kAttribute.size();
 }
 
-// The state lines up to the advert's money, without the lines that come on a clock: the bag's
-// (in the frame the bag changed, among the others), the resource toast's (it closes after its
-// time) and the waiting window's (a fast answer closes it within the frame it opened in).
+// The state lines up to the advert's money, without the bag's (in the frame the bag changed,
+// among the others).
 std::string LinesToAdvertPaid(const std::string& out) {
   std::istringstream in(StateLines(out, ""));
   std::string lines;
   for (std::string line; std::getline(in, line);)
-    if (!line.starts_with("[state] bag ") &&
-        line.find("ResourcesAchieveWindow") == std::string::npos)
-      lines += line + "\n";
+    if (!line.starts_with("[state] bag ")) lines += line + "\n";
   const std::size_t end = AdvertPaidEnd(lines);
   return end == std::string::npos ? lines : lines.substr(0, end);
 }

@@ -1,10 +1,14 @@
 #include "tests/e2e/LocalServers.h"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "tests/e2e/StateLog.h"
 
 namespace varnos::e2e {
 
@@ -39,6 +43,24 @@ LocalServers::LocalServers(const std::filesystem::path& dataDir,
     // Its log is read meanwhile, so that a full pipe never stalls it.
     process_->WaitForErr("\x01", std::chrono::milliseconds(20));
   }
+}
+
+bool ScriptRun::exitedCleanly() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+ScriptRun RunScript(const LocalServers& servers, const std::filesystem::path& clientDir,
+                    const std::string& input, const std::string& until,
+                    std::chrono::milliseconds limit) {
+  std::filesystem::create_directories(clientDir);
+  ChildProcess client(
+      VARNOS_EXECUTABLE,
+      {"--headless", "--data-dir", clientDir.string(), "--web-server", servers.webUrl(),
+       "--asset-server", servers.assetUrl(), "--input", Source(input), "--log-state"});
+  ScriptRun run;
+  run.reached = client.WaitForOut(until, limit);
+  run.status = client.Stop(SIGTERM, std::chrono::seconds(30));
+  run.out = client.out();
+  run.err = client.err();
+  return run;
 }
 
 }  // namespace varnos::e2e

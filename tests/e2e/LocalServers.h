@@ -30,4 +30,17 @@ class LocalServers {
   int webPort_ = 0, assetPort_ = 0, gamePort_ = 0;
 };
 
+// A headless client run of the input script `input` (a file of the e2e folder) against
+// `servers`, its data in `clientDir`, stopped as a person would (SIGTERM, which saves) once its
+// output holds `until` or `limit` passed.
+struct ScriptRun {
+  bool reached = false;  // `until` came
+  int status = -1;       // as waitpid reports it
+  std::string out, err;
+  bool exitedCleanly() const;
+};
+ScriptRun RunScript(const LocalServers& servers, const std::filesystem::path& clientDir,
+                    const std::string& input, const std::string& until,
+                    std::chrono::milliseconds limit);
+
 }  // namespace varnos::e2e

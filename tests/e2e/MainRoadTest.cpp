@@ -185,7 +185,7 @@ TEST_F(MainRoadTest, AMobWhoseFallTheServerDiedBeforeTakingStandsAgainAndFallsFo
     const std::string warm = RunToTown(servers, "input/warm-start-fight.txt", kDropInBag);
     EXPECT_NE(warm.find(kInDungeon + "[state] cell 4 12\n[state] mobs 3\n"), std::string::npos)
         << warm;
-    EXPECT_NE(warm.find("[state] send cKillMob\n[state] mobs 2\n"), std::string::npos) << warm;
+    EXPECT_NE(warm.find("[state] mobs 2\n[state] send cKillMob\n"), std::string::npos) << warm;
     servers.process().Stop(SIGTERM, 10s);
     const std::string log = servers.process().err();
     EXPECT_NE(log.find("cKillMob 1 805371917 805371917 "), std::string::npos) << log;
@@ -246,7 +246,7 @@ TEST_F(MainRoadTest, AConnectionDroppedInTheMiddleOfTheFightIsTakenUpAndTheMobFa
   EXPECT_EQ(Count(out, "[state] open TipsWindow\n"), 0u) << out;
   const std::size_t reloaded = out.find("[state] recv sLoadUserEnd\n", out.find("ConfirmWindow"));
   ASSERT_NE(reloaded, std::string::npos) << out;
-  EXPECT_NE(out.find("[state] send cAttackHurt\n[state] send cKillMob\n[state] mobs 2\n", reloaded),
+  EXPECT_NE(out.find("[state] send cAttackHurt\n[state] mobs 2\n[state] send cKillMob\n", reloaded),
             std::string::npos)
       << out;
   servers.process().Stop(SIGTERM, 10s);

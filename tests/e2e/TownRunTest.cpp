@@ -106,16 +106,17 @@ TEST_F(TownRunTest, ANewPlayerEntersTheTownWalksOnThePadAndFindsItAgainAfterQuit
 // Talking to a town NPC opens its dialog, an option sends its request, and the play screen's task
 // button opens the task log, which asks for the list.
 TEST_F(TownRunTest, ANewPlayerTalksToTheSmithHandsInATaskAndOpensTheTaskLog) {
-  // The task log's own query was answered: its waiting window closes (the login's list comes
-  // without one).
-  const std::string kListed = "[state] close WaitForLoadingWindow\n";
+  // The task log's own query was answered: the second list, after the login's.
+  const std::string kAsked = "[state] send cTaskQuery\n";
+  const std::string kListed = "[state] recv sTaskQuery\n";
   LocalServers servers(dir / "servers");
   ASSERT_TRUE(servers.ready()) << servers.process().err();
   std::unique_ptr<ChildProcess> client = Client(servers, "input/npc-talk.txt");
-  const bool listed = client->WaitForOut(kListed, kLimit);
+  const bool listed = client->WaitForOut(kAsked, kLimit) &&
+                      client->WaitForOut(kListed, kLimit, client->out().find(kAsked));
   client->Stop(SIGTERM, 30s);
   ASSERT_TRUE(listed) << client->out() << client->err();
-  const std::string got = StateLines(client->out(), kListed);
+  const std::string got = StateLines(client->out(), kListed, 2);
   const std::string expectedFile = Source("expected/npc-talk.log");
   if (const char* update = std::getenv("VARNOS_UPDATE_E2E"); update && *update == '1') {
     ASSERT_TRUE(engine::File::WriteAtomic(expectedFile, got));

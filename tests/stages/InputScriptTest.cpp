@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Application.h"
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
 #include "tests/support/base/StorageFixtures.h"
+#include "tests/support/objects/EngineTestSupport.h"
 
 namespace varnos::testing {
 namespace {
@@ -80,6 +84,39 @@ TEST(InputScriptTest, StepTellsWhenTheNextFrameHasTheScriptsWork) {
   }
 }
 
+class PauseRecorder : public engine::Component {
+  ENGINE_COMPONENT(PauseRecorder, engine::Component)
+ public:
+  std::vector<std::string> got;
+  void OnApplicationPause(bool paused) override {
+    got.push_back(paused ? "pause" : "resume");
+    stateSeen.push_back(engine::Application::isPaused());
+  }
+  std::vector<bool> stateSeen;
+};
+
+// The application goes to the background and comes back as a phone sends it there: every
+// component hears it, and the application's state says it meanwhile.
+TEST(InputScriptTest, PauseAndResumeReachEveryComponent) {
+  engine::testing::World world;
+  auto* recorder = engine::GameObject::Create("App")->AddComponent<PauseRecorder>();
+  std::string error;
+  std::optional<InputScript> script =
+      InputScript::Parse("@1 pause\n@3 resume\n@3 cloud upload\n", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->events()[2].kind, Kind::CloudUpload);
+  for (std::int64_t frame = 0; frame < 8 && !script->done(); ++frame) {
+    world.Step();
+    script->Step(frame);
+    if (frame == 2) {
+      EXPECT_EQ(recorder->got, std::vector<std::string>{"pause"});
+    }
+  }
+  EXPECT_TRUE(script->done());
+  EXPECT_EQ(recorder->got, (std::vector<std::string>{"pause", "resume"}));
+  EXPECT_EQ(recorder->stateSeen, (std::vector<bool>{true, false}));
+}
+
 TEST(InputScriptTest, AMistakeNamesItsLineAndStopsTheScript) {
   struct Case {
     std::string text;
@@ -105,6 +142,10 @@ TEST(InputScriptTest, AMistakeNamesItsLineAndStopsTheScript) {
       {"@1 tapcell 5", "line 1: tapcell needs x and y"},
       {"@1 tapcell 5 1.5", "line 1: tapcell needs x and y"},
       {"@1 wait now", "line 1: too many words"},
+      {"@1 pause now", "line 1: too many words"},
+      {"@1 cloud", "line 1: cloud needs upload or download"},
+      {"@1 cloud save", "line 1: cloud needs upload or download"},
+      {"@1 cloud upload now", "line 1: too many words"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/IRootServices.h"
+#include "core/MainGame.h"
 #include "core/Stage.h"
+#include "core/Utils.h"
 #include "core/fsm/FsmState.h"
 #include "data/GameDataManager.h"
 #include "data/HandbookManager.h"
@@ -49,6 +51,9 @@ class MapStageSetup {
     EXPECT_TRUE(Until([&] {
       return loader->configResult != LoaderManager::EResult::Unknown && loader->languageComplete;
     }));
+    // The cell conversions of the shared helpers read the map stage's map, as the root object
+    // sets them up.
+    Utils::getTileMap = [] { return MainGame::GetPlayerStageTileMap(); };
     // As the launch stage does once the tables are in.
     GameUtils::Init();
     // What the executable installs when its root object is made, over the test's services.

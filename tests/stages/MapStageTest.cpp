@@ -10,6 +10,7 @@
 #include <string>
 
 #include "actors/Player.h"
+#include "combat/CombatRound.h"
 #include "combat/MainWindow.h"
 #include "core/Stage.h"
 #include "core/Utils.h"
@@ -29,11 +30,16 @@
 #include "data/team/MapType.h"
 #include "data/team/MsgPartner.h"
 #include "data/team/TeamManager.h"
+#include "features/commerce/MailManager.h"
+#include "features/commerce/RankManager.h"
 #include "features/items/IItemUse.h"
 #include "features/items/IMapScreen.h"
 #include "features/items/ItemsFeature.h"
 #include "features/items/QuickItemUI.h"
 #include "features/items/QuickUseWindow.h"
+#include "features/partners/HangUpAwardWindow.h"
+#include "features/quests/GloryWarManager.h"
+#include "features/quests/IRankCache.h"
 #include "net/messages/LiveSkillAck.h"
 #include "net/transport/MsgManager.h"
 #include "net/transport/MsgMgr.h"
@@ -65,6 +71,7 @@
 #include "world/tilemap/SpriteTileMap.h"
 #include "world/tilemap/TileMapMask.h"
 #include "world/views/FollowCamera.h"
+#include "world/views/INewMail.h"
 
 namespace varnos::testing {
 namespace {
@@ -303,6 +310,26 @@ TEST_F(MapStageTest, ALifeSkillAnswerEndsTheForcedOperationOnEveryPathAfterTheMa
     Stage::GetStage<TownStage>()->OnLiveSkillAck(ack);
     EXPECT_FALSE(team->isForceOperation());
   }
+}
+
+TEST_F(MapStageTest, AnIdleResultOpensItsAwardAtTheMapStartOrAtOnceWhenItArrives) {
+  auto award = [] { return UIManager::Instance()->FindWindow<HangUpAwardWindow>(); };
+  // Kept from before the map: shown as the town starts, then dropped.
+  team->msgHangUp = MsgHangUp{90, {}};
+  Enter(1, 0, 0, true);
+  ASSERT_TRUE(InMap("Scene1"));
+  ASSERT_TRUE(Until([&] { return award() && award()->hasOpen(); }));
+  EXPECT_EQ(award()->time(), 90);
+  EXPECT_FALSE(team->msgHangUp);
+  award()->OnClickClose();
+  ASSERT_TRUE(Until([&] { return !award() || !award()->hasOpen(); }));
+  // In the town, the answer opens it at once.
+  Message::MsgMgr::Instance().ProcessMsg("sHungUpGet 600 3002,2");
+  ASSERT_TRUE(Until([&] { return award() && award()->hasOpen(); }));
+  EXPECT_EQ(award()->time(), 600);
+  ASSERT_EQ(award()->award().size(), 1u);
+  EXPECT_EQ(award()->award()[0]->count(), 2);
+  EXPECT_FALSE(team->msgHangUp);
 }
 
 TEST_F(MapStageTest, NewEquipmentIsOfferedToTheLeadOnlyWhenItBeatsWhatTheLeadWears) {
@@ -564,6 +591,34 @@ TEST_F(MapStageTest, TheTapIndicatorStandsOnItsCellUntilHiddenAndGoesWithTheStag
   ASSERT_TRUE(InMap("Dungeon1"));
   EXPECT_EQ(PlayerStage::Instance()->indicator(), nullptr);
   EXPECT_GE(ParticlePool::Instance().waitingCount(PlayerStage::kIndicatorEffect), 1);
+}
+
+// What the mail, ranking and glory-war features fill in for the lower layers is there from the
+// start: the managers behind their seams, the round-end hook, the windows opened by name with
+// their templates, and the war panel in place of the minimap on a glory-war map.
+TEST_F(MapStageTest, TheSocialFeaturesSeamsAreInstalledAndTheWarMapShowsTheWarPanel) {
+  Enter(1, 4, 10, true);
+  ASSERT_TRUE(InMap("Scene1")) << Active();
+  ASSERT_NE(MailManager::Instance(), nullptr);
+  EXPECT_EQ(INewMail::current(), MailManager::Instance());
+  ASSERT_NE(RankManager::Instance(), nullptr);
+  EXPECT_EQ(IRankCache::current(), RankManager::Instance());
+  ASSERT_NE(GloryWarManager::Instance(), nullptr);
+  const auto* roundEnd = CombatRound::gloryWarRoundEnd.find();
+  EXPECT_TRUE(roundEnd && *roundEnd);
+  UIManager* ui = UIManager::Instance();
+  for (const char* name :
+       {"MaillWindow", "HeadIconWindow", "RankWindow", "EndlessWindow", "EndlessRankWindow",
+        "GloryWindow", "GloryWaitWindow", "GloryWarWinWindow", "GloryWarFailWindow"}) {
+    MyWindow* w = ui->OpenWindowByName(name, std::nullopt, false);
+    EXPECT_NE(w, nullptr) << name;
+    if (w) ui->CloseWindow(w);
+    world.Step();
+  }
+  Enter(5, 1, 4, false);
+  ASSERT_TRUE(InMap("GloryWar1")) << Active();
+  EXPECT_TRUE(Until([] { return Open("GloryWarWindow"); }));
+  EXPECT_FALSE(Open("MinMapWindow"));
 }
 
 }  // namespace

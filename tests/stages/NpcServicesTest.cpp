@@ -225,11 +225,11 @@ TEST_F(NpcServicesTest, EachOptionChecksItsConditionsThenSendsOrOpens) {
        {},
        ""},
       {"wish", T::xuyuan, "", gold(wishCost), {}, {"cXuYuan"}, "", 1.2, {"caijiguocheng loop"}},
-      {"challenge (a stand-in)", T::challenge, "", nullptr, {}, {}, "ChallengeWindow"},
-      {"science (pending)", T::science, "", nullptr, {}, {}, ""},
+      {"challenge", T::challenge, "", nullptr, {}, {}, "ChallengeWindow"},
+      {"science", T::science, "", nullptr, {}, {"cScience"}, "ScienceWindow", 0.2},
       {"break items", T::fenjie, "", nullptr, {}, {}, "BagWindow", 0, {}, BagWndTab::bagToFenJie},
-      {"brave tasks (pending)", T::bravetask, "", nullptr, {}, {}, ""},
-      {"endless (pending)", T::endless, "", nullptr, {}, {}, ""},
+      {"brave tasks", T::bravetask, "", nullptr, {}, {"cBraveTaskQuery 0"}, "BraveTaskWindow", 0.2},
+      {"endless", T::endless, "", nullptr, {}, {"cQueryEndless 1"}, "EndlessWindow", 0.2},
       {"task without a number", T::task, "", nullptr, {}, {}, ""},
       {"task not held", T::task, "2", nullptr, {{126, {}}}, {}, ""},
       {"task held, unfinished", T::task, "4", nullptr, {{126, {}}}, {}, ""},
@@ -260,17 +260,8 @@ TEST_F(NpcServicesTest, EachOptionChecksItsConditionsThenSendsOrOpens) {
   }
 }
 
-TEST_F(NpcServicesTest, TheOptionsOfWindowsNotBuiltYetLogAndEnd) {
+TEST_F(NpcServicesTest, AnOptionWhoseParameterIsNoNumberLogsAndEnds) {
   ASSERT_NE(npc, nullptr);
-  for (auto [type, window] :
-       std::initializer_list<std::pair<T, const char*>>{{T::science, "ScienceWindow"},
-                                                        {T::bravetask, "BraveTaskWindow"},
-                                                        {T::endless, "EndlessWindow"}}) {
-    SCOPED_TRACE(window);
-    engine::testing::LogCapture log;
-    Choose(type, "1");
-    EXPECT_TRUE(log.Mentions(std::string("the window ") + window + " is not built yet"));
-  }
   // A parameter that is no number for a type that reads one ends the option with a log line.
   engine::testing::LogCapture log;
   Choose(T::shop, "one");

@@ -92,6 +92,19 @@ TEST_F(StateRecorderTest, StageChangesAndWindowsGiveOneLineEach) {
   recorder.Poll();
   EXPECT_EQ(Take(), Lines{"close WaitForLoadingWindow"});
 
+  // Shown and hidden within one frame, then shown again: each as it happened, in order, and the
+  // next poll adds nothing.
+  UIManager::Instance()->OpenWindowByName("WaitForLoadingWindow", std::nullopt, false);
+  UIManager::Instance()->CloseWindow(wait, false);
+  UIManager::Instance()->OpenWindowByName("WaitForLoadingWindow", std::nullopt, false);
+  EXPECT_EQ(Take(), (Lines{"open WaitForLoadingWindow", "close WaitForLoadingWindow",
+                           "open WaitForLoadingWindow"}));
+  world.Step();
+  recorder.Poll();
+  EXPECT_EQ(Take(), Lines{});
+  UIManager::Instance()->CloseWindow(wait, false);
+  EXPECT_EQ(Take(), Lines{"close WaitForLoadingWindow"});
+
   ASSERT_NE(Stage::CreateStage<LoginStage>(), nullptr);
   world.Step();
   recorder.Poll();

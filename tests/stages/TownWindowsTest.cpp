@@ -6,7 +6,10 @@
 // entry asks for its pop-up. The feature windows are stand-ins that record what they get.
 #include <gtest/gtest.h>
 
+#include "features/guide/StoryWindow.h"
 #include "tests/stages/TownWindowsFixture.h"
+#include "ui/list/BetterScrollView.h"
+#include "ui/windows/TeamWindow.h"
 
 namespace varnos::testing {
 namespace {
@@ -134,6 +137,19 @@ TEST_F(TownWindowsTest, AnUnlockedHandbookEntryAsksForItsPopUp) {
   EXPECT_TRUE(handbook->GetHandbookInfo(2)->isOpen);
   GameNotice::popShowWndNodeQu().clear();
   GameNotice::set_stopNotice(false);
+}
+
+TEST_F(TownWindowsTest, TheTeamWindowsStoryButtonOpensTheStoryBookOverTheSampleChapters) {
+  auto* team = UIManager::Instance()->OpenWindow<TeamWindow>();
+  ASSERT_NE(team, nullptr);
+  team->OnClickOpenStory();
+  for (int i = 0; i < 30; ++i) Step();
+  auto* story = UIManager::Instance()->FindWindow<StoryWindow>();
+  ASSERT_NE(story, nullptr);
+  EXPECT_TRUE(story->hasOpen());
+  EXPECT_EQ(story->mScrollStory->dataList().size(), 2u);
+  // A new team has finished no story event: no chapter is open, so nothing is told.
+  EXPECT_EQ(story->storyData(), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tools/form/FormFields.h"
+#include "tools/localserver/CloudRecords.h"
 #include "tools/localserver/HttpService.h"
 
 namespace varnos::localserver {
@@ -13,7 +17,8 @@ namespace varnos::localserver {
 class Database;
 
 // The account web server: registration and login, the server list and the version reply, as
-// form posts to "varnos_register.php", "varnos_serverlist.php" and "get_version.php?".
+// form posts to "varnos_register.php", "varnos_serverlist.php" and "get_version.php?"; and the
+// cloud save and log upload (CloudRecords).
 //
 // Replies of the register endpoint: the account id and, after "|", the record of the game
 // server the account has a user on ("0" for none) on success; "wrong" for a malformed request;
@@ -33,7 +38,11 @@ class AccountWebServer : public HttpService {
     std::function<int()> assetPort;
     std::function<std::string()> versionTableMd5;
     unsigned passwordIterations = 0;  // 0: the hash's default
+    // Where the cloud save's packages and the uploaded logs are kept, and its rules.
+    CloudRecords::Settings cloud;
   };
+  // A form with a whole package or log, and room for its other fields.
+  static constexpr std::size_t kMaxBody = CloudRecords::kMaxBytes + 64 * 1024;
 
   static constexpr std::size_t kMaxName = 64;
   static constexpr std::size_t kMaxPassword = 128;
@@ -46,6 +55,7 @@ class AccountWebServer : public HttpService {
   std::string Register(const FormFields& form);
   std::string ServerList(const FormFields& form);
   std::string Version(const FormFields& form);
+  CloudRecords& cloud() { return *cloud_; }
 
   // "id,name,127.0.0.1,port,state" of the game server.
   std::string ServerRecord() const;
@@ -54,8 +64,12 @@ class AccountWebServer : public HttpService {
   static bool IsAccountName(std::string_view name);
 
  private:
+  void CloudRoutes();
+  std::string LoggedPath(const std::string& path) const override;
+
   Database& db_;
   Settings settings_;
+  std::unique_ptr<CloudRecords> cloud_;
 };
 
 }  // namespace varnos::localserver

@@ -435,6 +435,7 @@ CommerceServices::Lines CommerceServices::Recharge(const Fields& f, std::string&
   }
   Lines out;
   bool mine = true;
+  bool repeated = false;
   const bool ok = db_->Write(userId_, [&](PlayerTables& t) {
     SqlStatement s(t.handle(),
                    "SELECT user_id, purchase_id FROM store_receipts WHERE "
@@ -442,6 +443,7 @@ CommerceServices::Lines CommerceServices::Recharge(const Fields& f, std::string&
     s.Bind(1, tx);
     if (s.Step() == SQLITE_ROW) {
       // A transaction is credited once; asked again, the verdict is repeated.
+      repeated = true;
       mine = s.Int(0) == t.userId();
       out.push_back("sRecharge " + tx + " " + s.Text(1) + (mine ? " 1" : " 0"));
       return true;
@@ -457,7 +459,11 @@ CommerceServices::Lines CommerceServices::Recharge(const Fields& f, std::string&
     return true;
   });
   if (!ok) return Refused(note, kNotStored);
-  if (!mine) note = "refused: another player's transaction";
+  if (!mine) {
+    note = "refused: another player's transaction";
+  } else if (repeated) {
+    note = "credited already: the verdict repeated, nothing credited";
+  }
   return out;
 }
 

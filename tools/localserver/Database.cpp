@@ -13,7 +13,9 @@
 #include "platform/base/ErrnoText.h"
 #include "platform/base/Log.h"
 #include "tools/localserver/CommerceServices.h"
+#include "tools/localserver/ProgressionServices.h"
 #include "tools/localserver/QuestTables.h"
+#include "tools/localserver/SocialServices.h"
 #include "tools/localserver/SqlStatement.h"
 
 namespace varnos::localserver {
@@ -79,7 +81,8 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std:
   if (!out->Exec("PRAGMA foreign_keys = ON;") || !out->Exec("PRAGMA journal_mode = WAL;") ||
       !out->Exec(kSchema) || !out->Exec(PlayerSchema().c_str()) ||
       !out->Exec(PlayerTables::Schema()) || !out->Exec(QuestTables::Schema()) ||
-      !out->Exec(CommerceServices::Schema())) {
+      !out->Exec(CommerceServices::Schema()) || !out->Exec(ProgressionServices::Schema()) ||
+      !out->Exec(SocialServices::Schema())) {
     if (error) *error = sqlite3_errmsg(db);
     return nullptr;
   }
@@ -225,6 +228,7 @@ std::optional<PlayerState> Database::LoadPlayer(std::int64_t userId) {
   for (const RecipeState& r : tables.Recipes()) append(state.recipeList, r.Record(), "|");
   for (const auto& [pos, id] : tables.QuickBar())
     append(state.quickBarList, std::to_string(pos) + "," + std::to_string(id), ";");
+  ProgressionServices::Load(tables, state);
   return state;
 }
 

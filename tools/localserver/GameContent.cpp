@@ -7,9 +7,11 @@
 #include "data/assets/LoaderManager.h"
 #include "data/tables/AbilityRows.h"
 #include "data/tables/CharacterRows.h"
+#include "data/tables/CommerceRows.h"
 #include "data/tables/GameParamData.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/MapRows.h"
+#include "data/tables/QuestRows.h"
 #include "data/tables/RewardRows.h"
 #include "data/tables/TableReader.h"
 #include "data/tables/TileMapTable.h"
@@ -17,6 +19,7 @@
 #include "platform/base/File.h"
 #include "platform/base/Log.h"
 #include "platform/io/Bundle.h"
+#include "tools/localserver/ProgressionServices.h"
 #include "tools/localserver/ServerNpcData.h"
 
 namespace varnos::localserver {
@@ -86,6 +89,8 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
       c.maps.emplace(m.id, std::move(map));
     }
   }
+  if (auto rows = LoaderManager::ReadTable<GuideGroupTable>(*config, &GuideGroupData::id))
+    for (const GuideGroupData& g : rows->itemList) c.guideGroups_.insert(g.id);
   if (auto rows = LoaderManager::ReadTable<PortalTable>(*config, &PortalData::id))
     for (const PortalData& p : rows->itemList)
       c.portals_.emplace(p.id, Portal{p.sceneName, p.xPos, p.yPos});
@@ -121,6 +126,7 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
     for (const PartnerData& r : rows->itemList) {
       c.partnerAwakeIds_.emplace(r.id, IntsOf(r.awakeIDs, ','));
       c.partnerAbilities_.emplace(r.id, IntsOf(r.abilitys, ','));
+      c.social.partnerModels.emplace(r.id, r.modelID);
     }
   if (auto rows = LoaderManager::ReadTable<PartnerAwakeTable>(*config, &PartnerAwakeData::id))
     for (const PartnerAwakeData& r : rows->itemList) {
@@ -130,6 +136,38 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
   if (auto rows = LoaderManager::ReadTable<GameParamTable>(*config, &GameParamData::id);
       rows && !rows->itemList.empty())
     c.hirePartnerCost_ = rows->itemList.front().hirePartnerCost;
+  if (auto rows = LoaderManager::ReadTable<GameParamTable>(*config, &GameParamData::id);
+      rows && !rows->itemList.empty()) {
+    c.hangUpTripleMoney_ = rows->itemList.front().hangUpTripleMoney;
+    c.hangUpTripleTime_ = rows->itemList.front().hangUpTripleTime;
+    c.braveTaskWaitTime_ = rows->itemList.front().braveTaskWaitTime;
+  }
+  if (auto rows = LoaderManager::ReadTable<BraveTaskTable>(*config, &BraveTaskData::id)) {
+    for (const BraveTaskData& r : rows->itemList)
+      c.braveTasks_.push_back({r.id, r.quality, r.receiveGold, r.finishAward, r.releaseAward,
+                               r.releaseTime, r.finishTime, r.conditionType, r.conditionTarget,
+                               r.conditionCount});
+    std::sort(c.braveTasks_.begin(), c.braveTasks_.end(),
+              [](const BraveTask& a, const BraveTask& b) { return a.id < b.id; });
+  }
+  if (auto rows = LoaderManager::ReadTable<HangUpTable>(*config, &HangUpData::id))
+    for (const HangUpData& r : rows->itemList)
+      c.hangUps_.emplace(r.id, HangUpSpot{r.needChallengeID, r.needLiveSkill, r.itemID, r.cd});
+  if (auto rows = LoaderManager::ReadTable<MercenaryTable>(*config, &MercenaryData::id))
+    for (const MercenaryData& r : rows->itemList)
+      c.mercenaries_.emplace(
+          r.id, Mercenary{r.oneTime, r.eightTime, r.needChapter, IntsOf(r.reward, ',')});
+  std::unordered_map<std::int32_t, Materials> rewardEntries;
+  if (auto rows = LoaderManager::ReadTable<RewardItemTable>(*config, &RewardItemData::id))
+    for (const RewardItemData& r : rows->itemList)
+      rewardEntries.emplace(r.id, MaterialsOf(r.itemId));
+  if (auto rows = LoaderManager::ReadTable<RewardTable>(*config, &RewardData::id))
+    for (const RewardData& r : rows->itemList) {
+      Materials& items = c.rewardItems_[r.id];
+      for (std::int32_t entry : IntsOf(r.itemIds, ','))
+        if (auto it = rewardEntries.find(entry); it != rewardEntries.end())
+          items.insert(items.end(), it->second.begin(), it->second.end());
+    }
   std::unordered_set<std::int32_t> npcs;
   if (auto rows = LoaderManager::ReadTable<NpcTable>(*config, &NpcData::id))
     for (const NpcData& n : rows->itemList) npcs.insert(n.id);
@@ -154,6 +192,7 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
           MadeNpc{Korbane::GridMap::GetPoint(n.x, n.y), n.npcID, n.level});
     }
   c.quests = QuestContent::Build(*config);
+  c.progression = ProgressionContent::Build(assetsDir);
   auto ranks = LoaderManager::ReadTable<AbilityRankTable>(*config, &AbilityRankData::id);
   if (auto rows = LoaderManager::ReadTable<AbilityTable>(*config, &AbilityData::id);
       rows && ranks) {
@@ -169,6 +208,16 @@ GameContent GameContent::Build(const std::filesystem::path& assetsDir) {
       }
     }
   }
+  if (auto rows = LoaderManager::ReadTable<MailTable>(*config, &MailData::id))
+    for (const MailData& r : rows->itemList) c.social.mails.insert(r.id);
+  if (auto rows = LoaderManager::ReadTable<HeadIconTable>(*config, &HeadIconData::id))
+    for (const HeadIconData& r : rows->itemList) c.social.headIcons.emplace(r.id, r.partnerid);
+  if (auto rows = LoaderManager::ReadTable<GloryWarTable>(*config, &GloryWarData::id))
+    for (const GloryWarData& r : rows->itemList)
+      c.social.gloryWar.emplace(r.id, GloryWarRow{r.mob, r.levelGold, r.buffGold, r.mobGold});
+  if (auto rows = LoaderManager::ReadTable<BuffTable>(*config, &BuffData::id))
+    for (const BuffData& r : rows->itemList)
+      if (r.negative == 0) c.social.buffs.push_back(r.id);
   return c;
 }
 
@@ -242,6 +291,27 @@ std::int32_t GameContent::PartnerMaxLevel(std::int32_t partnerRow, std::int32_t 
   if (!ids || awakeCount < 0 || static_cast<std::size_t>(awakeCount) >= ids->size()) return 0;
   const std::int32_t* max = Find(awakeMaxLevels_, (*ids)[static_cast<std::size_t>(awakeCount)]);
   return max ? *max : 0;
+}
+
+const GameContent::HangUpSpot* GameContent::HangUpRow(std::int32_t id) const {
+  auto it = hangUps_.find(id);
+  return it == hangUps_.end() ? nullptr : &it->second;
+}
+
+const GameContent::BraveTask* GameContent::BraveTaskRow(std::int32_t id) const {
+  auto it = std::lower_bound(braveTasks_.begin(), braveTasks_.end(), id,
+                             [](const BraveTask& row, std::int32_t key) { return row.id < key; });
+  return it != braveTasks_.end() && it->id == id ? &*it : nullptr;
+}
+
+const GameContent::Mercenary* GameContent::MercenaryRow(std::int32_t id) const {
+  auto it = mercenaries_.find(id);
+  return it == mercenaries_.end() ? nullptr : &it->second;
+}
+
+const GameContent::Materials* GameContent::RewardItems(std::int32_t id) const {
+  auto it = rewardItems_.find(id);
+  return it == rewardItems_.end() ? nullptr : &it->second;
 }
 
 const GameContent::Materials* GameContent::PartnerAwakeCost(std::int32_t partnerRow,

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +19,8 @@
 #include "tools/localserver/QuestContent.h"
 
 namespace varnos::localserver {
+
+struct ProgressionContent;
 
 // What the game server knows of the sample content, to check what the client claims: the maps
 // with the objects of their layouts, the portals, items, mobs, resources and recipes. Read once
@@ -136,14 +140,59 @@ class GameContent {
   std::int32_t hirePartnerCost() const { return hirePartnerCost_; }
   // A town map's row by its id, nullptr for any other.
   const Map* TownById(std::int32_t id) const;
+  // Whether a guide group of that id exists.
+  bool HasGuideGroup(std::int32_t id) const { return guideGroups_.contains(id); }
+
+  // What the team does between fights: hang-up spots, mercenary contracts and the rewards
+  // they pay.
+  struct HangUpSpot {
+    std::int32_t needChallenge = 0, liveSkill = 0, item = 0, cd = 0;
+  };
+  struct Mercenary {
+    std::int32_t oneTime = 0, eightTime = 0, needChapter = 0;
+    std::vector<std::int32_t> rewards;
+  };
+  const HangUpSpot* HangUpRow(std::int32_t id) const;
+  const Mercenary* MercenaryRow(std::int32_t id) const;
+  // The items of a reward row; nullptr without the row.
+  const Materials* RewardItems(std::int32_t id) const;
+  std::int32_t hangUpTripleMoney() const { return hangUpTripleMoney_; }
+  std::int32_t hangUpTripleTime() const { return hangUpTripleTime_; }
+  // Brave tasks: their rows (by id, in id order) and the wait before a taken one can be worked.
+  struct BraveTask {
+    std::int32_t id = 0, quality = 0, receiveGold = 0, finishAward = 0, releaseAward = 0,
+                 releaseTime = 0, finishTime = 0, conditionType = 0, conditionTarget = 0,
+                 conditionCount = 0;
+  };
+  const BraveTask* BraveTaskRow(std::int32_t id) const;
+  const std::vector<BraveTask>& braveTasks() const { return braveTasks_; }
+  std::int32_t braveTaskWaitTime() const { return braveTaskWaitTime_; }
+  // The rows of the mail, head icons, rankings and glory war.
+  struct GloryWarRow {
+    std::int32_t mob = 0;
+    std::int32_t levelGold = 0, buffGold = 0, mobGold = 0;
+  };
+  struct Social {
+    std::unordered_set<std::int32_t> mails;
+    // Head-icon row: the partner row it belongs to, 0 for a general icon.
+    std::unordered_map<std::int32_t, std::int32_t> headIcons;
+    // Partner row: its model row.
+    std::unordered_map<std::int32_t, std::int32_t> partnerModels;
+    // Glory-war rows by monster level.
+    std::map<std::int32_t, GloryWarRow> gloryWar;
+    std::vector<std::int32_t> buffs;
+  } social;
 
   std::map<std::int32_t, Map> maps;
   // Tasks, game events, rewards and the town services' rows.
   QuestContent quests;
   CommerceContent commerce;
+  // Achievements, challenges, technologies, science and the handbook.
+  std::shared_ptr<const ProgressionContent> progression;
 
  private:
   std::unordered_map<std::int32_t, Portal> portals_;
+  std::set<std::int32_t> guideGroups_;
   std::unordered_map<std::int32_t, Item> items_;
   std::unordered_map<std::int32_t, Recipe> recipes_;
   std::unordered_map<std::int32_t, std::vector<Materials>> abilityCosts_;
@@ -160,6 +209,13 @@ class GameContent {
   std::unordered_map<std::int32_t, Materials> awakeCosts_;
   std::unordered_map<std::int32_t, std::vector<std::int32_t>> partnerAbilities_;
   std::int32_t hirePartnerCost_ = 0;
+  std::unordered_map<std::int32_t, HangUpSpot> hangUps_;
+  std::unordered_map<std::int32_t, Mercenary> mercenaries_;
+  std::unordered_map<std::int32_t, Materials> rewardItems_;
+  std::int32_t hangUpTripleMoney_ = 0;
+  std::int32_t hangUpTripleTime_ = 0;
+  std::vector<BraveTask> braveTasks_;
+  std::int32_t braveTaskWaitTime_ = 0;
 };
 
 }  // namespace varnos::localserver

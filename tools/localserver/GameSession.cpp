@@ -11,6 +11,7 @@
 #include "platform/io/TcpSocket.h"
 #include "tools/localserver/Database.h"
 #include "tools/localserver/DropSwitch.h"
+#include "tools/localserver/ProgressionServices.h"
 #include "tools/localserver/QuestServices.h"
 #include "tools/localserver/RequestLog.h"
 #include "tools/localserver/ServerFrames.h"
@@ -147,11 +148,14 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
       note = "malformed, unanswered";
       return {};
     }
-    if (play_)
-      play_->Heard(std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                       .count());
-    return {"sHeart " + std::to_string(idx)};
+    if (!play_) return {"sHeart " + std::to_string(idx)};
+    play_->Heard(std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+                     .count());
+    std::vector<std::string> out{"sHeart " + std::to_string(idx)};
+    if (context_.content)
+      for (std::string& line : play_->Due()) out.push_back(std::move(line));
+    return out;
   }
   if (tag == "cLogin") {
     std::int64_t id = 0;
@@ -196,13 +200,19 @@ std::vector<std::string> GameSession::Answer(const std::string& tag,
       return {};
     }
     loaded_ = true;
-    play_.emplace(PlayRequests::Context{context_.db, context_.content}, userId_);
+    play_.emplace(PlayRequests::Context{context_.db, context_.content, context_.idleExtraSeconds},
+                  userId_);
     commerce_.emplace(context_.db, context_.content, userId_);
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
     std::vector<std::string> lines = player->LoadLines(now);
     if (context_.content) QuestServices::AddLoadLines(db, *context_.content, userId_, lines);
+    if (context_.content) {
+      PlayRequests::AddBetweenLoadLines(db, userId_, lines);
+      PlayRequests::AddBraveLoadLines(db, *context_.content, userId_, lines);
+      ProgressionServices::OpenChallenges(*context_.content, lines);
+    }
     return lines;
   }
   if (!loaded_) {

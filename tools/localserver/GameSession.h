@@ -37,6 +37,7 @@ class GameSession {
     const GameContent* content = nullptr;
     // Drops this connection on purpose when it says so; may be null.
     DropSwitch* drop = nullptr;
+    std::int64_t idleExtraSeconds = 0;  // see ServerOptions
   };
   // Client frames carry one request line; none of the game's comes near this.
   static constexpr std::size_t kMaxRequest = 4096;

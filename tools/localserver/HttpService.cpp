@@ -85,15 +85,16 @@ class GatedServer : public httplib::Server {
 
 }  // namespace
 
-HttpService::HttpService(std::string name)
-    : name_(std::move(name)), server_(std::make_unique<GatedServer>()) {
-  server_->set_payload_max_length(kMaxBody);
+HttpService::HttpService(std::string name, std::size_t maxBody)
+    : name_(std::move(name)), maxBody_(maxBody), server_(std::make_unique<GatedServer>()) {
+  server_->set_payload_max_length(maxBody_);
   server_->set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
-    RequestLog::Line(name_, req.method + " " + req.path + " -> " + std::to_string(res.status));
+    RequestLog::Line(name_,
+                     req.method + " " + LoggedPath(req.path) + " -> " + std::to_string(res.status));
   });
   server_->set_exception_handler(
       [this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
-        RequestLog::Warning(name_, req.method + " " + req.path + " failed");
+        RequestLog::Warning(name_, req.method + " " + LoggedPath(req.path) + " failed");
         res.status = 500;
       });
 }
@@ -104,7 +105,7 @@ bool HttpService::Start(int port, std::string* error) {
   HttpGate::Limits limits;
   limits.firstByte = std::chrono::seconds(kFirstByteSeconds);
   limits.wholeRequest = std::chrono::seconds(kRequestSeconds);
-  limits.maxBody = kMaxBody;
+  limits.maxBody = maxBody_;
   limits.maxWaiting = kMaxWaiting;
   limits.backlog = kBacklog;
   workers_ = std::make_unique<HttpWorkers>(kMaxWorkers);

@@ -18,7 +18,7 @@ class HttpWorkers;
 // a worker: idle and half-sent connections delay no other request.
 class HttpService {
  public:
-  // Largest request body read; longer ones are answered 413.
+  // Largest request body read by default; longer ones are answered 413.
   static constexpr std::size_t kMaxBody = 64 * 1024;
   // What a connection is given before it is closed unanswered: a second for its first byte,
   // three in all for its whole request.
@@ -44,12 +44,16 @@ class HttpService {
   int port() const { return port_; }
 
  protected:
-  explicit HttpService(std::string name);
+  // `maxBody`: the largest request body this server reads.
+  explicit HttpService(std::string name, std::size_t maxBody = kMaxBody);
   httplib::Server& server() { return *server_; }
+  // The request path as the log shows it (a path may hold what the log must not).
+  virtual std::string LoggedPath(const std::string& path) const { return path; }
   const std::string& name() const { return name_; }
 
  private:
   std::string name_;
+  std::size_t maxBody_;
   std::unique_ptr<httplib::Server> server_;
   std::unique_ptr<HttpWorkers> workers_;
   std::unique_ptr<HttpGate> gate_;

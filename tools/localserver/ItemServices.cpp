@@ -12,10 +12,7 @@
 namespace varnos::localserver {
 namespace {
 
-using fields::kMalformed;
-using fields::kNotStored;
-using fields::Parse;
-using fields::ParseOne;
+using namespace fields;
 
 // Item kinds the server applies when used from the bag.
 enum Kind : std::int32_t {
@@ -49,6 +46,29 @@ bool Entries(const std::string& text, std::vector<std::pair<std::int64_t, std::i
   return true;
 }
 
+// "id,id,..." of distinct ids, empty parts skipped where `skipEmpty` (the decompose list ends
+// in ","); none on any fault.
+std::vector<std::int64_t> DistinctIds(const std::string& text, bool skipEmpty) {
+  std::vector<std::int64_t> ids;
+  for (const std::string& e : fields::Parts(text, ',')) {
+    std::int64_t id = 0;
+    if (skipEmpty && e.empty()) continue;
+    if (!ParseOne(e, id) || std::find(ids.begin(), ids.end(), id) != ids.end()) return {};
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+// An item's own quality, else its row's.
+std::int32_t QualityOf(const BagItem& i, const GameContent::Item* row) {
+  return i.quality > 0 ? i.quality : row ? row->quality : 0;
+}
+
+// In the bag, neither locked nor worn.
+bool Free(const BagItem& i) {
+  return i.place == ItemServices::kBag && !i.locked && i.partnerID == 0;
+}
+
 std::string AttrLine(const BagItem& i, const char* name, std::int64_t value) {
   return std::string(i.equipment ? "sEquipAttr " : "sItemAttr ") + std::to_string(i.id) + " " +
          name + " " + std::to_string(value);
@@ -67,7 +87,8 @@ const std::unordered_map<std::string_view, ItemServices::Handler>& ItemServices:
       {"cEquipInlay", &ItemServices::EquipInlay},
       {"cEquipRuneDown", &ItemServices::EquipRuneDown},
       {"cEquipWatch", &ItemServices::EquipWatch},
-      {"cRepairEquip", &ItemServices::RepairEquip}};
+      {"cRepairEquip", &ItemServices::RepairEquip},
+      {"cEquipCombin", &ItemServices::EquipCombin}};
   return kHandlers;
 }
 
@@ -251,17 +272,8 @@ ItemServices::Lines ItemServices::ItemPlace(const Fields& f, std::string& note) 
 }
 
 ItemServices::Lines ItemServices::FenJie(const Fields& f, std::string& note) {
-  std::vector<std::int64_t> ids;
-  if (f.size() == 1)
-    for (const std::string& e : fields::Parts(f[0], ',')) {
-      std::int64_t id = 0;
-      if (e.empty()) continue;
-      if (!ParseOne(e, id) || std::find(ids.begin(), ids.end(), id) != ids.end()) {
-        ids.clear();
-        break;
-      }
-      ids.push_back(id);
-    }
+  const std::vector<std::int64_t> ids =
+      f.size() == 1 ? DistinctIds(f[0], true) : std::vector<std::int64_t>{};
   if (ids.empty() || ids.size() > kMaxDecompose) {
     note = kMalformed;
     return {};
@@ -274,10 +286,8 @@ ItemServices::Lines ItemServices::FenJie(const Fields& f, std::string& note) {
       // quality.
       auto item = t.Item(id);
       const GameContent::Item* row = item ? content_->ItemRow(item->configID) : nullptr;
-      if (!row || item->place != 0 || item->locked || item->partnerID != 0 ||
-          !(item->equipment || row->itemType == kFuWen))
-        return false;
-      const std::int32_t quality = item->quality > 0 ? item->quality : row->quality;
+      if (!row || !Free(*item) || !(item->equipment || row->itemType == kFuWen)) return false;
+      const std::int32_t quality = QualityOf(*item, row);
       points += std::int64_t{std::max(quality, 1)} * item->count;
       out.push_back(item->equipment ? "sEquipDel " + std::to_string(id)
                                     : AttrLine(*item, "num", 0));
@@ -293,12 +303,43 @@ ItemServices::Lines ItemServices::FenJie(const Fields& f, std::string& note) {
   return out;
 }
 
-ItemServices::Lines ItemServices::Compose(const Fields& f, std::string& note) {
+ItemServices::Lines ItemServices::EquipCombin(const Fields& f, std::string& note) {
   std::int64_t id = 0;
-  if (!Parse(f, id)) {
+  std::string info;
+  if (!ParseOrRefuse(f, note, id, info)) return {};
+  const std::vector<std::int64_t> parts = DistinctIds(info, false);
+  if (parts.size() != kFusionParts || std::find(parts.begin(), parts.end(), id) != parts.end()) {
     note = kMalformed;
     return {};
   }
+  Lines out;
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    auto quality = [this](const BagItem& i) { return QualityOf(i, content_->ItemRow(i.configID)); };
+    // The receiver may be worn; what merges into it lies free in the bag.
+    auto piece = t.Item(id);
+    if (!piece || !piece->equipment || piece->count < 1 || quality(*piece) != kFusionQuality) {
+      note = "refused: the piece is not an orange piece of the player's";
+      return false;
+    }
+    for (std::int64_t part : parts) {
+      auto item = t.Item(part);
+      if (!item || !item->equipment || item->count < 1 || item->configID != piece->configID ||
+          quality(*item) != kFusionQuality || !Free(*item)) {
+        note = "refused: the pieces to merge are not three free orange pieces of its row";
+        return false;
+      }
+      out.push_back("sEquipDel " + std::to_string(part));
+      if (!t.SetCount(part, 0)) return false;
+    }
+    out.push_back("sEquipCombin " + std::to_string(id));
+    return true;
+  });
+  return AfterWrite(written, std::move(out), note);
+}
+
+ItemServices::Lines ItemServices::Compose(const Fields& f, std::string& note) {
+  std::int64_t id = 0;
+  if (!ParseOrRefuse(f, note, id)) return {};
   Lines out;
   const bool written = db_->Write(userId_, [&](PlayerTables& t) {
     auto item = t.Item(id);
@@ -315,19 +356,12 @@ ItemServices::Lines ItemServices::Compose(const Fields& f, std::string& note) {
     return BagLines::Pay(t, {{item->configID, row->composeNeedCount}}, 1, out, note) &&
            BagLines::Give(*content_, t, row->composeItemID, 1, out);
   });
-  if (!written) {
-    if (note.empty()) note = kNotStored;
-    return {};
-  }
-  return out;
+  return AfterWrite(written, std::move(out), note);
 }
 
 ItemServices::Lines ItemServices::CombinExchange(const Fields& f, std::string& note) {
   std::int32_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   const GameContent::Recipe* row = content_->RecipeRow(id);
   Lines out;
   // Making experience buys one of the recipe's item.
@@ -410,10 +444,7 @@ ItemServices::Lines ItemServices::EquipRuneDown(const Fields& f, std::string& no
 
 ItemServices::Lines ItemServices::EquipWatch(const Fields& f, std::string& note) {
   std::int64_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   // Any player's equipment may be looked at; nothing is written.
   std::optional<BagItem> piece;
   db_->Write(userId_, [&](PlayerTables& t) {
@@ -428,10 +459,7 @@ ItemServices::Lines ItemServices::EquipWatch(const Fields& f, std::string& note)
 }
 
 ItemServices::Lines ItemServices::RepairEquip(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   Lines out;
   const bool written = db_->Write(userId_, [&](PlayerTables& t) {
     // What the repair window asks: a quarter of the cost of what the formation wears (at least

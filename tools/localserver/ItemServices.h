@@ -15,8 +15,8 @@ struct BagItem;
 
 // The bag's services: moving items between the bag and the warehouse, the effects of the bag
 // items the server applies, decomposing, composing, exchanging recipe experience, runes,
-// inspecting and repairing equipment. Claims are checked against the content and the player's
-// tables, refusals logged; each request is one transaction, answered once committed.
+// inspecting, repairing and fusing equipment. Claims are checked against the content and the
+// player's tables, refusals logged; each request is one transaction, answered once committed.
 class ItemServices {
  public:
   using Lines = std::vector<std::string>;
@@ -26,6 +26,9 @@ class ItemServices {
   static constexpr std::int32_t kWarehouse = 1;
   // Far beyond any stack the sample game makes.
   static constexpr std::int32_t kMaxCount = 1'000'000;
+  // A fusion takes three pieces of this quality (orange) into one of the same.
+  static constexpr std::int32_t kFusionQuality = 5;
+  static constexpr std::size_t kFusionParts = 3;
 
   ItemServices(Database* db, const GameContent* content, std::int64_t userId)
       : db_(db), content_(content), userId_(userId) {}
@@ -59,6 +62,8 @@ class ItemServices {
   static std::string SocketLine(PlayerTables& t, std::int64_t id, std::int32_t slot);
   Lines EquipWatch(const Fields& f, std::string& note);
   Lines RepairEquip(const Fields& f, std::string& note);
+  // Three pieces of the receiver's row, all of the top quality, merged into it: they go.
+  Lines EquipCombin(const Fields& f, std::string& note);
 
   Database* db_;
   const GameContent* content_;

@@ -102,11 +102,14 @@ bool LocalServer::Start(std::string* error) {
   settings.assetPort = [this] { return assetPort(); };
   settings.versionTableMd5 = [this] { return assets_->tableMd5(); };
   settings.passwordIterations = options_.passwordIterations;
+  settings.cloud.folder = data;
+  settings.cloud.clock = options_.cloudClock;
   web_ = std::make_unique<AccountWebServer>(*db_, std::move(settings));
   GameServer::Settings gameSettings;
   gameSettings.idleLimit = options_.sessionIdleLimit;
   game_ = std::make_unique<GameServer>(
-      GameSession::Context{db_.get(), &sample_, options_.checkKey, &content_, &drop_},
+      GameSession::Context{db_.get(), &sample_, options_.checkKey, &content_, &drop_,
+                           options_.idleExtraSeconds},
       std::move(gameSettings));
 
   const int base = options_.portBase;

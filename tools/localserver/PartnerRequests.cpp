@@ -61,9 +61,7 @@ std::vector<std::string> OnStoredPartner(Database& db, std::int64_t userId, std:
     }
     return step(t, *p, out, why);
   });
-  if (written) return out;
-  note = why.empty() ? fields::kNotStored : why;
-  return {};
+  return fields::AfterWrite(written, std::move(out), note, std::move(why));
 }
 
 }  // namespace
@@ -110,10 +108,7 @@ PlayRequests::Lines PlayRequests::Formation(const Fields& f, std::string& note) 
 
 PlayRequests::Lines PlayRequests::PartnerAwake(const Fields& f, std::string& note) {
   std::int64_t id = 0;
-  if (!fields::Parse(f, id)) {
-    note = fields::kMalformed;
-    return {};
-  }
+  if (!fields::ParseOrRefuse(f, note, id)) return {};
   return OnStoredPartner(
       *context_.db, userId_, id, note,
       [&](PlayerTables& t, PartnerState& p, Lines& out, std::string& why) {

@@ -15,10 +15,7 @@
 namespace varnos::localserver {
 namespace {
 
-using fields::kMalformed;
-using fields::kNotStored;
-using fields::Parse;
-using fields::ParseOne;
+using namespace fields;
 
 constexpr std::int32_t kBag = ItemServices::kBag;
 
@@ -54,10 +51,13 @@ PlayRequests::PlayRequests(Context context, std::int64_t userId)
     : context_(context),
       userId_(userId),
       items_(context.db, context.content, userId),
-      quests_(context.db, context.content, userId) {}
+      quests_(context.db, context.content, userId),
+      progression_(context.db, context.content, userId),
+      social_(context.db, context.content, userId) {}
 
 bool PlayRequests::Knows(std::string_view tag) {
-  return Handlers().contains(tag) || ItemServices::Knows(tag) || QuestServices::Knows(tag);
+  return Handlers().contains(tag) || ItemServices::Knows(tag) || QuestServices::Knows(tag) ||
+         ProgressionServices::Knows(tag) || SocialServices::Knows(tag);
 }
 
 const std::unordered_map<std::string_view, PlayRequests::Handler>& PlayRequests::Handlers() {
@@ -93,7 +93,16 @@ const std::unordered_map<std::string_view, PlayRequests::Handler>& PlayRequests:
       {"cHungUpSet", &PlayRequests::HungUpSet},
       {"cHungUpGet", &PlayRequests::HungUpGet},
       {"cFormation", &PlayRequests::Formation},
-      {"cPartnerAwake", &PlayRequests::PartnerAwake}};
+      {"cPartnerAwake", &PlayRequests::PartnerAwake},
+      {"cHangUp", &PlayRequests::HangUp},
+      {"cBuyHungUpTime", &PlayRequests::BuyHungUpTime},
+      {"cMercenarySet", &PlayRequests::MercenarySet},
+      {"cMercenaryAward", &PlayRequests::MercenaryAward},
+      {"cBraveTaskQuery", &PlayRequests::BraveTaskQuery},
+      {"cTaskAuction", &PlayRequests::TaskAuction},
+      {"cTaskReward", &PlayRequests::TaskReward},
+      {"cReleaseTask", &PlayRequests::ReleaseTask},
+      {"cFinishGuide", &PlayRequests::FinishGuide}};
   return kHandlers;
 }
 
@@ -102,8 +111,11 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
                                               std::string& note) {
   auto it = Handlers().find(tag);
   const bool service = ItemServices::Knows(tag);
+  // Progression needs no map.
+  if (ProgressionServices::Knows(tag)) return progression_.Answer(tag, fields, note);
   const bool quest = QuestServices::Knows(tag);
-  if (it == Handlers().end() && !service && !quest) {
+  const bool social = SocialServices::Knows(tag);
+  if (it == Handlers().end() && !service && !quest && !social) {
     note = "unknown request, unanswered";
     return {};
   }
@@ -128,7 +140,23 @@ std::vector<std::string> PlayRequests::Answer(const std::string& tag,
   }
   if (service) return items_.Answer(tag, fields, note);
   if (quest) return quests_.Answer(tag, fields, note, mapId_);
+  if (social) {
+    bool entered = false;
+    Lines out = social_.Answer(
+        tag, fields, note,
+        [this](PlayerTables& t, std::int32_t map) { return Enter(t, map, 0, 0, 0); }, entered);
+    if (entered) Entered();
+    return out;
+  }
   return (this->*(it->second))(fields, note);
+}
+
+std::vector<std::string> PlayRequests::Due() {
+  bool entered = false;
+  Lines out = social_.Heard(
+      [this](PlayerTables& t, std::int32_t map) { return Enter(t, map, 0, 0, 0); }, entered);
+  if (entered) Entered();
+  return out;
 }
 
 PlayRequests::Lines PlayRequests::Enter(PlayerTables& t, std::int32_t mapId, std::int32_t x,
@@ -192,7 +220,7 @@ PlayRequests::Lines PlayRequests::EnterMap(const Fields& f, std::string& note) {
     device_ = device;
     if (!KeepLeaving(t, current, mapValue, saveId, note)) return false;
     out = Enter(t, map->id, x, y, type);
-    return !out.empty();
+    return !out.empty() && progression_.Entered(t, map->id, out);
   });
   if (!written) {
     note = note.empty() ? "no map to enter, unanswered" : note + " (no map to enter)";
@@ -238,10 +266,7 @@ void PlayRequests::Heard(std::int64_t nowMs) {
 }
 
 PlayRequests::Lines PlayRequests::QueryGameInfo(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   std::int64_t created = 0, played = 0;
   context_.db->Write(userId_, [&](PlayerTables& t) {
     created = t.AccountCreated();
@@ -253,34 +278,12 @@ PlayRequests::Lines PlayRequests::QueryGameInfo(const Fields& f, std::string& no
 }
 
 PlayRequests::Lines PlayRequests::HungUpSet(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   const std::int64_t now = WallMs();
   const bool written =
       context_.db->Write(userId_, [&](PlayerTables& t) { return t.SetIdleSince(now); });
   note = written ? "idle from now" : kNotStored;
   return {};
-}
-
-PlayRequests::Lines PlayRequests::HungUpGet(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
-  std::int64_t since = 0;
-  if (!context_.db->Write(userId_, [&](PlayerTables& t) {
-        since = t.TakeIdleSince();
-        return true;
-      })) {
-    note = kNotStored;
-    return {};
-  }
-  const std::int64_t now = WallMs();
-  const std::int64_t seconds =
-      since == 0 ? 0 : std::clamp<std::int64_t>((now - since) / 1000, 0, INT32_MAX);
-  return {"sHungUpGet " + std::to_string(seconds) + " 0"};
 }
 
 PlayRequests::Lines PlayRequests::CancelAutoFishing(const Fields& f, std::string& note) {
@@ -291,10 +294,7 @@ PlayRequests::Lines PlayRequests::CancelAutoFishing(const Fields& f, std::string
 
 PlayRequests::Lines PlayRequests::QueryEndless(const Fields& f, std::string& note) {
   std::int32_t town = 0;
-  if (!Parse(f, town)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, town)) return {};
   // The sample content has no endless floors: nothing reached, no run under way.
   return {"sQueryEndless 0 0 0 0 0"};
 }
@@ -388,10 +388,7 @@ PlayRequests::Lines PlayRequests::Portal(const Fields& f, std::string& note) {
 PlayRequests::Lines PlayRequests::KillMob(const Fields& f, std::string& note) {
   std::int32_t configId = 0, hashId = 0;
   std::int64_t oldHashId = 0;
-  if (!Parse(f, configId, hashId, oldHashId)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, configId, hashId, oldHashId)) return {};
   const GameContent& content = *context_.content;
   const GameContent::Placed* mob = PlacedAt(*content.MapById(mapId_), oldHashId, SceneObjType::Mob);
   if (!mob || mob->relevanceID != configId) {
@@ -407,22 +404,15 @@ PlayRequests::Lines PlayRequests::KillMob(const Fields& f, std::string& note) {
     out.push_back("sKillMob " + std::to_string(configId) + " " + std::to_string(hashId));
     const std::int32_t drop = content.MobDrop(configId);
     return (drop == 0 || BagLines::Give(*context_.content, t, drop, 1, out)) &&
-           QuestServices::OnKill(t, content, configId, out);
+           QuestServices::OnKill(t, content, configId, out) && progression_.Killed(t, mapId_, out);
   });
-  if (!written) {
-    if (note.empty()) note = kNotStored;
-    return {};
-  }
-  return out;
+  return AfterWrite(written, std::move(out), note);
 }
 
 PlayRequests::Lines PlayRequests::KillNpc(const Fields& f, std::string& note) {
   std::int32_t configId = 0, hashId = 0;
   std::int64_t oldHashId = 0;
-  if (!Parse(f, configId, hashId, oldHashId)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, configId, hashId, oldHashId)) return {};
   const GameContent::Map& map = *context_.content->MapById(mapId_);
   const GameContent::Placed* npc = PlacedAt(map, oldHashId, SceneObjType::NPC);
   std::int64_t key = oldHashId;
@@ -448,10 +438,7 @@ PlayRequests::Lines PlayRequests::KillNpc(const Fields& f, std::string& note) {
 
 PlayRequests::Lines PlayRequests::ResourcesKill(const Fields& f, std::string& note) {
   std::int32_t configId = 0, hashId = 0;
-  if (!Parse(f, configId, hashId)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, configId, hashId)) return {};
   const GameContent::Placed* wall =
       PlacedAt(*context_.content->MapById(mapId_), hashId, SceneObjType::Wall);
   if (!wall || wall->resourceID != configId) {
@@ -468,10 +455,7 @@ PlayRequests::Lines PlayRequests::ResourcesKill(const Fields& f, std::string& no
 PlayRequests::Lines PlayRequests::LiveSkill(const Fields& f, std::string& note) {
   std::int32_t configId = 0, hashId = 0;
   std::int64_t treasureId = 0;
-  if (!Parse(f, configId, hashId, treasureId)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, configId, hashId, treasureId)) return {};
   const std::string head =
       "sLiveSkill " + std::to_string(configId) + " " + std::to_string(hashId) + " 0 ";
   const GameContent& content = *context_.content;
@@ -530,10 +514,7 @@ bool PlayRequests::GainLiveSkill(PlayerTables& t, const GameContent::Gathering& 
 
 PlayRequests::Lines PlayRequests::TileArea(const Fields& f, std::string& note) {
   std::int32_t id = 0, x = 0, y = 0;
-  if (!Parse(f, id, x, y)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id, x, y)) return {};
   const GameContent::Map& map = *context_.content->MapById(mapId_);
   if (std::find(map.areas.begin(), map.areas.end(), id) == map.areas.end() ||
       !(map.Contains(x, y) || (x == 0 && y == 0))) {
@@ -550,10 +531,7 @@ PlayRequests::Lines PlayRequests::TileArea(const Fields& f, std::string& note) {
 
 PlayRequests::Lines PlayRequests::MapTileArea(const Fields& f, std::string& note) {
   std::int32_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   const GameContent::Map& map = *context_.content->MapById(mapId_);
   if (std::find(map.events.begin(), map.events.end(), id) == map.events.end()) {
     note = "refused: no such map event on this map";
@@ -584,10 +562,7 @@ PlayRequests::Lines PlayRequests::AttackHurt(const Fields& f, std::string& note)
 
 PlayRequests::Lines PlayRequests::ParterDie(const Fields& f, std::string& note) {
   std::int64_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   const bool written = context_.db->Write(
       userId_, [&](PlayerTables& t) { return t.SetPartnerValue(id, "dying", 1); });
   note = written ? "partner marked dead" : "refused: not a partner of this player";
@@ -612,10 +587,7 @@ PlayRequests::Lines PlayRequests::HurtMp(const Fields& f, std::string& note) {
 PlayRequests::Lines PlayRequests::UseCombatItem(const Fields& f, std::string& note) {
   std::int64_t id = 0;
   std::int32_t x = 0, y = 0;
-  if (!Parse(f, id, x, y)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id, x, y)) return {};
   const GameContent& content = *context_.content;
   const GameContent::Map& map = *content.MapById(mapId_);
   Lines out;
@@ -725,10 +697,7 @@ PlayRequests::Lines PlayRequests::EquipUse(const Fields& f, std::string& note) {
 
 PlayRequests::Lines PlayRequests::EquipLock(const Fields& f, std::string& note) {
   std::int64_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   Lines out;
   if (!context_.db->Write(userId_, [&](PlayerTables& t) {
         auto item = t.Item(id);
@@ -792,19 +761,13 @@ PlayRequests::Lines PlayRequests::Combin(const Fields& f, std::string& note) {
 
 PlayRequests::Lines PlayRequests::CombinLevel(const Fields& f, std::string& note) {
   std::int32_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   return RecipeStep(id, false, note);
 }
 
 PlayRequests::Lines PlayRequests::CombinUp(const Fields& f, std::string& note) {
   std::int32_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   return RecipeStep(id, true, note);
 }
 
@@ -856,10 +819,7 @@ PlayRequests::Lines PlayRequests::RecipeStep(std::int32_t id, bool up, std::stri
 
 PlayRequests::Lines PlayRequests::AbilityUp(const Fields& f, std::string& note) {
   std::int64_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   Lines out;
   if (!context_.db->Write(userId_, [&](PlayerTables& t) {
         auto ability = t.Ability(id);

@@ -8,7 +8,9 @@
 
 #include "tools/localserver/GameContent.h"
 #include "tools/localserver/ItemServices.h"
+#include "tools/localserver/ProgressionServices.h"
 #include "tools/localserver/QuestServices.h"
+#include "tools/localserver/SocialServices.h"
 
 namespace varnos::localserver {
 
@@ -26,6 +28,7 @@ class PlayRequests {
   struct Context {
     Database* db = nullptr;
     const GameContent* content = nullptr;
+    std::int64_t idleExtraSeconds = 0;  // added to each idle spell measured
   };
   static constexpr std::int32_t kQuickSlots = 9;
   // The crafting window's make-more button asks for 30 at once.
@@ -39,8 +42,18 @@ class PlayRequests {
   static constexpr std::int64_t kMaxHeartGapMs = 60'000;
 
   static bool Knows(std::string_view tag);
+  // The running hang-up spots, the idle limits and the mercenary contracts, put before the last
+  // line of the user load.
+  static void AddBetweenLoadLines(Database& db, std::int64_t userId,
+                                  std::vector<std::string>& lines);
+  // The brave-task counts and limits, likewise.
+  static void AddBraveLoadLines(Database& db, const GameContent& content, std::int64_t userId,
+                                std::vector<std::string>& lines);
+  static constexpr std::int32_t kMaxReleasedBraveTasks = 3, kMaxHeldBraveTasks = 3;
   // Counts the play time since the last heartbeat of this connection (`nowMs` of a steady clock).
   void Heard(std::int64_t nowMs);
+  // What the server has to say at a heartbeat (the glory war's match and map).
+  std::vector<std::string> Due();
   // The answer lines (maybe none); `note` says why a request was refused or what was kept.
   std::vector<std::string> Answer(const std::string& tag, const std::vector<std::string>& fields,
                                   std::string& note);
@@ -52,6 +65,8 @@ class PlayRequests {
   static const std::unordered_map<std::string_view, Handler>& Handlers();
 
   Lines EnterMap(const Fields& f, std::string& note);
+  // The guide: a finished guide group joins the player's list (GuideRequests.cpp).
+  Lines FinishGuide(const Fields& f, std::string& note);
   Lines Portal(const Fields& f, std::string& note);
   Lines KillMob(const Fields& f, std::string& note);
   Lines KillNpc(const Fields& f, std::string& note);
@@ -75,9 +90,18 @@ class PlayRequests {
   Lines QueryEndless(const Fields& f, std::string& note);
   Lines ChangePartner(const Fields& f, std::string& note);
   Lines QueryGameInfo(const Fields& f, std::string& note);
-  // Going idle and coming back; no hang-up spots are chosen, so an idle spell earns nothing.
+  // Going idle; coming back yields the running hang-up spots' items (BetweenRequests.cpp).
   Lines HungUpSet(const Fields& f, std::string& note);
   Lines HungUpGet(const Fields& f, std::string& note);
+  // Hang-up spots, triple time and mercenary contracts (BetweenRequests.cpp).
+  Lines HangUp(const Fields& f, std::string& note);
+  Lines BuyHungUpTime(const Fields& f, std::string& note);
+  Lines MercenarySet(const Fields& f, std::string& note);
+  Lines MercenaryAward(const Fields& f, std::string& note);
+  Lines BraveTaskQuery(const Fields& f, std::string& note);
+  Lines TaskAuction(const Fields& f, std::string& note);
+  Lines TaskReward(const Fields& f, std::string& note);
+  Lines ReleaseTask(const Fields& f, std::string& note);
   Lines CancelAutoFishing(const Fields& f, std::string& note);
   // The formation and awakenings (PartnerRequests.cpp).
   Lines Formation(const Fields& f, std::string& note);
@@ -105,6 +129,8 @@ class PlayRequests {
   std::int64_t userId_;
   ItemServices items_;
   QuestServices quests_;
+  ProgressionServices progression_;
+  SocialServices social_;
   // The map the player is on and its instance, once a map was entered on this connection.
   std::int32_t mapId_ = 0;
   std::int64_t instance_ = 0;

@@ -87,10 +87,11 @@ std::vector<std::string> PlayerState::LoadLines(std::int64_t serverTimeMs) const
       "sLoadCombin " + OrZero(recipeList),
       "sLoadQuickBar " + OrZero(quickBarList),
       "sLoadGameEvent 0",
-      "sLoadChallenge 0",
+      "sLoadChallenge " + OrZero(challengeList),
       "sLoadAchievement 0 0",
-      "sLoadHandbook 0",
-      "sLoadTitle 0",
+      "sLoadHandbook " + OrZero(handbookList),
+      "sLoadTitle " + OrZero(titleList),
+      "sLoadTechTree " + OrZero(techList),
       "sLoadUserEnd " + std::to_string(serverTimeMs) + " " + std::to_string(curMapID) + " " +
           std::to_string(gameClient),
   };

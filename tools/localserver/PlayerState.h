@@ -95,6 +95,9 @@ class PlayerState {
   // The load lists as they travel, empty for none: bag items and equipment ("|" between
   // records), recipes ("|") and the quick bar ("pos,id" entries joined by ";").
   std::string itemList, equipList, recipeList, quickBarList;
+  // Progression: challenges ("id,passed,award,entries" joined by "|"), technology levels
+  // ("id,level" joined by ";"), open handbook entries and owned titles (ids joined by ",").
+  std::string challengeList, techList, handbookList, titleList;
 
   // Integer fields hold 0, text fields the empty text until set.
   PlayerState();

@@ -94,7 +94,21 @@ const char* PlayerTables::Schema() {
          "user_id INTEGER PRIMARY KEY, seconds INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS map_values ("
          "user_id INTEGER NOT NULL, map_id INTEGER NOT NULL, value INTEGER NOT NULL, "
-         "PRIMARY KEY (user_id, map_id)) WITHOUT ROWID;";
+         "PRIMARY KEY (user_id, map_id)) WITHOUT ROWID;"
+         "CREATE TABLE IF NOT EXISTS hang_up ("
+         "user_id INTEGER PRIMARY KEY, spot1 INTEGER NOT NULL, spot2 INTEGER NOT NULL, "
+         "spot3 INTEGER NOT NULL, buy_time INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS mercenaries ("
+         "user_id INTEGER NOT NULL, config_id INTEGER NOT NULL, state INTEGER NOT NULL, "
+         "timelong INTEGER NOT NULL, end_time INTEGER NOT NULL, petinfo TEXT NOT NULL, "
+         "PRIMARY KEY (user_id, config_id)) WITHOUT ROWID;"
+         "CREATE TABLE IF NOT EXISTS brave_board ("
+         "id INTEGER PRIMARY KEY AUTOINCREMENT, config_id INTEGER NOT NULL, "
+         "releaser_id INTEGER NOT NULL, releaser_name TEXT NOT NULL, created INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS brave_held ("
+         "id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, config_id INTEGER NOT NULL, "
+         "releaser_name TEXT NOT NULL, created INTEGER NOT NULL, start_time INTEGER NOT NULL, "
+         "process INTEGER NOT NULL);";
 }
 
 bool PlayerTables::Mark(std::int32_t mapId, MapMark kind, std::int64_t value) {
@@ -498,6 +512,17 @@ std::optional<std::int64_t> PlayerTables::UserValue(const char* column) {
 }
 
 bool PlayerTables::SetUserValue(const char* column, std::int64_t value) {
+  SqlStatement s(db_, std::string("UPDATE players SET ") + column + " = ?1 WHERE user_id = ?2;");
+  return s.Bind(1, value).Bind(2, userId_).Done() && sqlite3_changes(db_) == 1;
+}
+
+std::optional<std::string> PlayerTables::UserText(const char* column) {
+  SqlStatement s(db_, std::string("SELECT ") + column + " FROM players WHERE user_id = ?1;");
+  if (s.Bind(1, userId_).Step() != SQLITE_ROW) return std::nullopt;
+  return s.Text(0);
+}
+
+bool PlayerTables::SetUserText(const char* column, const std::string& value) {
   SqlStatement s(db_, std::string("UPDATE players SET ") + column + " = ?1 WHERE user_id = ?2;");
   return s.Bind(1, value).Bind(2, userId_).Done() && sqlite3_changes(db_) == 1;
 }

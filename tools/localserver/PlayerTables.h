@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -138,6 +139,8 @@ class PlayerTables {
   // A field of the player's record (a fixed column name of the caller, never input).
   std::optional<std::int64_t> UserValue(const char* column);
   bool SetUserValue(const char* column, std::int64_t value);
+  std::optional<std::string> UserText(const char* column);
+  bool SetUserText(const char* column, const std::string& value);
   // Keeps the best exploration value reported for the map; the sum over the player's maps.
   std::optional<std::int64_t> KeepMapValue(std::int32_t mapId, std::int32_t value);
 
@@ -152,6 +155,52 @@ class PlayerTables {
 
   // Counts the hero's hits (type 1) and hurts (type 0) and keeps the last hit points.
   bool AddHit(std::int32_t type, std::int32_t hp);
+
+  // Between fights (BetweenTables.cpp): the running hang-up spots (0 for an empty place), the
+  // bought triple time, and the mercenary contracts.
+  struct HangUp {
+    std::array<std::int32_t, 3> spots{};
+    std::int64_t buyTime = 0;
+  };
+  HangUp HangUpState();
+  bool SetHangUpState(const HangUp& h);
+  struct Mercenary {
+    std::int32_t config = 0, state = 0, timelong = 0;
+    std::int64_t end = 0;
+    std::string petinfo = "0";
+  };
+  std::vector<Mercenary> Mercenaries();
+  std::optional<Mercenary> MercenaryOf(std::int32_t config);
+  bool PutMercenary(const Mercenary& m);
+
+  // The brave-task board, shared by every player, and the brave tasks this player took
+  // (BraveTables.cpp). A taken task keeps the id it had on the board.
+  struct BraveEntry {
+    std::int64_t id = 0;
+    std::int32_t config = 0;
+    std::int64_t releaser = 0;
+    std::string releaserName;
+    std::int64_t created = 0;
+  };
+  struct HeldBrave {
+    std::int64_t id = 0;
+    std::int32_t config = 0;
+    std::string releaserName;
+    std::int64_t created = 0, start = 0;
+    std::int32_t process = 0;
+  };
+  std::vector<BraveEntry> BraveBoard();
+  std::optional<BraveEntry> BraveEntryOf(std::int64_t id);
+  // The new entry's id, issued by the database and never reused.
+  std::optional<std::int64_t> PostBrave(std::int32_t config, const std::string& releaserName,
+                                        std::int64_t created);
+  bool DropBrave(std::int64_t id);
+  std::vector<HeldBrave> HeldBraves();
+  std::optional<HeldBrave> HeldBraveOf(std::int64_t id);
+  bool Hold(const HeldBrave& task);
+  bool DropHeld(std::int64_t id);
+  // The player's name as stored ("0" before one is chosen).
+  std::string UserName();
 
  private:
   // Fills in the sockets of a piece of equipment.

@@ -16,9 +16,7 @@
 namespace varnos::localserver {
 namespace {
 
-using fields::kMalformed;
-using fields::kNotStored;
-using fields::Parse;
+using namespace fields;
 
 constexpr std::int32_t kDaily = 2;
 constexpr std::int32_t kGambling = 11, kNine = 12, kCardGame = 13;
@@ -175,10 +173,7 @@ bool QuestServices::Finished(PlayerTables& t, QuestTables& q, const HeldTask& ta
 // ---- tasks --------------------------------------------------------------------------------
 
 QuestServices::Lines QuestServices::TaskQuery(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   std::string list;
   db_->Write(userId_, [&](PlayerTables& t) {
     for (const HeldTask& task : QuestTables(t).Tasks())
@@ -228,11 +223,7 @@ QuestServices::Lines QuestServices::TaskSubmit(const Fields& f, std::string& not
       }
     return true;
   });
-  if (!written) {
-    if (note.empty()) note = kNotStored;
-    return {};
-  }
-  return out;
+  return AfterWrite(written, std::move(out), note);
 }
 
 QuestServices::Lines QuestServices::TaskAccept(const Fields& f, std::string& note) {
@@ -266,16 +257,12 @@ QuestServices::Lines QuestServices::TaskAccept(const Fields& f, std::string& not
     note = "refused: the content has no daily task";
     return false;
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 QuestServices::Lines QuestServices::TaskShowNpc(const Fields& f, std::string& note) {
   std::int32_t npc = 0;
-  if (!Parse(f, npc)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, npc)) return {};
   bool gives = false;
   db_->Write(userId_, [&](PlayerTables& t) {
     QuestTables q(t);
@@ -320,10 +307,7 @@ bool QuestServices::OnKill(PlayerTables& t, const GameContent& content, std::int
 
 QuestServices::Lines QuestServices::GameEvent(const Fields& f, std::string& note) {
   std::int32_t id = 0;
-  if (!Parse(f, id)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, id)) return {};
   const QuestContent::Event* row = content_->quests.EventRow(id);
   if (!row) {
     note = "refused: no such game event";
@@ -355,15 +339,11 @@ QuestServices::Lines QuestServices::GameEvent(const Fields& f, std::string& note
     }
     return false;
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 QuestServices::Lines QuestServices::NewbieReward(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   Lines out;
   const bool written = db_->Write(userId_, [&](PlayerTables& t) {
     QuestTables q(t);
@@ -384,15 +364,11 @@ QuestServices::Lines QuestServices::NewbieReward(const Fields& f, std::string& n
     out.push_back(AttrLine("newbie_task_award", st->newbieAward));
     return q.SetState(*st);
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 QuestServices::Lines QuestServices::SignAward(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   Lines out;
   const bool written = db_->Write(userId_, [&](PlayerTables& t) {
     QuestTables q(t);
@@ -411,8 +387,7 @@ QuestServices::Lines QuestServices::SignAward(const Fields& f, std::string& note
     out.push_back(AttrLine("sign_award", 1));
     return q.SetState(*st);
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 QuestServices::Lines QuestServices::Rename(const Fields& f, std::string& note) {
@@ -432,8 +407,7 @@ QuestServices::Lines QuestServices::Rename(const Fields& f, std::string& note) {
     out.push_back("sUserAttr " + std::to_string(userId_) + " name " + name);
     return true;
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 // ---- town services --------------------------------------------------------------------------
@@ -455,23 +429,7 @@ bool QuestServices::NpcAt(PlayerTables& t, std::int32_t npcId, std::int32_t x,
 
 QuestServices::Lines QuestServices::TalkBurst(const Fields& f, std::string& note) {
   std::int32_t npc = 0, x = 0, y = 0;
-  if (!Parse(f, npc, x, y)) {
-    note = kMalformed;
-    return {};
-  }
-  bool ok = false;
-  db_->Write(userId_, [&](PlayerTables& t) {
-    const std::int64_t lead = LeadPartner(t);
-    auto mp = lead ? t.PartnerValue(lead, "mp") : std::nullopt;
-    if (!NpcAt(t, npc, x, y))
-      note = "refused: no such NPC at that cell";
-    else if (!mp || *mp < content_->quests.talkBurstMp)
-      note = "refused: the lead partner lacks the mana";
-    else
-      ok = true;
-    return true;
-  });
-  if (!ok) return {};
+  if (!ParseOrRefuse(f, note, npc, x, y)) return {};
   std::string lines, numbers;
   for (std::int32_t id : content_->quests.talkBursts) {
     lines += (lines.empty() ? "" : ",") + std::to_string(id);
@@ -481,29 +439,61 @@ QuestServices::Lines QuestServices::TalkBurst(const Fields& f, std::string& note
     note = "refused: the content has no talk-contest lines";
     return {};
   }
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    const std::int64_t lead = LeadPartner(t);
+    auto mp = lead ? t.PartnerValue(lead, "mp") : std::nullopt;
+    if (!NpcAt(t, npc, x, y)) {
+      note = "refused: no such NPC at that cell";
+      return false;
+    }
+    if (!mp || *mp < content_->quests.talkBurstMp) {
+      note = "refused: the lead partner lacks the mana";
+      return false;
+    }
+    // The contest's outcome is the client's claim: the server takes one per contest it started.
+    return QuestTables(t).StartGame(QuestTables::kTalkContest, npc);
+  });
+  if (!written) {
+    if (note.empty()) note = kNotStored;
+    return {};
+  }
   return {"sTalkBurst " + std::to_string(npc) + " " + std::to_string(x) + " " + std::to_string(y) +
           " " + lines + " " + numbers};
 }
 
 QuestServices::Lines QuestServices::TalkBurstResult(const Fields& f, std::string& note) {
   std::int32_t npc = 0, result = 0;
-  note = Parse(f, npc, result) && (result == 0 || result == 1) ? "noted" : kMalformed;
+  if (!Parse(f, npc, result) || (result != 0 && result != 1)) {
+    note = kMalformed;
+    return {};
+  }
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    QuestTables q(t);
+    const auto started = q.StartedGame(QuestTables::kTalkContest);
+    if (!started) {
+      note = "refused: no talk contest was started or it is settled";
+      return false;
+    }
+    if (*started != npc) {
+      note = "refused: the talk contest was started with another NPC";
+      return false;
+    }
+    return q.SettleGame(QuestTables::kTalkContest);
+  });
+  if (written)
+    note = result == 1 ? "settled: the player won" : "settled: the player lost";
+  else if (note.empty())
+    note = kNotStored;
   return {};
 }
 
 QuestServices::Lines QuestServices::QiDao(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   return {"sQiDao 0"};
 }
 
 QuestServices::Lines QuestServices::XuYuan(const Fields& f, std::string& note) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note)) return {};
   Lines out;
   const bool written = db_->Write(userId_, [&](PlayerTables& t) {
     const std::int32_t price = content_->quests.PricesAt(TeamLevel(t)).wishGold;
@@ -525,16 +515,12 @@ QuestServices::Lines QuestServices::XuYuan(const Fields& f, std::string& note) {
     out.push_back("sXuYuan " + std::to_string(type) + " " + std::to_string(gold));
     return true;
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 QuestServices::Lines QuestServices::PlayGame(const Fields& f, std::string& note) {
   std::int32_t game = 0, x = 0, y = 0, npc = 0;
-  if (!Parse(f, game, x, y, npc)) {
-    note = kMalformed;
-    return {};
-  }
+  if (!ParseOrRefuse(f, note, game, x, y, npc)) return {};
   const QuestContent::Option* option = content_->quests.OptionRow(game);
   if (!option ||
       (option->type != kGambling && option->type != kNine && option->type != kCardGame)) {
@@ -558,25 +544,45 @@ QuestServices::Lines QuestServices::PlayGame(const Fields& f, std::string& note)
       return false;
     }
     if (!BagLines::Pay(t, cost, 1, out, note)) return false;
+    // A win is the client's claim: the server takes one per game it started.
+    if (option->type != kCardGame && !QuestTables(t).StartGame(option->type, npc)) return false;
     out.push_back("sPlayGame " + std::to_string(game) + " " + std::to_string(x) + " " +
                   std::to_string(y) + " " + std::to_string(npc));
     return true;
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 QuestServices::Lines QuestServices::GameResult(const Fields& f, std::string& note) {
   std::int32_t type = 0, result = 0;
-  note = Parse(f, type, result) && (type == kGambling || type == kNine) && result == 1 ? "noted"
-                                                                                       : kMalformed;
+  if (!Parse(f, type, result) || (type != kGambling && type != kNine) || result != 1) {
+    note = kMalformed;
+    return {};
+  }
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    QuestTables q(t);
+    if (!q.StartedGame(type)) {
+      note = "refused: no such game was started or it is settled";
+      return false;
+    }
+    return q.SettleGame(type);
+  });
+  if (written)
+    note = "settled: the player won";
+  else if (note.empty())
+    note = kNotStored;
   return {};
 }
 
 QuestServices::Lines QuestServices::NineHelp(const Fields& f, std::string& note) {
   return PaidService(
       f, note, "money", [this](PlayerTables&) { return content_->quests.nineCostMoney; },
-      "refused: the solution costs more money than the player has", "sNineHelp");
+      "refused: the solution costs more money than the player has", "sNineHelp",
+      [](PlayerTables& t, std::string& why) {
+        if (QuestTables(t).StartedGame(kNine)) return true;
+        why = "refused: no sliding puzzle was started or it is settled";
+        return false;
+      });
 }
 
 QuestServices::Lines QuestServices::PartnerSleep(const Fields& f, std::string& note) {
@@ -589,13 +595,11 @@ QuestServices::Lines QuestServices::PartnerSleep(const Fields& f, std::string& n
 QuestServices::Lines QuestServices::PaidService(
     const Fields& f, std::string& note, const char* column,
     const std::function<std::int64_t(PlayerTables&)>& price, const char* refusal,
-    const char* answer) {
-  if (!f.empty()) {
-    note = kMalformed;
-    return {};
-  }
+    const char* answer, const std::function<bool(PlayerTables&, std::string&)>& allowed) {
+  if (!ParseOrRefuse(f, note)) return {};
   Lines out;
   const bool written = db_->Write(userId_, [&](PlayerTables& t) {
+    if (allowed && !allowed(t, note)) return false;
     if (!Pay(t, column, price(t), out)) {
       note = refusal;
       return false;
@@ -603,8 +607,7 @@ QuestServices::Lines QuestServices::PaidService(
     out.push_back(answer);
     return true;
   });
-  if (!written && note.empty()) note = kNotStored;
-  return written ? out : Lines{};
+  return AfterWrite(written, std::move(out), note);
 }
 
 // ---- the user load ------------------------------------------------------------------------

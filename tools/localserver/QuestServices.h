@@ -72,10 +72,12 @@ class QuestServices {
   Lines NineHelp(const Fields& f, std::string& note);
   Lines PartnerSleep(const Fields& f, std::string& note);
 
-  // A service with no fields that costs `price` of a user value and answers `answer`.
+  // A service with no fields that costs `price` of a user value and answers `answer`; when
+  // given, `allowed` may refuse it first (with its note).
   Lines PaidService(const Fields& f, std::string& note, const char* column,
                     const std::function<std::int64_t(PlayerTables&)>& price, const char* refusal,
-                    const char* answer);
+                    const char* answer,
+                    const std::function<bool(PlayerTables&, std::string&)>& allowed = {});
   // Gives a reward row (gold, money, the lead partner's experience, items) with its lines.
   bool GiveReward(PlayerTables& t, std::int32_t rewardId, Lines& out);
   // Whether the held task meets its row's condition as the server sees it (a collected item

@@ -23,7 +23,10 @@ const char* QuestTables::Schema() {
          "user_id INTEGER PRIMARY KEY, sign_day INTEGER NOT NULL, sign_award INTEGER NOT NULL, "
          "sign_date INTEGER NOT NULL, newbie_task INTEGER NOT NULL, "
          "newbie_award INTEGER NOT NULL, daily_count INTEGER NOT NULL, "
-         "daily_date INTEGER NOT NULL);";
+         "daily_date INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS started_games ("
+         "user_id INTEGER NOT NULL, kind INTEGER NOT NULL, npc_id INTEGER NOT NULL, "
+         "PRIMARY KEY (user_id, kind));";
 }
 
 namespace {
@@ -148,6 +151,25 @@ bool QuestTables::SetState(const QuestState& st) {
       .Bind(7, st.dailyCount)
       .Bind(8, st.dailyDate)
       .Done();
+}
+
+bool QuestTables::StartGame(std::int32_t kind, std::int32_t npcId) {
+  SqlStatement s(db_,
+                 "INSERT INTO started_games (user_id, kind, npc_id) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT (user_id, kind) DO UPDATE SET npc_id = ?3;");
+  return s.Bind(1, userId_).Bind(2, kind).Bind(3, npcId).Done();
+}
+
+std::optional<std::int32_t> QuestTables::StartedGame(std::int32_t kind) {
+  SqlStatement s(db_, "SELECT npc_id FROM started_games WHERE user_id = ?1 AND kind = ?2;");
+  s.Bind(1, userId_).Bind(2, kind);
+  if (s.Step() != SQLITE_ROW) return std::nullopt;
+  return s.Int32(0);
+}
+
+bool QuestTables::SettleGame(std::int32_t kind) {
+  SqlStatement s(db_, "DELETE FROM started_games WHERE user_id = ?1 AND kind = ?2;");
+  return s.Bind(1, userId_).Bind(2, kind).Done() && sqlite3_changes(db_) == 1;
 }
 
 std::string QuestTables::Name() {

@@ -59,6 +59,13 @@ class QuestTables {
   // claimed day counts as signed) and the daily count. Nothing when the row cannot be had.
   std::optional<QuestState> State(std::int64_t today);
   bool SetState(const QuestState& s);
+  // The contests the server started and whose result it still waits for, one per kind (the
+  // option type of a mini-game, or kTalkContest): a new start replaces an unsettled one.
+  static constexpr std::int32_t kTalkContest = 0;
+  bool StartGame(std::int32_t kind, std::int32_t npcId);
+  // The NPC of the unsettled contest of that kind, if any.
+  std::optional<std::int32_t> StartedGame(std::int32_t kind);
+  bool SettleGame(std::int32_t kind);
   // The team's name ("" for none) and its change.
   std::string Name();
   bool SetName(std::string_view name);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace varnos::localserver::fields {
@@ -41,5 +42,30 @@ inline std::vector<std::string> Parts(std::string_view text, char separator) {
 
 constexpr const char* kMalformed = "malformed, refused";
 constexpr const char* kNotStored = "not stored (database error)";
+
+// Parse, noting a malformed request.
+template <class... T>
+bool ParseOrRefuse(const std::vector<std::string>& fields, std::string& note, T&... out) {
+  if (Parse(fields, out...)) return true;
+  note = kMalformed;
+  return false;
+}
+
+// A write's reply: its lines once stored, else none, with the refusal the write noted or else
+// the database's failure.
+inline std::vector<std::string> AfterWrite(bool written, std::vector<std::string> out,
+                                           std::string& note) {
+  if (written) return out;
+  if (note.empty()) note = kNotStored;
+  return {};
+}
+
+// The same for a write that keeps its refusal apart: an empty one means the database failed.
+inline std::vector<std::string> AfterWrite(bool written, std::vector<std::string> out,
+                                           std::string& note, std::string why) {
+  if (written) return out;
+  note = why.empty() ? kNotStored : std::move(why);
+  return {};
+}
 
 }  // namespace varnos::localserver::fields

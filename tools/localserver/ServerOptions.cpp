@@ -25,7 +25,7 @@ const char* ServerOptions::Usage() {
          "                                [--password-iterations N]\n"
          "                                [--drop-on TAG] [--refuse-after-drop N]\n"
          "                                [--die-on TAG]\n"
-         "                                [--player-name NAME]\n"
+         "                                [--player-name NAME] [--idle-extra SECONDS]\n"
          "  --port-base N    account web server on N, asset server on N+1, game server on N+2\n"
          "                   (default: free ports, see --ready-file)\n"
          "  --ready-file F   once listening, write web_port=, asset_port= and game_port= lines\n"
@@ -45,7 +45,10 @@ const char* ServerOptions::Usage() {
          "                   after a drop, close the next N game connections at once\n"
          "  --player-name NAME\n"
          "                   the team name of new players (default 0: none, so that the\n"
-         "                   client asks for one before the first town)\n";
+         "                   client asks for one before the first town)\n"
+         "  --idle-extra SECONDS\n"
+         "                   add SECONDS to every idle spell between the background and the\n"
+         "                   way back (tests: a hang-up's yield without the wait)\n";
 }
 
 int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& out) {
@@ -84,6 +87,9 @@ int ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& ou
       ok = PlayerState::IsFieldText(value);
     } else if (arg == "--refuse-after-drop") {
       ok = ParseNumber(value, out.refuseAfterDrop) && out.refuseAfterDrop >= 0;
+    } else if (arg == "--idle-extra") {
+      ok = ParseNumber(value, out.idleExtraSeconds) && out.idleExtraSeconds >= 0 &&
+           out.idleExtraSeconds <= 86400;
     } else if (arg == "--password-iterations") {
       ok = ParseNumber(value, out.passwordIterations) && out.passwordIterations > 0;
     } else {

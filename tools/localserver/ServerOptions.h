@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ struct ServerOptions {
   // player for one.
   std::string playerName = "0";
   int refuseAfterDrop = 0;
+  // Seconds added to every idle spell the game server measures between the background and the
+  // way back (for tests: a hang-up spot yields only after ten minutes of its cool-down).
+  std::int64_t idleExtraSeconds = 0;
   // A game session that sends nothing for this long is closed (a setting, not an option).
   std::chrono::milliseconds sessionIdleLimit{std::chrono::seconds(60)};
+  // The cloud save's wall clock in seconds since 1970 (a setting for tests; none: the system's).
+  std::function<std::int64_t()> cloudClock;
 
   ServerOptions();
 

@@ -129,6 +129,10 @@ UiAtlasArt::Kind UiAtlasArt::KindOf(std::string_view spriteName) {
   // Portraits read as icons.
   if (spriteName.starts_with("head_")) return Kind::kIcon;
   if (ToolkitArt::IsSheet(spriteName)) return Kind::kSheet;
+  // Envelopes and the podium places are pictures, not panels.
+  if (spriteName == "youjiandakai" || spriteName == "youjianguanbi" ||
+      (spriteName.size() == 5 && spriteName.starts_with("rank")))
+    return Kind::kIcon;
   if (Has(spriteName, "mask")) return Kind::kMask;
   if (Has(spriteName, "dot")) return Kind::kDot;
   if (Has(spriteName, "button") || Has(spriteName, "btn")) return Kind::kButton;

@@ -16,4 +16,21 @@ void SimpleBtnUI::SetSelected(bool selected) {
   if (SpriteWidget* s = normalSpr.get()) s->gameObject()->SetActive(!selected);
 }
 
+namespace {
+
+void SetLocalX(engine::Transform* t, float x) {
+  if (!t) return;
+  engine::Vector3 p = t->localPosition();
+  p.x = x;
+  t->SetLocalPosition(p);
+}
+
+}  // namespace
+
+void SimpleBtnUI::SetCurrentTab(bool current) {
+  SetSelected(current);
+  SetLocalX(transform(), current ? kCurrentX : 0);
+  if (LabelWidget* label = nameLab.get()) SetLocalX(label->transform(), current ? 0 : kLabelX);
+}
+
 }  // namespace varnos

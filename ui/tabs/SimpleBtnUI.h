@@ -21,6 +21,10 @@ class SimpleBtnUI : public engine::Component {
 
   // Shows the look of a selected or a normal tab; a missing sprite is skipped.
   void SetSelected(bool selected);
+  // The side tabs' look: the current one stands out by kCurrentX with its label at 0, the others
+  // stand at 0 with their label at kLabelX.
+  static constexpr float kCurrentX = 26, kLabelX = 11;
+  void SetCurrentTab(bool current);
 
   void Reflect(engine::Fields& f) override;
 };

@@ -65,6 +65,7 @@ void MyWindow::SetAlpha(float value) {
 
 void MyWindow::OpenWindow(bool brecovery) {
   if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+  const bool wasOpen = mHasOpen;
   if (mHasOpen || brecovery) {
     openState = GuiOpenState::Opened;
   } else {
@@ -75,6 +76,7 @@ void MyWindow::OpenWindow(bool brecovery) {
     });
   }
   mHasOpen = true;
+  if (!wasOpen) onOpenChanged_(*this, true);
   if (mTrMainWnd) mTrMainWnd->SetLocalPosition({0, 0, 0});
   ++mOpenCount;
   mbRecovery = brecovery;
@@ -100,7 +102,9 @@ void MyWindow::TryOpenWindow() {
 }
 
 void MyWindow::CloseWindow() {
+  const bool wasOpen = mHasOpen;
   mHasOpen = false;
+  if (wasOpen) onOpenChanged_(*this, false);
   if (mTrMainWnd) mTrMainWnd->SetLocalPosition({0, 0, kClosedZ});
   UnRegisterEvent();
   OnCloseWindow();

@@ -12,6 +12,7 @@
 #include "platform/base/Delegate.h"
 #include "platform/base/Ref.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/RuntimeAction.h"
 #include "ui/window/GuiOpenState.h"
 #include "ui/window/UITweenRunControl.h"
 
@@ -51,6 +52,11 @@ class MyWindow : public engine::Component {
   // After every open; at the end of every close.
   WindowAction actionOpen;
   WindowAction actionClose;
+  // Any window going from closed to open (true) or from open to closed (false), raised before
+  // the window's own open or close hooks run, so that what they do comes after it.
+  static const engine::RuntimeAction<const MyWindow&, bool>& onOpenChanged() {
+    return onOpenChanged_;
+  }
 
   std::string wndName() const { return std::string(TypeName()); }
   bool hasOpen() const { return mHasOpen; }
@@ -134,6 +140,8 @@ class MyWindow : public engine::Component {
   bool mNeedOpenWindow = false;
 
  private:
+  static inline const engine::RuntimeAction<const MyWindow&, bool> onOpenChanged_;
+
   std::vector<engine::WidgetPanel*> CollectPanels() const;
   engine::WidgetPanel* FirstPanel() const;
   engine::WidgetPanel* LastPanel() const;

@@ -697,6 +697,10 @@ void TileMapManager::CreateRondomMob(std::int32_t mobId, std::int32_t count) {
           cells.push_back({obj->xPos(), obj->yPos()});
       },
       {SceneObjType::Floor, SceneObjType::Water});
+  if (count > static_cast<std::int64_t>(cells.size()))
+    engine::Log::Warning("CreateRondomMob: " + std::to_string(count) + " mobs of " +
+                         std::to_string(mobId) + " asked for, " + std::to_string(cells.size()) +
+                         " free cells; the cells are filled");
   for (std::int32_t i = 0; i < count && !cells.empty(); ++i) {
     const int at = GameUtils::Random(0, static_cast<int>(cells.size()));
     XyNode cell = cells[static_cast<std::size_t>(at)];
@@ -983,6 +987,17 @@ bool TileMapManager::GroundTakes(MoveType moveType, int x, int y) const {
 
 bool TileMapManager::CanWalk(const Actor* actor, int x, int y) const {
   return actor && CanWalk(actor->moveType(), x, y);
+}
+
+std::optional<std::vector<XyNode>> TileMapManager::StartPath(const Actor* actor, int ex, int ey,
+                                                             bool ignoreTargetCanWalk) const {
+  if (!actor) return std::nullopt;
+  if (!ignoreTargetCanWalk && !CanWalk(actor, ex, ey)) return std::nullopt;
+  return FindPath::Find(actor->xPos(), actor->yPos(), actor->moveDir(), ex, ey,
+                        [this, actor, ex, ey, ignoreTargetCanWalk](const XyNode& node) {
+                          if (ignoreTargetCanWalk && node.x == ex && node.y == ey) return true;
+                          return CanWalk(actor, node.x, node.y);
+                        });
 }
 
 bool TileMapManager::IsEmptyFloor(int x, int y) const {

@@ -232,6 +232,10 @@ class TileMapManager : public engine::Weakable {
   // Whether the ground of the cell takes a mover of that kind, whatever stands on it.
   bool GroundTakes(MoveType moveType, int x, int y) const;
   bool CanWalk(const Actor* actor, int x, int y) const;
+  // The actor's path to (ex, ey), its own cell first, its facing tried first; with
+  // ignoreTargetCanWalk the target may be a cell it cannot walk on. nullopt when there is none.
+  std::optional<std::vector<XyNode>> StartPath(const Actor* actor, int ex, int ey,
+                                               bool ignoreTargetCanWalk) const;
   bool IsEmptyFloor(int x, int y) const;
   bool CanPutFloor(int x, int y) const;
   static bool IsFloor(const SceneObj* obj);

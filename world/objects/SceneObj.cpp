@@ -51,10 +51,14 @@ SceneObj::LifeToken SceneObj::MakeLifeToken() {
   return token;
 }
 
-SceneObj::SceneObj()
-    : mCurveCtrl(std::make_unique<CurveCtrl>()), mCurveID(Curve::GenerInstanceID()) {}
+SceneObj::SceneObj() : mCurveID(Curve::GenerInstanceID()) {}
 
 SceneObj::~SceneObj() = default;
+
+CurveCtrl& SceneObj::curveCtrl() {
+  if (!mCurveCtrl) mCurveCtrl = std::make_unique<CurveCtrl>();
+  return *mCurveCtrl;
+}
 
 int SceneObj::oldXpos() const { return Korbane::GridMap::GetX(oldSceneObjID); }
 int SceneObj::oldYpos() const { return Korbane::GridMap::GetY(oldSceneObjID); }
@@ -125,7 +129,7 @@ void SceneObj::OnDestroy() {
   if (mSpriteDef) SetSpriteDef(nullptr, nullptr);
   HideGunsight();
   if (mEventListener) mEventListener->UnRegisterAll();
-  mCurveCtrl->StopAll();
+  if (mCurveCtrl) mCurveCtrl->StopAll();
   mTimerCtrl.StopAll();
   mSceneObjData.reset();
   mSceneObjDynamic.reset();
@@ -323,7 +327,7 @@ void SceneObj::PlayAnimSpriteToFrame(MoveDirection direction, std::string_view c
 
 void SceneObj::CurveScale() {
   if (!canvas) return;
-  mCurveCtrl->StartCurve(mCurveID, "Curver2", engine::Vector3::one(),
+  curveCtrl().StartCurve(mCurveID, "Curver2", engine::Vector3::one(),
                          engine::Vector3(1.2f, 1.2f, 1.2f), 0.5f, [this](engine::Vector3 v) {
                            if (engine::Transform* t = trans()) t->SetLocalScale(v);
                          });

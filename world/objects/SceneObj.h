@@ -107,7 +107,8 @@ class SceneObj : public ICanvasSceneObj, public engine::Weakable {
   engine::Transform* trans() const;
   // The dynamic record, made empty when there is none.
   NFMsg::SceneObjDynamic& sceneObjDynamic();
-  CurveCtrl& curveCtrl() { return *mCurveCtrl; }
+  // Made on first use: most objects never tween.
+  CurveCtrl& curveCtrl();
   // The object's timers; stopped with its tweens when it is released.
   TimerCtrl& timerCtrl() { return mTimerCtrl; }
   std::int64_t curveID() const { return mCurveID; }

@@ -1,5 +1,7 @@
 #include "world/tilemap/TileMapMask.h"
 
+#include <algorithm>
+
 #include "core/GridMap.h"
 #include "core/curves/Curve.h"
 #include "platform/base/Log.h"
@@ -67,18 +69,31 @@ void TileMapMask::GenerateMesh(const SpriteTileMap* tileMap) {
   float w = far.x - origin.x;
   float h = far.y - origin.y;
   ReplacePool();
+  // The cells left to draw, for the lists' room.
+  std::size_t left = 0;
+  const bool staggered = tileMap->data.tileType == 1;
+  if (staggered) {
+    left = static_cast<std::size_t>(std::max(0, tileMap->height + 10)) *
+           static_cast<std::size_t>(std::max(0, tileMap->width + 6));
+  } else if (tileMap->data.tileType == 0 && s.x > 0 && s.y > 0) {
+    left = static_cast<std::size_t>(std::max(0, static_cast<int>(h / s.y) + 2)) *
+           static_cast<std::size_t>(std::max(0, static_cast<int>(w / s.x)));
+  }
   TileMapWarChunk* chunk = GetWarChunk();
+  chunk->Reserve(left);
   auto draw = [&](const engine::Vector3& start, int x, int y) {
     int n = chunk->DrawMeshTile(start, x, y, *tileMap);
+    if (left > 0) --left;
     if (n + 4 >= TileMapWarChunk::kMaxVertices) {
       // The quad that filled the chunk is drawn again at the start of the next one, so both
       // meshes hold it and both follow its corners: the seam between two chunks stays covered.
       chunk->BuildMesh();
       chunk = GetWarChunk();
+      chunk->Reserve(left + 1);
       chunk->DrawMeshTile(start, x, y, *tileMap);
     }
   };
-  if (tileMap->data.tileType == 1) {
+  if (staggered) {
     int a = 0;
     int b = -6;
     for (int r = 0; r < tileMap->height + 10; ++r) {

@@ -27,6 +27,15 @@ TileMapWarChunk::~TileMapWarChunk() {
   if (go) engine::Object::Destroy(go.get());
 }
 
+void TileMapWarChunk::Reserve(std::size_t cells) {
+  const std::size_t n = std::min(cells, static_cast<std::size_t>(kMaxVertices / 4 + 1));
+  vertices.reserve(vertices.size() + 4 * n);
+  colors.reserve(colors.size() + 4 * n);
+  uvs.reserve(uvs.size() + 4 * n);
+  triangles.reserve(triangles.size() + 6 * n);
+  tileMeshs.reserve(tileMeshs.size() + n);
+}
+
 int TileMapWarChunk::DrawMeshTile(const engine::Vector3& start, int x, int y,
                                   const SpriteTileMap& tileMap) {
   const engine::Vector3& s = tileMap.data.tileSize;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +37,13 @@ class TileMapWarChunk {
   std::shared_ptr<engine::Mesh> mesh;
   engine::Ref<engine::MeshRenderer> renderer;
   std::int32_t index = 0;
-  std::unordered_map<std::int32_t, TileMesh> tileMeshs;
+
+ private:
+  // The cells' map nodes come from here, a few blocks for a whole map, kept when cleared.
+  std::pmr::unsynchronized_pool_resource cellNodes_;
+
+ public:
+  std::pmr::unordered_map<std::int32_t, TileMesh> tileMeshs{&cellNodes_};
   std::vector<std::int32_t> tileLeepMesh;
   bool dirty = false;
   std::vector<engine::Vector3> vertices;
@@ -44,6 +51,8 @@ class TileMapWarChunk {
   std::vector<std::int32_t> triangles;
   std::vector<engine::Vector2> uvs;
 
+  // Room for that many more cells' quads.
+  void Reserve(std::size_t cells);
   // Appends the quad of mask cell (x, y) drawn from a start point; answers the vertex count + 1.
   int DrawMeshTile(const engine::Vector3& start, int x, int y, const SpriteTileMap& tileMap);
   // Opens or closes corner point (x, y) on the cells of this chunk that share it.

@@ -91,6 +91,10 @@ void TileMeshBuilder::BuildChunk(SpriteTileMap& map, SpriteTileLayer& layer,
   chunk.verticesIndexs.resize(chunk.spriteIds.size());
   for (auto& list : chunk.meshIndices) list.clear();
   std::size_t n = 0;
+  // One tile's mesh, kept across the tiles so that their copies reuse its room.
+  std::vector<engine::Vector3> positions;
+  std::vector<engine::Vector2> uvs;
+  std::vector<std::int32_t> indices;
   for (std::size_t off = 0; off < chunk.spriteIds.size(); ++off) {
     VerticesIndex& vi = chunk.verticesIndexs[off];
     vi.user = false;
@@ -117,9 +121,9 @@ void TileMeshBuilder::BuildChunk(SpriteTileMap& map, SpriteTileLayer& layer,
     }
     engine::Vector3 base = geo.GetTilePosition(x, y);
     base.z = setting.z;
-    std::vector<engine::Vector3> positions;
-    std::vector<engine::Vector2> uvs;
-    std::vector<std::int32_t> indices;
+    positions.clear();
+    uvs.clear();
+    indices.clear();
     engine::SpriteQuad quad;
     if (info->metafile && engine::SpriteQuad::Of(*def, quad)) {
       // Four sub-quads: lower-left, lower-right, upper-left, upper-right.
@@ -136,9 +140,9 @@ void TileMeshBuilder::BuildChunk(SpriteTileMap& map, SpriteTileLayer& layer,
         indices.insert(indices.end(), {b, b + 2, b + 1, b + 1, b + 2, b + 3});
       }
     } else {
-      positions = def->positions;
-      uvs = def->uvs;
-      indices = def->indices;
+      positions.assign(def->positions.begin(), def->positions.end());
+      uvs.assign(def->uvs.begin(), def->uvs.end());
+      indices.assign(def->indices.begin(), def->indices.end());
     }
     vi.user = true;
     vi.index = static_cast<std::int32_t>(n);

@@ -48,7 +48,8 @@ void MinMapWindow::Reflect(engine::Fields& f) {
   MyWindow::Reflect(f);
   f("mTexMap", mTexMap)("mLabName", mLabName)("mTrNewMailFlag", mTrNewMailFlag)("mTrTeam", mTrTeam);
   f("mTrMail", mTrMail)("mTrHangUp", mTrHangUp)("mTrRank", mTrRank)("mTrMercenary", mTrMercenary);
-  f("mTrTree", mTrTree)("mTrScore", mTrScore)("mLabRound", mLabRound)("mLabScore", mLabScore);
+  f("mTrTree", mTrTree)("mTrGlory", mTrGlory)("mTrScore", mTrScore)("mLabRound", mLabRound)(
+      "mLabScore", mLabScore);
 }
 
 void MinMapWindow::ReflectMethods(engine::Methods& m) {
@@ -57,6 +58,7 @@ void MinMapWindow::ReflectMethods(engine::Methods& m) {
   m("OnClickSystem", [this] { OnClickSystem(); });
   m("OnClickMail", [this] { OnClickMail(); });
   m("OnClickRank", [this] { OnClickRank(); });
+  m("OnClickGlory", [this] { OnClickGlory(); });
   m("OnClickHangUp", [this] { OnClickHangUp(); });
   m("OnClickMercenary", [this] { OnClickMercenary(); });
   m("OnClickTree", [this] { OnClickTree(); });
@@ -98,7 +100,8 @@ void MinMapWindow::OnOpenWindow() {
   Show(mTrTeam, Unlocked(FuncType::team));
   bool dreamland = IsDreamland();
   if (dreamland) {
-    for (auto* t : {&mTrMail, &mTrHangUp, &mTrRank, &mTrMercenary, &mTrTree}) Show(*t, false);
+    for (auto* t : {&mTrMail, &mTrHangUp, &mTrRank, &mTrMercenary, &mTrTree, &mTrGlory})
+      Show(*t, false);
     if (engine::TextureImage* tex = mTexMap.get()) tex->gameObject()->SetActive(false);
     Show(mTrScore, true);
     OnRefreshScore();
@@ -109,6 +112,7 @@ void MinMapWindow::OnOpenWindow() {
     Show(mTrRank, Unlocked(FuncType::rank));
     Show(mTrMercenary, Unlocked(FuncType::mercenary));
     Show(mTrTree, Unlocked(FuncType::technologyTree));
+    Show(mTrGlory, true);
     OnRefreshNewMail();
     if (engine::TextureImage* tex = mTexMap.get()) tex->gameObject()->SetActive(true);
     Show(mTrScore, false);
@@ -174,6 +178,11 @@ void MinMapWindow::OnClickRank() {
   Click();
   if (UIManager* ui = UIManager::TryGetInstance())
     ui->OpenWindowByName("RankWindow", MyWindow::ParamList{ServerRankType::pingfen}, false);
+}
+
+void MinMapWindow::OnClickGlory() {
+  Click();
+  Open("GloryWindow");
 }
 
 void MinMapWindow::OnClickHangUp() {

@@ -30,6 +30,7 @@ class MinMapWindow : public MyWindow {
   engine::Ref<engine::Transform> mTrRank;
   engine::Ref<engine::Transform> mTrMercenary;
   engine::Ref<engine::Transform> mTrTree;
+  engine::Ref<engine::Transform> mTrGlory;
   engine::Ref<engine::Transform> mTrScore;
   engine::Ref<engine::TextLabel> mLabRound;
   engine::Ref<engine::TextLabel> mLabScore;
@@ -46,6 +47,8 @@ class MinMapWindow : public MyWindow {
   void OnClickMercenary();
   void OnClickTree();
   void OnClickMall();
+  // The glory-war hall.
+  void OnClickGlory();
 
   void Reflect(engine::Fields& f) override;
   void ReflectMethods(engine::Methods& m) override;

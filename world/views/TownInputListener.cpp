@@ -33,14 +33,17 @@ void OpenActorTips(Actor* actor) {
 
 }  // namespace
 
-bool TownInputListener::NewPress(engine::Vector2& at) {
+bool TownInputListener::NewPress(engine::Vector2& at, bool& onWindow) {
   bool pressed = false;
   const int ids[] = {0, -1};
   for (std::size_t i = 0; i < seenPresses_.size(); ++i) {
     engine::PointerTouch* touch = engine::PointerInput::GetTouch(ids[i]);
     if (touch->pressCount == seenPresses_[i]) continue;
     seenPresses_[i] = touch->pressCount;
-    if (!pressed) at = touch->pos;
+    if (!pressed) {
+      at = touch->pos;
+      onWindow = touch->pressOnObject;
+    }
     pressed = true;
   }
   return pressed;
@@ -48,16 +51,19 @@ bool TownInputListener::NewPress(engine::Vector2& at) {
 
 void TownInputListener::ForgetPresses() {
   engine::Vector2 ignored;
-  NewPress(ignored);
+  bool onWindow = false;
+  NewPress(ignored, onWindow);
 }
 
 void TownInputListener::Update() {
   FollowCamera* follow = FollowCamera::Instance();
   engine::Vector2 at;
+  bool onWindow = false;
   // Presses are taken also while there is no camera or the press lands on a window, so that
-  // none of them waits for a later frame.
-  if (!NewPress(at) || !follow) return;
-  if (UIManager::RaycastUI(at)) return;
+  // none of them waits for a later frame. A press on a widget stays the window's when its click
+  // has closed the window by now (a dialog's button over the map).
+  if (!NewPress(at, onWindow) || !follow) return;
+  if (onWindow || UIManager::RaycastUI(at)) return;
   OnTap(at);
 }
 

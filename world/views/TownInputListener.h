@@ -31,8 +31,9 @@ class TownInputListener : public InputListener {
   void Indicator(int x, int y);
 
  private:
-  // The touch pressed since the last look (finger 0, else the mouse), or nullptr.
-  bool NewPress(engine::Vector2& at);
+  // Whether a touch was pressed since the last look (finger 0, else the mouse): where, and
+  // whether the press landed on a window's widget.
+  bool NewPress(engine::Vector2& at, bool& onWindow);
   void OnTap(const engine::Vector2& at);
   // The touches' press counts at the last look: finger 0 and the mouse.
   std::array<std::uint32_t, 2> seenPresses_{};

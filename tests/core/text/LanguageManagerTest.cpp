@@ -36,11 +36,11 @@ class LanguageManagerTest : public ::testing::Test {
           if (t == engine::LogType::Error) errors.push_back(m);
         });
     texts.texts = {
-        {0, "row zero"},      {10, "Level {0}"},     {11, "{{0}} is {0:N0} {1}"},
-        {12, "broken {"},     {13, "{1} only"},      {14, "named {count} left"},
-        {23, "|White|Green"}, {50, "{0} equipment"}, {108, "Human|Elf"},
-        {150, "Endless {0}"}, {49, "Level|Power"},   {164, "中文||English"},
-        {20, "a||b|"},        {21, "single"},
+        {0, "row zero"},        {10, "Level {0}"},     {11, "{{0}} is {0:N0} {1}"},
+        {12, "broken {"},       {13, "{1} only"},      {14, "named {count} left"},
+        {23, "|White|Green"},   {50, "{0} equipment"}, {108, "Human|Elf"},
+        {150, "Endless {0}"},   {49, "Level|Power"},   {176, "Lv|Pw"},
+        {164, "中文||English"}, {20, "a||b|"},         {21, "single"},
     };
     manager.SetSource(&texts);
   }
@@ -114,6 +114,8 @@ TEST_F(LanguageManagerTest, NamedListsTakeTheirPieceOrTheFallback) {
       {[&] { return manager.GetItemTypeName(0); }, ""},  // list 194 missing
       {[&] { return manager.GetRankPageName(101); }, "Endless {0}"},
       {[&] { return manager.GetRankPageName(110); }, "Endless {0}"},
+      {[&] { return manager.GetRankPageName(1); }, "Pw"},
+      {[&] { return manager.GetRankPageName(2); }, ""},
       {[&] { return manager.GetEquipQualityName(2); }, "Green equipment"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {

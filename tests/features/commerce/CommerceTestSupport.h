@@ -4,19 +4,27 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/events/EventArgs.h"
 #include "core/events/EventGenerator.h"
 #include "data/tables/CommerceRows.h"
+#include "data/tables/QuestRows.h"
 #include "data/tables/RewardRows.h"
 #include "features/commerce/AdsManager.h"
 #include "features/commerce/CommerceFeature.h"
 #include "features/commerce/IapManager.h"
+#include "features/commerce/MailManager.h"
+#include "features/commerce/RankManager.h"
 #include "features/commerce/ShopManager.h"
+#include "features/quests/QuestsFeature.h"
+#include "net/messages/RankQueryAck.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/base/Prefs.h"
 #include "platform/render/Camera.h"
@@ -28,8 +36,10 @@
 #include "platform/ui/PointerInput.h"
 #include "tests/features/commerce/CommerceTestRows.h"
 #include "tests/features/items/ItemsTestSupport.h"
+#include "tests/features/quests/SocialWindowsTest.h"
 #include "tests/support/net/LoopbackGameServer.h"
 #include "tests/support/ui/InputScript.h"
+#include "tests/ui/windows/ServerWindowsTest.h"
 #include "tests/ui/windows/WindowsTestSupport.h"
 #include "ui/window/UIManager.h"
 #include "ui/windows/WaitForLoadingWindow.h"
@@ -40,12 +50,11 @@ namespace varnos::testing {
 // with the stand-ins of the platform's services it installs, the store bridge on the root
 // object, live shop, purchase and advert managers, and a game server that records requests
 // (the tests hand the server's answers to the dispatcher themselves).
-class CommerceTest : public ItemsFixture<WindowsTest> {
+class CommerceTest : public ServerWindowsTest<ItemsFixture<WindowsTest>> {
  protected:
   static constexpr std::int32_t kGoldShop = 1, kRuneShop = 3, kDreamShop = 4, kRefreshItem = 90;
 
   CommerceTest() {
-    engine::PointerInput::Reset();
     engine::Prefs::UseMemory();
     LoadRows();
     CommerceFeature::Install(*MainGame::Instance()->gameObject());
@@ -61,10 +70,8 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
     purchases->Init();
     adverts = std::make_shared<AdsManager>();
     adverts->Init();
-    NetworkManager::Instance().ConncetToServer(LoopbackGameServer::host, server.port());
-    Pump([] { return NetworkManager::Instance().Connected(); });
+    Connect();
   }
-  ~CommerceTest() override { engine::PointerInput::Reset(); }
 
   void LoadRows() {
     Load<PurchaseTable>(Products({{1, 6, 60}, {2, 30, 320}, {3, 68, 750}, {4, 128, 1400}}));
@@ -119,45 +126,6 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
       texts.texts[id] = text;
   }
 
-  void Pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-      world.Step();
-      NetworkManager::Instance().Update();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(done());
-  }
-  // The requests the server has received, as lines without their check values.
-  std::vector<std::string> Requests(std::size_t atLeast = 0) {
-    if (atLeast > 0) Pump([&] { return server.messages().size() >= atLeast; });
-    std::vector<std::string> lines;
-    for (const auto& m : server.messages()) {
-      std::string line = m.tag;
-      for (const auto& f : m.fields) line += " " + f;
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  // Lets queued sends reach the server, then the requests after the first `from`.
-  std::vector<std::string> RequestsSince(std::size_t from) {
-    for (int i = 0; i < 20; ++i) {
-      world.Step();
-      NetworkManager::Instance().Update();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    std::vector<std::string> all = Requests();
-    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
-  }
-
-  engine::Vector2 ScreenOf(const engine::Transform* t) {
-    engine::Vector3 s = ui()->uiCamera()->WorldToScreenPoint(t->position());
-    return {s.x, s.y};
-  }
-  void TapOn(const engine::Transform* t) {
-    engine::testing::Tap(ScreenOf(t));
-    world.Step();
-  }
   // Holds a finger on the control for that long, frame by frame, then lifts it.
   void HoldOn(const engine::Transform* t, double seconds) {
     const engine::Vector2 at = ScreenOf(t);
@@ -181,7 +149,6 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
     return buyResults;
   }
 
-  LoopbackGameServer server;
   engine::IapSDK* iap = nullptr;
   engine::LocalStorePlugin* store = nullptr;
   engine::LocalPayAppSdk* payApp = nullptr;
@@ -192,6 +159,68 @@ class CommerceTest : public ItemsFixture<WindowsTest> {
   std::shared_ptr<IapManager> purchases;
   std::shared_ptr<AdsManager> adverts;
   std::vector<std::string> buyResults;
+};
+
+// The item windows' world with the mail box and the rank cache live, their rows and texts, and
+// the game server recording what the windows send.
+class MailRankTest : public SocialWindowsTest {
+ protected:
+  MailRankTest() {
+    MailData welcome, news;
+    welcome.id = 1;
+    welcome.titleLid = 20301;
+    welcome.writerLid = 20401;
+    welcome.infoLid = 20501;
+    news.id = 2;
+    news.titleLid = 20302;
+    news.writerLid = 20401;
+    news.infoLid = 20502;
+    Load<MailTable>({welcome, news});
+    std::vector<HeadIconData> heads;
+    for (auto [id, icon, partner] : {std::tuple{1, "head_aldric", 0}, std::tuple{2, "head_mira", 1},
+                                     std::tuple{3, "head_thorn", 7}, std::tuple{4, "head_rose", 0}})
+      heads.push_back(HeadIconData{id, icon, partner});
+    Load<HeadIconTable>(heads);
+    TitleData title;
+    title.id = 5;
+    title.nameLid = 900;
+    Load<TitleTable>({title});
+    for (auto [id, text] : std::initializer_list<std::pair<std::int32_t, const char*>>{
+             {47, "My place: {0}"},
+             {48, "None"},
+             {49, "Power|Challenge|Feats|Adventure|Explore|Collect|Plots"},
+             {176, "P|C|F|A|E|Co|Pl"},
+             {128, "Wait"},
+             {150, "Floor"},
+             {167, "Mail {0}"},
+             {900, "Hero"},
+             {20301, "Welcome"},
+             {20302, "Notice"},
+             {20401, "The guild"},
+             {20501, "Hello {0}, a gift from {1}."},
+             {20502, "Plain news."}})
+      texts.texts[id] = text;
+    GameUtils::Init();
+    mail = std::make_shared<MailManager>();
+    mail->Init();
+    rank = std::make_shared<RankManager>();
+    rank->Init();
+  }
+  ~MailRankTest() override {
+    rank.reset();
+    mail.reset();
+  }
+
+  // A mail summary line: id, state, row, send time, gold, money, items, body arguments.
+  static std::string Mail(std::int64_t id, int state, int row, std::int64_t sent, int gold = 0,
+                          int money = 0, const std::string& items = "0",
+                          const std::string& args = "a") {
+    return "sMailBreif " + std::to_string(id) + " " + std::to_string(state) + " " +
+           std::to_string(row) + " " + std::to_string(sent) + " " + std::to_string(gold) + " " +
+           std::to_string(money) + " 0 " + items + " " + args;
+  }
+  std::shared_ptr<MailManager> mail;
+  std::shared_ptr<RankManager> rank;
 };
 
 }  // namespace varnos::testing

@@ -4,31 +4,17 @@
 #include <string>
 
 #include "core/MainGame.h"
-#include "core/curves/Curve.h"
-#include "core/timers/TimerManager.h"
 #include "data/assets/LoaderManager.h"
 #include "data/tables/TableReader.h"
 #include "data/tables/TextRows.h"
 #include "platform/base/CredentialStore.h"
 #include "platform/base/Prefs.h"
-#include "platform/objects/Time.h"
-#include "tests/platform/sdl/GoldenImage.h"
+#include "tests/ui/windows/GoldenWindowsTest.h"
 #include "ui/notice/GameNotice.h"
 #include "ui/window/UIManager.h"
 
 namespace varnos {
 namespace {
-
-// Stands in for the root object's loop: timers and tweens before every other object updates.
-class GoldenFrameDriver : public engine::Component {
-  ENGINE_COMPONENT(GoldenFrameDriver, engine::Component)
- protected:
-  void Update() override {
-    MainGame::SetUpdateFrame((engine::Time::frameCount() & 3) == 3);
-    TimerManager::Tick();
-    Curve::Tick();
-  }
-};
 
 class WindowGoldenTest : public engine::testing::GoldenTest {
  protected:
@@ -36,7 +22,7 @@ class WindowGoldenTest : public engine::testing::GoldenTest {
     GoldenTest::SetUp();
     if (IsSkipped()) return;
     engine::GameObject* loop = engine::GameObject::Create("Loop");
-    loop->AddComponent<GoldenFrameDriver>();
+    loop->AddComponent<testing::GoldenFrameDriver>();
     loader = loop->AddComponent<LoaderManager>();
     world->runtime.SetRootObject(loop);
     loader->LoadLanguage<GameLanguageTable>(

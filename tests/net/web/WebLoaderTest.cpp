@@ -111,8 +111,10 @@ TEST_F(WebLoaderTest, AServerThatNeverAnswersFailsAfterThreeTriesOf90Seconds) {
   std::vector<Result> done;
   w.web->DownLoad("varnos_serverlist.php", {}, Record(done));
   for (std::size_t tries = 1; tries <= 3; ++tries) {
-    ASSERT_TRUE(
-        w.RunUntil([&] { return w.server.CountRequests("/varnos_serverlist.php") == tries; }));
+    // Frames of no time while the request travels, so that a slow machine moves no try's clock.
+    ASSERT_TRUE(engine::testing::RunUntil(
+        [&] { return w.server.CountRequests("/varnos_serverlist.php") == tries; },
+        [&] { w.world.Step(0.0); }));
     w.world.Step(89.0);
     EXPECT_TRUE(done.empty()) << tries;
     w.world.Step(1.0);

@@ -140,6 +140,28 @@ TEST_F(WebRequestTest, AFormPostFollowsNoRedirectToPlainHttp) {
   EXPECT_EQ(get->text(), "taken");
 }
 
+// Basic credentials go only where a password may: never to a plain http host elsewhere, and a
+// request carrying them follows no redirect to plain http.
+TEST_F(WebRequestTest, CredentialsGoOnlyWhereAPasswordMay) {
+  auto far = WebRequest::Get("http://example.invalid/Record/p.md5");
+  far->SetBasicAuth("player", "secret");
+  far->Send();
+  ASSERT_TRUE(Finish(far));
+  EXPECT_TRUE(far->error().starts_with("refused to send credentials")) << far->error();
+
+  LoopbackHttpServer elsewhere;
+  LoopbackHttpServer::Reply redirect{302, "moved"};
+  redirect.headers = {{"Location", elsewhere.Url("took")}};
+  server.QueueReply("/Record/p.md5", redirect);
+  auto moved = WebRequest::Get(server.Url("Record/p.md5"));
+  moved->SetBasicAuth("player", "secret");
+  moved->Send();
+  ASSERT_TRUE(Finish(moved));
+  EXPECT_EQ(moved->error(),
+            "refused to send the credentials on to " + elsewhere.Url("took") + ": not https");
+  EXPECT_TRUE(elsewhere.requests().empty());
+}
+
 TEST_F(WebRequestTest, BinaryFieldsMakeAMultipartPostInOrder) {
   server.SetReply("/setRecord.php", {200, "success"});
   std::string package("\x00\x01\xFFrecord\r\n--x", 13);

@@ -146,6 +146,84 @@ TEST(JsonFieldsTest, AWrongValueIsLoggedWithItsPathAndLeavesTheField) {
     EXPECT_EQ(row.quality, Quality::Mid);
     EXPECT_EQ(row.v3, Vector3());
   }
+  // The whole path of a value deep inside, under a given path and under none.
+  for (const char* root : {"itemList[3]", ""}) {
+    LogCapture log;
+    Row row;
+    JsonFields reader("t");
+    EXPECT_FALSE(reader.Read(json::parse(R"({"inners": [{"tag": "a"}, {"tag": 1}]})"), row, root));
+    ASSERT_EQ(log.Count(LogType::Error), 1);
+    const std::string where = std::string("t: ") + root + (*root ? "." : "") + "inners[1].tag: ";
+    EXPECT_EQ(log.records()[0].message.find(where), 0u) << log.records()[0].message;
+  }
+}
+
+// Reading straight from the text leaves what the document read leaves, lists that shrink or grow
+// included; whatever the document read reports, or a form it does not repeat, makes it give up.
+TEST(JsonFieldsTest, ADirectReadLeavesWhatTheDocumentReadDoesOrGivesUp) {
+  std::string many = "[";
+  for (int i = 0; i < 20; ++i) many += (i ? ", " : "") + std::to_string(i * 3);
+  many += "]";
+  struct Case {
+    std::string text;
+    bool direct;
+  };
+  const Case cases[] = {
+      {R"({"on": true, "id": -7, "mask": 4000000000, "big": -9223372036854775808,
+          "ubig": 18446744073709551615, "rate": 0.25, "exact": 1e300, "name": "a name longer than a short one",
+          "quality": "High", "bare": 1, "v2": [1, 2], "v3": [1, 2, 3], "v4": [1, 2, 3, 4],
+          "q": [0, 0, 0, 1], "color": [1, 0.5, 0], "color32": [255, 1, 2], "rect": [1, 2, 3, 4],
+          "ids": [3, 2.0, 1], "words": ["a", ""], "inner": {"level": 9},
+          "inners": [{"tag": "x"}, {}, {"level": 4, "tag": "z"}, {}]})",
+       true},
+      // Lists shorter and longer than before: elements kept keep their other fields.
+      {R"({"ids": [5], "words": [], "inners": [{"level": 1}]})", true},
+      {R"({"ids": )" + many +
+           R"(, "inners": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {"tag": "ten"}]})",
+       true},
+      {R"({"on": 1, "id": 2.0, "rate": 3, "color": [0, 0, 0, 0.5], "color32": [1, 2, 3, 4]})",
+       true},
+      {"{}", true},
+      // Taken by the document read only.
+      {R"({"v3": {"x": 1, "z": 3}})", false},
+      {R"({"id": 1, "id": 2})", false},
+      // Faults.
+      {R"({"id": "12"})", false},
+      {R"({"id": 3000000000})", false},
+      {R"({"quality": "Top"})", false},
+      {R"({"nothing": 1})", false},
+      {R"({"v2": [1]})", false},
+      {R"({"v4": [1, "2", 3, 4]})", false},
+      {R"({"color32": [256, 0, 0]})", false},
+      {R"({"rate": 1e39})", false},
+      {R"({"inners": [{"tag": 1}]})", false},
+      {R"({"inner": []})", false},
+      {R"({"ids": {}})", false},
+      {"[1, 2]", false},
+      {R"({"id": 1)", false},
+      {R"({"id": 1} {})", false},
+      {"", false},
+  };
+  auto prefilled = [] {
+    Row row;
+    row.ids = {9, 9, 9, 9};
+    row.words = {"w"};
+    row.inners = {{7, "keep"}, {8, "keep"}, {9, "keep"}};
+    row.v3 = Vector3(5, 5, 5);
+    return row;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    Row direct = prefilled();
+    EXPECT_EQ(JsonFields::ReadDirect(c.text, direct), c.direct);
+    EXPECT_EQ(log.records().size(), 0u);
+    if (!c.direct) continue;
+    Row document = prefilled();
+    JsonFields reader("test");
+    ASSERT_TRUE(reader.Read(json::parse(c.text), document));
+    EXPECT_EQ(FieldToString(MakeField(direct)), FieldToString(MakeField(document)));
+  }
 }
 
 TEST(JsonFieldsTest, TableRowsAreReadOneByOneWithTheirIndex) {

@@ -75,6 +75,37 @@ TEST_F(ResourcesTest, MissingIsNothingAndBadIsLogged) {
   EXPECT_NE(world.errors[0].find("Resources/Curves/Broken"), std::string::npos);
 }
 
+// Of several files of one name, the first in name order whose kind the type takes, skipping
+// folders; a name with a dot of its own names none of them.
+TEST_F(ResourcesTest, ANameFindsTheFirstFileOfAKindTheTypeTakes) {
+  assets.Write("Resources/Both/Pair.json", R"({"itemList": [{"id": 7}]})");
+  assets.Write("Resources/Both/Pair.scene.json", R"({"objects": [{"name": "InScene"}]})");
+  assets.Write("Resources/Both/Pair.template.json", R"({"name": "Paired"})");
+  assets.Write("Resources/Both/Pair.txt", "text");
+  assets.Write("Resources/Both/Folder.json/inside.txt", "x");
+  assets.Write("Resources/Both/Folder.template.json", R"({"name": "AfterTheFolder"})");
+  assets.Write("Resources/Both/Dot.ted.json", R"({"itemList": []})");
+
+  auto pair = Resources::Load<Template>("Both/Pair");
+  ASSERT_TRUE(pair);
+  EXPECT_TRUE(pair->isScene());  // ".scene.json" comes before ".template.json"
+  auto table = Resources::Load<LanguageTable>("Both/Pair");
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->itemList.size(), 1u);
+  EXPECT_EQ(table->itemList[0].id, 7);
+  auto raw = Resources::Load<RawAsset>("Both/Pair");
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->bytes(), R"({"itemList": [{"id": 7}]})");
+
+  EXPECT_FALSE(Resources::Load<LanguageTable>("Both/Folder"));
+  auto after = Resources::Load<Template>("Both/Folder");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->roots()[0].name, "AfterTheFolder");
+  EXPECT_FALSE(Resources::Load<LanguageTable>("Both/Dot.ted"));
+  EXPECT_FALSE(Resources::Load<RawAsset>("Both/Dot.ted"));
+  EXPECT_TRUE(world.errors.empty());
+}
+
 TEST_F(ResourcesTest, UnloadUnusedAssetsReleasesOnlyWhatNobodyHolds) {
   auto held = Resources::Load<Template>("Stage/LaunchStage");
   std::weak_ptr<const LanguageTable> dropped =

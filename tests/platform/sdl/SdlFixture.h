@@ -39,7 +39,7 @@ class SdlTest : public ::testing::Test {
     s.title = "test";
     s.width = kWidth;
     s.height = kHeight;
-    s.software = true;
+    s.renderer = SdlWindow::Renderer::Software;
     window = SdlWindow::Open(s);
     if (!window) GTEST_SKIP() << "no display to open a window on (run the tests under xvfb-run)";
     world = std::make_unique<World>();

@@ -204,5 +204,25 @@ TEST_F(SdlInputTest, ClosingTheWindowAsksToQuit) {
   Application::ResetQuit();
 }
 
+TEST_F(SdlInputTest, MinimisingPausesOnceAndBringingBackResumes) {
+  auto event = [&](std::uint8_t kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    e.window.windowID = window->windowId();
+    Send(e);
+  };
+  EXPECT_EQ(input->TakePauseChange(), std::nullopt);
+  // A restore of a window that was never minimised is no resume.
+  event(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(input->TakePauseChange(), std::nullopt);
+  event(SDL_WINDOWEVENT_MINIMIZED);
+  event(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(input->TakePauseChange(), std::optional<bool>(true));
+  EXPECT_EQ(input->TakePauseChange(), std::nullopt);
+  event(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(input->TakePauseChange(), std::optional<bool>(false));
+}
+
 }  // namespace
 }  // namespace engine

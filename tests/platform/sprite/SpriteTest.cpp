@@ -58,6 +58,55 @@ TEST_F(SpriteWorld, CollectionLookupsAndBadDefinitionsSkipped) {
   EXPECT_EQ(c->GetMaterial(1), nullptr);
 }
 
+// A malformed collection gives one clear line naming the file and the place, and the neutral
+// result: no collection for text that is no JSON object, else the collection with the bad value
+// left out.
+TEST_F(SpriteWorld, MalformedCollectionsAreLoggedWithTheirPlace) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool loads;
+    const char* mentions;  // in the one error line; nullptr when none is expected
+  };
+  const std::string head =
+      R"({"name": "Odd", "materials": [{"shader": "Sprite/BlendVertexColor"}], )";
+  const Case cases[] = {
+      {"Cut", head + R"("spriteDefinitions": [)" + Def("a"), false,
+       "Resources/SpriteCollection/Cut"},
+      {"List", "[" + Def("a") + "]", false, "must be a JSON object"},
+      {"Text", R"("spriteDefinitions")", false, "must be a JSON object"},
+      {"Kind", head + R"("spriteDefinitions": [)" + Def("a", R"(, "materialId": "first")") + "]}",
+       true, "spriteDefinitions[0].materialId"},
+      {"Short",
+       head + R"("spriteDefinitions": [)" + Def("a") + "," + Def("b", R"(, "boundsSize": [1, 1])") +
+           "]}",
+       true, "spriteDefinitions[1].boundsSize"},
+      {"Extra", head + R"("spriteDefinitions": [)" + Def("a", R"(, "shine": 3)") + "]}", true,
+       "spriteDefinitions[0].shine: no such field"},
+      {"Twice",
+       head + R"("spriteDefinitions": [)" + Def("a", R"(, "materialId": 5, "materialId": 0)") +
+           "]}",
+       true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    assets.Write(std::string("Resources/SpriteCollection/") + c.name + ".json", c.text);
+    w.errors.clear();
+    auto collection = SpriteCollectionData::Find(c.name);
+    EXPECT_EQ(collection != nullptr, c.loads);
+    if (!c.mentions) {
+      EXPECT_TRUE(w.errors.empty());
+    } else {
+      ASSERT_EQ(w.errors.size(), 1u);
+      EXPECT_NE(w.errors[0].find(c.mentions), std::string::npos) << w.errors[0];
+    }
+    if (!collection) continue;
+    ASSERT_GE(collection->Count(), 1);
+    EXPECT_EQ(collection->Definition(0)->name, "a");
+    EXPECT_EQ(collection->Definition(0)->materialId, 0);
+  }
+}
+
 TEST_F(SpriteWorld, SpriteBuildsItsMeshMaterialColliderAndFollowsChanges) {
   auto c = SpriteCollectionData::Find("Tiles");
   GameObject* go = GameObject::Create("s");

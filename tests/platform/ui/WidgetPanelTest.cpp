@@ -74,6 +74,12 @@ TEST(WidgetPanelTest, SteadyFrameRebuildsNothingAndChangesRebuild) {
   }
   // Panel-space vertices follow the move of the parent.
   EXPECT_FLOAT_EQ(panel->drawCalls()[0]->verts()[0].y, -15 + 7);
+  // The panel moved and grew with everything under it: nothing in its space changed.
+  panel->transform()->SetLocalPosition({30.3f, 40.7f, 0});
+  panel->transform()->SetLocalScale({0.01f, 0.01f, 1});
+  world.Step();
+  EXPECT_EQ(panel->buildCount(), builds);
+  EXPECT_FLOAT_EQ(panel->drawCalls()[0]->verts()[0].y, -15 + 7);
 }
 
 TEST(WidgetPanelTest, RemovedAndHiddenWidgetsLeaveTheBatch) {
@@ -118,6 +124,45 @@ TEST(WidgetPanelTest, AlphaMultipliesThroughPanelsAndParents) {
   world.Step();
   // Vertex colours carry the final alpha.
   EXPECT_EQ(child->geometry().cols[0].a, 16);
+}
+
+// The panel above is kept between frames: moves in the tree and panels added or destroyed on
+// the way up are seen at once.
+TEST(WidgetPanelTest, ThePanelAboveFollowsTheTreeAndThePanelsOnTheWay) {
+  UiWorld world;
+  auto* a = world.Panel("A", 0);
+  auto* b = world.Panel("B", 0);
+  GameObject* mid = GameObject::Create("Mid", a->transform());
+  auto* inner = world.Panel("Inner", 1, mid->transform());
+  world.Step();
+  EXPECT_EQ(inner->parentPanel(), a);
+  auto* between = mid->AddComponent<WidgetPanel>();
+  EXPECT_EQ(inner->parentPanel(), between);
+  Object::DestroyImmediate(between);
+  EXPECT_EQ(inner->parentPanel(), a);
+  mid->transform()->SetParent(b->transform());
+  EXPECT_EQ(inner->parentPanel(), b);
+  inner->transform()->SetParent(nullptr);
+  EXPECT_EQ(inner->parentPanel(), nullptr);
+}
+
+// A panel made by a builder stays asleep until the build ends and, destroyed before that, gets
+// no callbacks: the panel below must still see it come and go and never hand out a freed one.
+TEST(WidgetPanelTest, ThePanelAboveSeesPanelsThatNeverWoke) {
+  UiWorld world;
+  auto* a = world.Panel("A", 0);
+  ObjectBuilder builder;
+  GameObject* mid = builder.NewObject("Mid", a->transform());
+  auto* asleep = builder.AddComponent<WidgetPanel>(mid);
+  auto* inner = world.Panel("Inner", 1, mid->transform());
+  EXPECT_EQ(inner->parentPanel(), asleep);
+  Object::DestroyImmediate(asleep);
+  EXPECT_EQ(inner->parentPanel(), a);
+  auto* built = builder.AddComponent<WidgetPanel>(mid);
+  EXPECT_EQ(inner->parentPanel(), built);
+  builder.Finish();
+  world.Step();
+  EXPECT_EQ(inner->parentPanel(), built);
 }
 
 TEST(WidgetPanelTest, SoftClipHidesWidgetsOutsideTheRegion) {
@@ -182,6 +227,15 @@ TEST(WidgetPanelTest, NestedClippingPanelsClipByEveryRegion) {
   EXPECT_FALSE(s->isVisible());
   EXPECT_TRUE(inner->IsVisible(Vector3(40, 0, 0)));
   EXPECT_FALSE(inner->IsVisible(Vector3(60, 0, 0)));
+  // The inner panel moves with the sprite into the outer region, and out again.
+  const std::uint64_t builds = inner->buildCount();
+  inner->transform()->SetLocalPosition({-100, 0, 0});
+  world.Step();
+  EXPECT_TRUE(s->isVisible());
+  EXPECT_GT(inner->buildCount(), builds);
+  inner->transform()->SetLocalPosition({0, 0, 0});
+  world.Step();
+  EXPECT_FALSE(s->isVisible());
 }
 
 // A drawing back end gets every region in the space of the panel's own vertices.

@@ -72,6 +72,7 @@ class GameClient {
     Capture<"sLoadAchievement">();
     Capture<"sLoadHandbook">();
     Capture<"sLoadTitle">();
+    Capture<"sLoadTechTree">();
     Capture<"sLoadUserEnd">();
     Capture<"sHeart">();
     Capture<"sTeamOver">();
@@ -168,7 +169,7 @@ TEST_F(GameServerTest, NewPlayerLogsInCreatesAndLoadsTheSampleTeam) {
   const std::vector<std::string> expected{
       "sAccountSuc",      "sCreateUser",   "sUser",         "sLoadPartner",   "sLoadItem",
       "sLoadEquip",       "sLoadCombin",   "sLoadQuickBar", "sLoadGameEvent", "sLoadChallenge",
-      "sLoadAchievement", "sLoadHandbook", "sLoadTitle",    "sLoadUserEnd"};
+      "sLoadAchievement", "sLoadHandbook", "sLoadTitle",    "sLoadTechTree",  "sLoadUserEnd"};
   EXPECT_EQ(order, expected);
   const auto& user = byTag["sUser"];
   ASSERT_EQ(user.size(), 37u);
@@ -327,8 +328,10 @@ TEST_F(GameServerTest, TheUserLoadIsOneCompressedFrame) {
   auto load = raw.ReadFrame();
   ASSERT_TRUE(load);
   EXPECT_TRUE(load->second);
-  // The records, the task list and the five quest attributes, the end.
-  ASSERT_EQ(load->first.size(), 18u);
+  // The records, the task list and the five quest attributes, the running hang-up spots with the
+  // two idle times, the contracts, the four brave-task counts and limits, the progression lists,
+  // the end.
+  ASSERT_EQ(load->first.size(), 27u);
   EXPECT_TRUE(load->first.front().starts_with("sUser "));
   EXPECT_TRUE(load->first.back().starts_with("sLoadUserEnd "));
 }

@@ -18,6 +18,7 @@
 #include "platform/io/TcpSocket.h"
 #include "tests/net/transport/TransportTestSupport.h"
 #include "tests/support/io/HeldConnections.h"
+#include "tools/localserver/AccountWebServer.h"
 #include "tools/localserver/GameServer.h"
 #include "tools/localserver/HttpGate.h"
 #include "tools/localserver/PlayerState.h"
@@ -188,9 +189,13 @@ TEST(HttpGateTest, AnswersTooLargeRequestsAndThoseThatWaitToGoOn) {
   const std::string head =
       "POST /get_version.php HTTP/1.1\r\nHost: a\r\n"
       "Content-Type: application/x-www-form-urlencoded\r\n";
-  EXPECT_TRUE(Exchange(w.server.webPort(), {head + "Content-Length: 100000\r\n\r\n"})
+  // The account web server takes bodies up to a cloud save's package.
+  const std::size_t limit = localserver::AccountWebServer::kMaxBody;
+  EXPECT_TRUE(Exchange(w.server.webPort(),
+                       {head + "Content-Length: " + std::to_string(limit + 1) + "\r\n\r\n"})
                   .starts_with("HTTP/1.1 413 "));
-  EXPECT_TRUE(log.WaitFor("a request whose body is over 65536 bytes -> 413"));
+  EXPECT_TRUE(
+      log.WaitFor("a request whose body is over " + std::to_string(limit) + " bytes -> 413"));
   const std::string answer = Exchange(
       w.server.webPort(),
       {head + "Expect: 100-continue\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n",

@@ -20,6 +20,7 @@
 #include "tools/localserver/QuestTables.h"
 #include "tools/localserver/RequestFields.h"
 #include "tools/localserver/SampleTeam.h"
+#include "tools/localserver/SqlStatement.h"
 
 namespace varnos::localserver {
 namespace {
@@ -299,7 +300,9 @@ TEST_F(PlayRequestsTest, ServerMadeNpcsComeBeforeTheirMapAndAKilledOneStaysGone)
   auto town = Ask("cEnterMap Scene1 0 0 1 0 0 7");
   ASSERT_EQ(town.size(), 1u);  // no list sent, none held
   auto challenge = Ask("cEnterMap Challenge1 0 0 0 0 0 7");
-  ASSERT_EQ(challenge.size(), 2u);
+  // The map's challenge counts the entry.
+  ASSERT_EQ(challenge.size(), 3u);
+  EXPECT_EQ(challenge[2], "sChallenge 1,0,0,1");
   EXPECT_EQ(challenge[0], "sCreateNpc " + key + "&3002&12&0&0&0&0");
   EXPECT_TRUE(challenge[1].starts_with("sEnterMap 3 "));
   // Another map empties the list the client holds, once.
@@ -314,7 +317,7 @@ TEST_F(PlayRequestsTest, ServerMadeNpcsComeBeforeTheirMapAndAKilledOneStaysGone)
   session = w.Connect();
   load = w.LogIn(*session);
   auto again = Ask("cEnterMap Challenge1 0 0 1 0 0 7");
-  ASSERT_EQ(again.size(), 1u) << again[0];
+  ASSERT_EQ(again.size(), 2u) << again[0];
   EXPECT_EQ(Split(again[0]).at(6), key);
 }
 
@@ -592,6 +595,46 @@ TEST_F(PlayRequestsTest, DecomposingComposingExchangingInspectingAndRepairing) {
             (std::vector<std::string>{"sEquipAttr " + ring + " durable 100",
                                       "sEquipAttr " + worn + " durable 100",
                                       "sUserAttr " + uid + " gold 10", "sRepairEquip"}));
+}
+
+// Fusion: three free orange pieces of the receiver's row merge into it and go; anything else is
+// refused and leaves every piece where it was.
+TEST_F(PlayRequestsTest, ThreeFreeOrangePiecesOfItsRowFuseIntoAPiece) {
+  LogCapture log;
+  Enter("Scene1");
+  auto piece = [&] { return std::to_string(Put(7001, 1, true)); };  // orange
+  const std::string into = piece(), a = piece(), b = piece(), c = piece();
+  const std::string worn = piece(), locked = piece();
+  const std::string blue = std::to_string(Put(1001, 1, true));  // another row, quality 2
+  Ask("cEquipUse " + worn + " 1 1");
+  Ask("cEquipLock " + locked);
+  const std::string refused[] = {
+      "cEquipCombin " + into + " " + a + "," + b,                 // two
+      "cEquipCombin " + into + " " + a + "," + b + "," + b,       // one twice
+      "cEquipCombin " + into + " " + a + "," + b + "," + into,    // itself
+      "cEquipCombin " + into + " " + a + "," + b + "," + worn,    // worn
+      "cEquipCombin " + into + " " + a + "," + b + "," + locked,  // locked
+      "cEquipCombin " + into + " " + a + "," + b + "," + blue,    // another row
+      "cEquipCombin " + blue + " " + a + "," + b + "," + c,       // not orange
+      "cEquipCombin " + into + " " + a + "," + b + ",999999",     // no such piece
+      "cEquipCombin " + into + " " + a + "," + b + "," + c + ",",
+      "cEquipCombin " + into,
+  };
+  for (const std::string& request : refused) {
+    SCOPED_TRACE(request);
+    EXPECT_TRUE(Ask(request).empty());
+  }
+  EXPECT_TRUE(log.Contains("refused: the pieces to merge are not three free orange pieces"));
+  EXPECT_EQ(Ask("cEquipCombin " + into + " " + a + "," + b + "," + c),
+            (std::vector<std::string>{"sEquipDel " + a, "sEquipDel " + b, "sEquipDel " + c,
+                                      "sEquipCombin " + into}));
+  // They are gone: asked again, nothing is merged.
+  EXPECT_TRUE(Ask("cEquipCombin " + into + " " + a + "," + b + "," + c).empty());
+  session = w.Connect();
+  const std::string equip = PlayWorld::Line(w.LogIn(*session), "sLoadEquip").at(1);
+  EXPECT_NE(equip.find(into + "*7001*"), std::string::npos) << equip;
+  for (const std::string& gone : {a, b, c}) EXPECT_EQ(equip.find(gone + "*"), std::string::npos);
+  EXPECT_NE(equip.find(worn + "*7001*"), std::string::npos) << equip;
 }
 
 TEST_F(PlayRequestsTest, RunesGoIntoEmptySocketsOfTheirColourAndComeBackOut) {
@@ -984,9 +1027,6 @@ TEST_F(QuestRequestsTest, TheTownsServicesAreAnsweredOnceTheirPriceIsPaid) {
   ASSERT_EQ(wish.size(), 3u);
   EXPECT_TRUE(wish[1] == "0" || wish[1] == "1" || wish[1] == "2") << wish[1];
   EXPECT_TRUE(Ask("cXuYuan").empty());
-  EXPECT_TRUE(Ask("cNineHelp").empty());
-  SetValue("money", 10);
-  EXPECT_TRUE(Has(Ask("cNineHelp"), "sNineHelp"));
   // The lead partner lacks the talk contest's mana.
   EXPECT_TRUE(Ask("cTalkBurst 1 2 13").empty());
   EXPECT_TRUE(log.Contains("refused: the lead partner lacks the mana"));
@@ -995,8 +1035,370 @@ TEST_F(QuestRequestsTest, TheTownsServicesAreAnsweredOnceTheirPriceIsPaid) {
   auto talk = PlayWorld::Line(Ask("cTalkBurst 1 2 13"), "sTalkBurst");
   ASSERT_EQ(talk.size(), 6u);
   EXPECT_EQ(talk[4], "1,2");
-  EXPECT_TRUE(Ask("cTalkBurstReslut 1 1").empty());
-  EXPECT_TRUE(Ask("cGameReslut 11 1").empty());
+}
+
+// The outcomes of the contests are the client's claims: one is taken per contest the server
+// started, and a refused one changes nothing.
+TEST_F(QuestRequestsTest, AContestsResultIsTakenOnceAndOnlyForAContestTheServerStarted) {
+  Enter("Scene1");
+  // A request the server answers with nothing and the note its log line gives it.
+  auto unanswered = [&](const char* request, const char* note) {
+    LogCapture log;
+    EXPECT_TRUE(Ask(request).empty()) << request;
+    EXPECT_TRUE(log.Contains(note)) << request << ": " << note;
+  };
+  auto started = [&](std::int32_t kind) {
+    std::optional<std::int32_t> npc;
+    EXPECT_TRUE(w.db->Write(User(), [&](PlayerTables& t) {
+      npc = QuestTables(t).StartedGame(kind);
+      return true;
+    }));
+    return npc;
+  };
+  auto money = [&] {
+    std::optional<std::int64_t> value;
+    EXPECT_TRUE(w.db->Write(User(), [&](PlayerTables& t) {
+      value = t.UserValue("money");
+      return true;
+    }));
+    return value.value_or(-1);
+  };
+  constexpr const char* kNoGame = "refused: no such game was started or it is settled";
+  constexpr const char* kNoTalk = "refused: no talk contest was started or it is settled";
+  constexpr const char* kNoPuzzle = "refused: no sliding puzzle was started or it is settled";
+  SetValue("money", 10);
+  for (const auto& [request, note] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"cGameReslut 11 1", kNoGame},
+           {"cGameReslut 12 1", kNoGame},
+           {"cTalkBurstReslut 1 1", kNoTalk},
+           {"cNineHelp", kNoPuzzle},
+           {"cGameReslut 11 0", "malformed"},
+           {"cGameReslut 13 1", "malformed"},
+           {"cTalkBurstReslut 1 2", "malformed"}})
+    unanswered(request, note);
+  EXPECT_EQ(money(), 10);
+
+  // The take-away game (option 8801): one win per game, and no other game's result counts.
+  EXPECT_FALSE(PlayWorld::Line(Ask("cPlayGame 8801 2 13 1"), "sPlayGame").empty());
+  EXPECT_EQ(started(11), 1);
+  unanswered("cGameReslut 12 1", kNoGame);
+  unanswered("cNineHelp", kNoPuzzle);
+  EXPECT_EQ(started(11), 1);
+  unanswered("cGameReslut 11 1", "settled: the player won");
+  EXPECT_FALSE(started(11));
+  unanswered("cGameReslut 11 1", kNoGame);
+
+  // The sliding puzzle (option 8802): its help is sold while it lasts, not after its win.
+  EXPECT_FALSE(PlayWorld::Line(Ask("cPlayGame 8802 2 13 1"), "sPlayGame").empty());
+  EXPECT_TRUE(Has(Ask("cNineHelp"), "sNineHelp"));
+  const std::int64_t afterHelp = money();
+  EXPECT_LT(afterHelp, 10);
+  unanswered("cGameReslut 12 1", "settled: the player won");
+  unanswered("cNineHelp", kNoPuzzle);
+  EXPECT_EQ(money(), afterHelp);
+
+  // The talk contest: settled once, by a win or a loss, and only with its own NPC.
+  EXPECT_TRUE(w.db->Write(
+      User(), [](PlayerTables& t) { return t.SetPartnerValue(t.PartnerOfRow(1), "mp", 40); }));
+  EXPECT_FALSE(PlayWorld::Line(Ask("cTalkBurst 1 2 13"), "sTalkBurst").empty());
+  unanswered("cTalkBurstReslut 2 1", "refused: the talk contest was started with another NPC");
+  EXPECT_EQ(started(QuestTables::kTalkContest), 1);
+  unanswered("cTalkBurstReslut 1 0", "settled: the player lost");
+  unanswered("cTalkBurstReslut 1 1", kNoTalk);
+  EXPECT_FALSE(started(QuestTables::kTalkContest));
+}
+
+// The hang-up spots, triple time and the idle result; mercenary contracts with the length the
+// server computes.
+TEST_F(PlayRequestsTest, HangUpSpotsAreCheckedAndPayOnTheWayBack) {
+  Enter("Scene1");
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  const std::string uid = std::to_string(user);
+  struct Case {
+    const char* request;
+    std::vector<std::string> answer;
+  } cases[] = {{"cHangUp 1 0 0", {"sHangUp 1 0 0"}},
+               {"cHangUp 1 1 0", {}},   // twice
+               {"cHangUp 2 0 0", {}},   // behind a challenge
+               {"cHangUp 77 0 0", {}},  // no such spot
+               {"cHangUp 1 x 0", {}},
+               {"cHangUp 0 0 0", {"sHangUp 0 0 0"}},
+               {"cHangUp 0 1 0", {"sHangUp 0 1 0"}}};
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.answer) << c.request;
+  // Passed, challenge 1 opens the spot behind it.
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) {
+    localserver::SqlStatement s(t.handle(),
+                                "INSERT INTO progress_challenges VALUES (?1, 1, 1, 0, 1);");
+    return s.Bind(1, user).Done();
+  }));
+  EXPECT_EQ(Ask("cHangUp 2 1 0"), (std::vector<std::string>{"sHangUp 2 1 0"}));
+  EXPECT_EQ(Ask("cHangUp 0 1 0"), (std::vector<std::string>{"sHangUp 0 1 0"}));
+
+  ASSERT_TRUE(w.db->Write(user, [](PlayerTables& t) { return t.SetUserValue("money", 30); }));
+  EXPECT_EQ(Ask("cBuyHungUpTime"),
+            (std::vector<std::string>{"sUserAttr " + uid + " money 10",
+                                      "sUserAttr " + uid + " hung_up_buy_time 5400"}));
+  EXPECT_TRUE(Ask("cBuyHungUpTime").empty());  // 10 money left of 20
+
+  // Idle 1200 s, all of it triple: spot 1 (a cool-down of 600 s) yields 6 of item 3002.
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) { return t.SetIdleSince(now - 1'200'500); }));
+  const auto back = Ask("cHungUpGet");
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back.back(), "sHungUpGet 1200 3002,6");
+  EXPECT_NE(std::find(back.begin(), back.end(), "sUserAttr " + uid + " hung_up_buy_time 4200"),
+            back.end());
+  EXPECT_EQ(Ask("cHungUpGet").back(), "sHungUpGet 0 0");
+}
+
+TEST_F(PlayRequestsTest, AContractsLengthIsTheServersAndItsAwardWaitsForItsEnd) {
+  Enter("Scene1");
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  // Row 1: 3600 s or 28800 s for one partner; row 2 waits for a challenge.
+  const std::vector<std::string> refused[] = {
+      Ask("cMercenarySet 3600 2 0,2;"),        // locked
+      Ask("cMercenarySet 3600 9 0,2;"),        // no row
+      Ask("cMercenarySet 3600 1 0"),           // nobody sent
+      Ask("cMercenarySet 1 1 0,2;1,3;"),       // a length the row does not give
+      Ask("cMercenarySet 3600 1 0,2;1,3;"),    // the length of one partner for two
+      Ask("cMercenarySet 1800 1 0,2;1,999;"),  // not the player's partner
+      Ask("cMercenarySet 1800 1 0,2;1,2;"),    // one partner twice
+      Ask("cMercenarySet 1800 1 0,2;0,3;"),    // one slot twice
+      Ask("cMercenarySet 1800 1 9,2;1,3;"),    // a slot no window has
+  };
+  for (const auto& answer : refused) EXPECT_TRUE(answer.empty());
+  const auto started = Ask("cMercenarySet 14400 1 2,3;0,2;");
+  ASSERT_EQ(started.size(), 1u);
+  const auto record = Split(Split(started[0]).at(1), '*');
+  ASSERT_EQ(record.size(), 5u);
+  EXPECT_EQ(record[0], "1");
+  EXPECT_EQ(record[1], "1");
+  EXPECT_EQ(record[2], "14400");
+  EXPECT_EQ(record[4], "0,2;2,3;");
+  EXPECT_TRUE(Ask("cMercenarySet 1800 1 0,4;").empty());  // it runs already
+  EXPECT_TRUE(Ask("cMercenaryAward 1").empty());          // not over yet
+
+  ASSERT_TRUE(w.db->Write(user, [](PlayerTables& t) {
+    auto m = t.MercenaryOf(1);
+    m->end = 1000;
+    return t.PutMercenary(*m);
+  }));
+  const auto award = Ask("cMercenaryAward 1");
+  ASSERT_GE(award.size(), 2u);
+  EXPECT_EQ(award[award.size() - 2], "sMercenarySet 1*0*0*0*0");
+  EXPECT_EQ(award.back(), "sMercenaryAward 3003,3");
+  EXPECT_TRUE(Ask("cMercenaryAward 1").empty());
+
+  // The next login hands back the running spots, the idle limits and the contracts, before the
+  // load's last line.
+  ASSERT_FALSE(Ask("cHangUp 0 1 0").empty());
+  std::vector<std::string> lines{"sUser", "sLoadUserEnd"};
+  PlayRequests::AddBetweenLoadLines(*w.db, user, lines);
+  const std::string head = "sUserAttr " + std::to_string(user) + " ";
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "sUser", "sHangUp 0 1 0", head + "hung_up_max_time 28800",
+                       head + "hung_up_buy_time 0", "sMercenaryQuery 1*0*0*0*0", "sLoadUserEnd"}));
+}
+
+TEST_F(PlayRequestsTest, BraveTasksAreReleasedTakenAndPaidAsTheServerChecks) {
+  Enter("Scene1");
+  const std::int64_t user = w.db->UserOf(w.accountId);
+  const std::string uid = std::to_string(user);
+  auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  // Releasing spends one release item and puts a plain task of its kind on the board.
+  ASSERT_TRUE(
+      w.db->Write(user, [](PlayerTables& t) { return t.AddItem(40114, 1, false).has_value(); }));
+  EXPECT_TRUE(Ask("cReleaseTask 5").empty());      // not a release item
+  EXPECT_TRUE(Ask("cReleaseTask 40115").empty());  // none in the bag
+  const auto released = Ask("cReleaseTask 40114");
+  ASSERT_FALSE(released.empty());
+  EXPECT_TRUE(released.back().starts_with("sReleaseTask 1 "));
+  EXPECT_TRUE(has(released, "sUserAttr " + uid + " release_task_count 1"));
+  EXPECT_TRUE(Ask("cReleaseTask 40114").empty());  // the item is spent
+  // The player's own task is not offered to them; another player's is, its name made safe.
+  EXPECT_EQ(Ask("cBraveTaskQuery 0"), std::vector<std::string>{"sBraveTaskQuery 0 0"});
+  std::int64_t other = 0, herbs = 0;
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  ASSERT_TRUE(w.db->Write(user + 1000, [&](PlayerTables& t) {
+    other = t.PostBrave(2, "Eve,x|y", now).value_or(0);
+    herbs = t.PostBrave(1, "Eve", now - 4000).value_or(0);  // its board time is over
+    return other > 0 && herbs > 0;
+  }));
+  const std::string offered = std::to_string(other) + ",2,Eve_x_y,0";
+  EXPECT_EQ(Ask("cBraveTaskQuery 0"), std::vector<std::string>{"sBraveTaskQuery 0 " + offered});
+  EXPECT_TRUE(Ask("cBraveTaskQuery 2").empty());
+
+  // Taking: the player's own, short of gold, then paid; a second try finds it gone.
+  EXPECT_TRUE(Ask("cTaskAuction 1").empty());
+  ASSERT_TRUE(w.db->Write(user, [](PlayerTables& t) { return t.SetUserValue("gold", 199); }));
+  EXPECT_TRUE(Ask("cTaskAuction " + std::to_string(other)).empty());
+  ASSERT_TRUE(w.db->Write(user, [](PlayerTables& t) { return t.SetUserValue("gold", 250); }));
+  const std::string id = std::to_string(other);
+  EXPECT_EQ(Ask("cTaskAuction " + id),
+            (std::vector<std::string>{"sUserAttr " + uid + " gold 50",
+                                      "sUserAttr " + uid + " accept_task_count 1",
+                                      "sBraveTaskAuction " + id + " 2 0", "sAcceptBraveTask 2"}));
+  EXPECT_EQ(Ask("cTaskAuction " + id),
+            std::vector<std::string>{"sBraveTaskAuction " + id + " 0 1"});
+  EXPECT_EQ(Ask("cTaskAuction " + std::to_string(herbs)),
+            std::vector<std::string>{"sBraveTaskAuction " + std::to_string(herbs) + " 1 1"});
+  const auto mine = Ask("cBraveTaskQuery 1");
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_TRUE(mine[0].starts_with("sBraveTaskQuery 1 " + id + ",2,1,")) << mine[0];
+
+  // The reward waits for the wait and for the count the row asks.
+  EXPECT_TRUE(Ask("cTaskReward " + id).empty());
+  auto startedAgo = [&](std::int64_t seconds) {
+    ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) {
+      auto held = t.HeldBraveOf(other);
+      if (!held) return false;
+      held->start = now - seconds;
+      return t.DropHeld(other) && t.Hold(*held);
+    }));
+  };
+  startedAgo(700);
+  EXPECT_TRUE(Ask("cTaskReward " + id).empty());  // 0 of 5
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) {
+    auto held = t.HeldBraveOf(other);
+    held->process = 5;
+    return t.DropHeld(other) && t.Hold(*held);
+  }));
+  EXPECT_TRUE(Ask("cTaskReward 999").empty());
+  const auto paid = Ask("cTaskReward " + id);
+  ASSERT_FALSE(paid.empty());
+  EXPECT_EQ(paid.back(), "sBraveTaskReward " + id + " 0");
+  EXPECT_TRUE(has(paid, "sUserAttr " + uid + " accept_task_count 0"));
+  EXPECT_TRUE(Ask("cTaskReward " + id).empty());
+
+  // A task not finished in its time leaves the list.
+  ASSERT_TRUE(w.db->Write(user, [&](PlayerTables& t) {
+    return t.Hold({herbs, 1, "Eve", now - 4000, now - 4000, 0});
+  }));
+  EXPECT_EQ(Ask("cBraveTaskQuery 1"),
+            (std::vector<std::string>{"sUserAttr " + uid + " accept_task_count 0",
+                                      "sBraveTaskQuery 1 0"}));
+}
+
+// The mail box, rankings, head icons and the glory war against the server's own opponent.
+class SocialRequestsTest : public PlayRequestsTest {
+ protected:
+  void SetUp() override {
+    PlayRequestsTest::SetUp();
+    Enter("Scene1");
+    user = std::to_string(w.db->UserOf(w.accountId));
+  }
+  std::vector<std::string> Tags(const std::vector<std::string>& lines) {
+    std::vector<std::string> tags;
+    for (const std::string& l : lines) tags.push_back(Split(l).at(0));
+    return tags;
+  }
+  std::string user;
+};
+
+TEST_F(SocialRequestsTest, TheBoxIsFilledOnceAndAttachmentsAreGrantedOnce) {
+  const auto box = Ask("cMailQuery");
+  ASSERT_EQ(box.size(), 4u);
+  EXPECT_EQ(box.back(), "sMailEnd");
+  const auto gift = Split(box[0]);  // 500 gold, two 3001 and three 2001
+  EXPECT_EQ(gift.at(2), "0");
+  EXPECT_EQ(gift.at(8), "3001,2;2001,3");
+  const std::string giftId = gift.at(1), parcelId = Split(box[1]).at(1),
+                    noticeId = Split(box[2]).at(1);
+  EXPECT_EQ(Ask("cMailQuery"), box);
+  EXPECT_TRUE(Ask("cMailOperate 2 " + giftId).empty());  // the attachment waits
+  const auto granted = Ask("cMailOperate 1 " + giftId);
+  ASSERT_FALSE(granted.empty());
+  EXPECT_EQ(Split(granted[0]).at(2), "gold");
+  EXPECT_TRUE(Ask("cMailOperate 1 " + giftId).empty());    // taken already
+  EXPECT_TRUE(Ask("cMailOperate 1 " + noticeId).empty());  // nothing attached
+  EXPECT_TRUE(Ask("cMailOperate 1 999999").empty());       // not the player's
+  EXPECT_TRUE(Ask("cMailOperate 7 " + giftId).empty());    // no such operation
+  EXPECT_TRUE(Ask("cMailOperate 0 " + noticeId).empty());
+  const auto after = Ask("cMailQuery");
+  EXPECT_EQ(Split(after[0]).at(2), "2");
+  EXPECT_EQ(Split(after[2]).at(2), "1");
+  // Quick operations: the parcel is granted, then every finished mail goes.
+  const auto quick = Ask("cMailQuickOperate 1");
+  ASSERT_FALSE(quick.empty());
+  EXPECT_EQ(Split(quick[0]).at(2), "money");
+  EXPECT_TRUE(Ask("cMailQuickOperate 1").empty());
+  Ask("cMailQuickOperate 2");
+  EXPECT_EQ(Ask("cMailQuery"), std::vector<std::string>{"sMailEnd"});
+  (void)parcelId;
+}
+
+TEST_F(SocialRequestsTest, RankingsAndAnotherPlayersTeam) {
+  const auto ranks = Split(Ask("cRankQuery 0").at(0));
+  ASSERT_EQ(ranks.size(), 4u);
+  EXPECT_EQ(ranks[1], "0");
+  EXPECT_EQ(ranks[2], "1");
+  const auto row = Split(ranks[3], ',');
+  ASSERT_EQ(row.size(), 5u);
+  EXPECT_EQ(row[0], user);
+  EXPECT_EQ(Ask("cRankQuery 103"), std::vector<std::string>{"sRankQuery 103 0 0"});
+  EXPECT_TRUE(Ask("cRankQuery 50").empty());
+  const auto watch = Split(Ask("cPlayerRankQuery " + user).at(0));
+  ASSERT_EQ(watch.size(), 9u);
+  EXPECT_EQ(watch[1], row[4]);  // the team value is the combat list's score
+  for (const std::string& partner : Split(watch[8], '|'))
+    EXPECT_EQ(Split(partner, ';').size(), 5u) << partner;
+  EXPECT_TRUE(Ask("cPlayerRankQuery 424242").empty());
+  EXPECT_EQ(Ask("cHeadIcon 1"), std::vector<std::string>{"sUserAttr " + user + " headicon 1"});
+  EXPECT_TRUE(Ask("cHeadIcon 999").empty());
+}
+
+TEST_F(SocialRequestsTest, AGloryWarFromTheJoinToTheTown) {
+  EXPECT_EQ(Ask("cGloryWar"), (std::vector<std::string>{"sUserAttr " + user + " glory_war_gold 300",
+                                                        "sGloryWar 0 0 0 0 0"}));
+  EXPECT_TRUE(Ask("cGloryWarReady").empty());  // no war yet
+  EXPECT_EQ(Ask("cGloryWarJoin 3 4"), std::vector<std::string>{"sGloryWarJoin"});
+  EXPECT_TRUE(Ask("cGloryWarJoin 3 4").empty());
+  EXPECT_EQ(Tags(Ask("cHeart 1")), (std::vector<std::string>{"sHeart", "sGloryWarStart"}));
+  EXPECT_TRUE(Ask("cGloryWarMatchCancel").empty());  // matched already
+  const auto moved = Ask("cHeart 2");
+  ASSERT_EQ(Tags(moved).back(), "sEnterMap");
+  EXPECT_EQ(Split(moved.back()).at(1), "5");
+  EXPECT_EQ(
+      Tags(Ask("cGloryWarReady")),
+      (std::vector<std::string>{"sUserAttr", "sGloryWarInfo", "sGloryWarInfo", "sGloryWarAddMob"}));
+  EXPECT_EQ(Tags(Ask("cGloryWarReady")),
+            (std::vector<std::string>{"sUserAttr", "sGloryWarInfo", "sGloryWarInfo"}));
+  // Level 1 prices: 100 a level, 80 a monster.
+  EXPECT_EQ(Ask("cGloryWarOpType 1"),
+            (std::vector<std::string>{"sUserAttr " + user + " glory_war_gold 200",
+                                      "sGloryWarInfo " + user + " 2 2"}));
+  EXPECT_EQ(Tags(Ask("cGloryWarOpType 3")),
+            (std::vector<std::string>{"sUserAttr", "sGloryWarInfo"}));
+  EXPECT_EQ(Tags(Ask("cGloryWarOpType 3")),
+            (std::vector<std::string>{"sUserAttr", "sGloryWarInfo"}));
+  EXPECT_TRUE(Ask("cGloryWarOpType 3").empty());  // 40 left
+  EXPECT_TRUE(Ask("cGloryWarOpType 4").empty());
+  const auto ended = Ask("cGloryWarEnd");  // before the result: an escape
+  ASSERT_GE(ended.size(), 2u);
+  EXPECT_EQ(ended[0], "sGloryWarWin -" + user + " 3");
+  EXPECT_EQ(Split(ended.back()).at(1), "1");
+  EXPECT_EQ(Ask("cGloryWar").at(1), "sGloryWar 0 1 0 0 0");
+  EXPECT_TRUE(Ask("cGloryWarEnd").empty());
+}
+
+TEST_F(SocialRequestsTest, TheOpponentOverrunIsAWin) {
+  Ask("cGloryWarJoin 0 0");
+  Ask("cHeart 1");
+  Ask("cHeart 2");
+  Ask("cGloryWarReady");
+  Ask("cGloryWarOpType 3");
+  Ask("cGloryWarOpType 3");
+  const auto won = Ask("cGloryWarOpType 3");
+  ASSERT_FALSE(won.empty());
+  EXPECT_EQ(won.back(), "sGloryWarWin " + user + " 0");
+  EXPECT_EQ(Tags(Ask("cGloryWarEnd")).back(), "sEnterMap");
+  EXPECT_EQ(Ask("cGloryWar").at(1), "sGloryWar 30 1 1 1 1");
 }
 
 }  // namespace

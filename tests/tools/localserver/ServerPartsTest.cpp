@@ -5,6 +5,7 @@
 #include "tools/form/FormFields.h"
 #include "tools/localserver/PasswordHash.h"
 #include "tools/localserver/PlayerState.h"
+#include "tools/localserver/RequestFields.h"
 #include "tools/localserver/RequestLog.h"
 #include "tools/localserver/ServerFrames.h"
 #include "tools/localserver/ServerOptions.h"
@@ -54,6 +55,51 @@ std::vector<std::string> Unframe(const std::vector<std::uint8_t>& frame, bool& c
   }
   auto text = compressed ? TcpPipe::decode(payload) : std::optional(StrRevise::Decode(payload));
   return text ? TcpPipe::SplitLines(*text) : std::vector<std::string>{"<undecodable>"};
+}
+
+// A request's fields parse or note the refusal; a write's reply is its lines only once stored,
+// and a failed one notes the write's own refusal before the database's failure.
+TEST(RequestFieldsTest, RefusalsAndWriteRepliesNoteWhy) {
+  std::string note;
+  std::int32_t id = 0;
+  std::string name;
+  EXPECT_TRUE(fields::ParseOrRefuse({"7", "Ayla"}, note, id, name));
+  EXPECT_EQ(id, 7);
+  EXPECT_EQ(name, "Ayla");
+  EXPECT_EQ(note, "");
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"7"}, {"7x", "Ayla"}, {"", "Ayla"}, {"7", "a", "b"}}) {
+    note.clear();
+    EXPECT_FALSE(fields::ParseOrRefuse(bad, note, id, name)) << bad.size();
+    EXPECT_EQ(note, fields::kMalformed);
+  }
+  note.clear();
+  EXPECT_TRUE(fields::ParseOrRefuse({}, note));
+  EXPECT_FALSE(fields::ParseOrRefuse({"1"}, note));
+
+  const std::vector<std::string> lines{"sDone 1"};
+  struct Case {
+    bool written;
+    const char* noteBefore;
+    const char* why;  // null: the two-argument form
+    std::vector<std::string> reply;
+    std::string noteAfter;
+  };
+  for (const Case& c : {
+           Case{true, "", nullptr, lines, ""},
+           Case{true, "kept", nullptr, lines, "kept"},
+           Case{false, "", nullptr, {}, fields::kNotStored},
+           Case{false, "refused: no gold", nullptr, {}, "refused: no gold"},
+           Case{true, "", "refused: unused", lines, ""},
+           Case{false, "", "refused: taken", {}, "refused: taken"},
+           Case{false, "", "", {}, fields::kNotStored},
+       }) {
+    note = c.noteBefore;
+    const auto reply = c.why ? fields::AfterWrite(c.written, lines, note, c.why)
+                             : fields::AfterWrite(c.written, lines, note);
+    EXPECT_EQ(reply, c.reply) << c.written << " " << c.noteBefore;
+    EXPECT_EQ(note, c.noteAfter) << c.written << " " << c.noteBefore;
+  }
 }
 
 TEST(ServerFramesTest, PacksJoinsCompressesAndSplits) {
@@ -137,11 +183,27 @@ TEST(PlayerStateTest, FieldsKeepTheirKindsAndTheLineItsOrder) {
 
 TEST(ServerOptionsTest, ParsesAndRefuses) {
   ServerOptions o;
-  ASSERT_EQ(ServerOptions::Parse(
-                {"--port-base", "41000", "--ready-file", "r", "--data-dir", "d", "--assets", "a",
-                 "--check-key", "-5", "--password-iterations", "1000", "--drop-on", "cAttackHurt",
-                 "--refuse-after-drop", "3", "--player-name", "Hero"},
-                o),
+  ASSERT_EQ(ServerOptions::Parse({"--port-base",
+                                  "41000",
+                                  "--ready-file",
+                                  "r",
+                                  "--data-dir",
+                                  "d",
+                                  "--assets",
+                                  "a",
+                                  "--check-key",
+                                  "-5",
+                                  "--password-iterations",
+                                  "1000",
+                                  "--drop-on",
+                                  "cAttackHurt",
+                                  "--refuse-after-drop",
+                                  "3",
+                                  "--player-name",
+                                  "Hero",
+                                  "--idle-extra",
+                                  "1200"},
+                                 o),
             0);
   EXPECT_EQ(o.portBase, 41000);
   EXPECT_EQ(o.readyFile, "r");
@@ -152,6 +214,7 @@ TEST(ServerOptionsTest, ParsesAndRefuses) {
   EXPECT_EQ(o.dropOn, "cAttackHurt");
   EXPECT_EQ(o.refuseAfterDrop, 3);
   EXPECT_EQ(o.playerName, "Hero");
+  EXPECT_EQ(o.idleExtraSeconds, 1200);
   for (std::vector<std::string> bad : {std::vector<std::string>{"--port-base"},
                                        {"--port-base", "0"},
                                        {"--port-base", "65534"},
@@ -162,6 +225,8 @@ TEST(ServerOptionsTest, ParsesAndRefuses) {
                                        {"--drop-on", "sHeart"},
                                        {"--refuse-after-drop", "-1"},
                                        {"--player-name", "two words"},
+                                       {"--idle-extra", "-1"},
+                                       {"--idle-extra", "86401"},
                                        {"--what", "1"}}) {
     ServerOptions b;
     testing::internal::CaptureStderr();

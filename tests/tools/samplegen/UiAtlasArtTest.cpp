@@ -26,13 +26,14 @@ TEST(UiAtlasArt, SpriteNamesPickTheirDrawing) {
     const char* name;
     Kind kind;
   } cases[] = {
-      {"dialog", Kind::kPanel},       {"frame", Kind::kPanel},    {"toastbk", Kind::kPanel},
-      {"iconbk", Kind::kPanel},       {"whatever", Kind::kPanel}, {"button", Kind::kButton},
-      {"Btn_Close", Kind::kButton},   {"mask", Kind::kMask},      {"dot", Kind::kDot},
-      {"item0", Kind::kIcon},         {"icon_gold", Kind::kIcon}, {"pingzhi_item3", Kind::kFrame},
-      {"gif_sheet4x2", Kind::kSheet}, {"master2", Kind::kFrame},  {"partner5", Kind::kFrame},
-      {"partners", Kind::kPanel},     {"head_mira", Kind::kIcon}, {"Gold", Kind::kIcon},
-      {"jiantou2", Kind::kIcon},
+      {"dialog", Kind::kPanel},        {"frame", Kind::kPanel},    {"toastbk", Kind::kPanel},
+      {"iconbk", Kind::kPanel},        {"whatever", Kind::kPanel}, {"button", Kind::kButton},
+      {"Btn_Close", Kind::kButton},    {"mask", Kind::kMask},      {"dot", Kind::kDot},
+      {"item0", Kind::kIcon},          {"icon_gold", Kind::kIcon}, {"pingzhi_item3", Kind::kFrame},
+      {"gif_sheet4x2", Kind::kSheet},  {"master2", Kind::kFrame},  {"partner5", Kind::kFrame},
+      {"partners", Kind::kPanel},      {"head_mira", Kind::kIcon}, {"Gold", Kind::kIcon},
+      {"jiantou2", Kind::kIcon},       {"rank2", Kind::kIcon},     {"youjiandakai", Kind::kIcon},
+      {"youjiandiban1", Kind::kPanel}, {"ranking", Kind::kPanel},
   };
   for (const Case& c : cases) EXPECT_EQ(UiAtlasArt::KindOf(c.name), c.kind) << c.name;
 }

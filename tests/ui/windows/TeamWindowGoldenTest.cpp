@@ -4,14 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/MainGame.h"
-#include "core/curves/Curve.h"
-#include "core/timers/TimerManager.h"
 #include "platform/base/Prefs.h"
-#include "platform/objects/Time.h"
 #include "platform/ui/Toggle.h"
-#include "tests/data/TeamTestSupport.h"
-#include "tests/platform/sdl/GoldenImage.h"
+#include "tests/ui/windows/GoldenWindowsTest.h"
 #include "ui/notice/GameNotice.h"
 #include "ui/window/UIManager.h"
 #include "ui/windows/TeamWindow.h"
@@ -19,28 +14,12 @@
 namespace varnos::testing {
 namespace {
 
-// Stands in for the root object's loop: timers and tweens before every other object updates.
-class TeamGoldenFrameDriver : public engine::Component {
-  ENGINE_COMPONENT(TeamGoldenFrameDriver, engine::Component)
- protected:
-  void Update() override {
-    MainGame::SetUpdateFrame((engine::Time::frameCount() & 3) == 3);
-    TimerManager::Tick();
-    Curve::Tick();
-  }
-};
-
-class TeamWindowGoldenTest : public engine::testing::GoldenTest {
+class TeamWindowGoldenTest : public GoldenWindowsTest {
  protected:
   void SetUp() override {
-    GoldenTest::SetUp();
+    GoldenWindowsTest::SetUp();
     if (IsSkipped()) return;
     engine::Prefs::UseMemory();
-    engine::GameObject* loop = engine::GameObject::Create("Loop");
-    loop->AddComponent<TeamGoldenFrameDriver>();
-    loader = loop->AddComponent<LoaderManager>();
-    world->runtime.SetRootObject(loop);
-    LanguageManager::Instance().SetSource(&texts);
     IGameRequests::SetCurrent(&requests);
     IGameNotice::SetCurrent(&notice);
     ISoundPlayer::SetCurrent(&sound);
@@ -50,9 +29,7 @@ class TeamWindowGoldenTest : public engine::testing::GoldenTest {
     HeadIconData icon;
     icon.id = 2;
     icon.icon = "item3";
-    auto icons = std::make_shared<HeadIconTable>();
-    icons->itemList = {icon};
-    loader->LoadIntConfig<HeadIconTable>(icons, &HeadIconData::id);
+    Load<HeadIconTable>({icon});
     GameNotice::Init();
     texts.texts = {{13, "h"}, {14, "m"}, {48, "No title"}, {130, "Mana"}, {118, "Durability"}};
     team = std::make_unique<TeamManager>();
@@ -69,14 +46,12 @@ class TeamWindowGoldenTest : public engine::testing::GoldenTest {
     GoldenTest::TearDown();
   }
 
-  FakeTexts texts;
   FakeRequests requests;
   FakeNotice notice;
   FakeSound sound;
   FakeStage stage;
   FakeTechnology technology;
   FakeBag bag;
-  LoaderManager* loader = nullptr;
   std::unique_ptr<TeamManager> team;
 };
 
@@ -84,14 +59,10 @@ class TeamWindowGoldenTest : public engine::testing::GoldenTest {
 TEST_F(TeamWindowGoldenTest, TheTeamAndSettingsPages) {
   auto* w = UIManager::Instance()->OpenWindow<TeamWindow>();
   ASSERT_NE(w, nullptr);
-  world->Steps(60);
-  Capture();
-  Compare("team_window");
+  Shows("team_window");
   w->OnClickChangePage(TeamWndPage::system);
   w->mTogMusic->SetValue(!w->mTogMusic->value());
-  world->Steps(30);
-  Capture();
-  Compare("team_window_settings");
+  Shows("team_window_settings", 30);
 }
 
 }  // namespace

@@ -273,17 +273,17 @@ TEST_F(TeamWindowTest, ButtonsLeadToTheirWindowsAndTipsExplainThePools) {
     Run(0.3);
   };
   // Each button asks for its window by name. The feature screens behind them are not built yet,
-  // or (the naming and recharge screens) belong to a feature above this program: its template is
-  // found, its class is not.
+  // or (the naming, story and recharge screens) belong to a feature above this program: its
+  // template is found, its class is not.
   struct Case {
     const char* button;
     std::string error;
   };
   const Case cases[] = {{"info/ReName", "Can not find the Component = NameInputWindow"},
-                        {"info/HeadIcon", "Can not find the path = HeadIconWindow"},
-                        {"info/Handbook", "Can not find the path = HandbookWindow"},
-                        {"info/Story", "Can not find the path = StoryWindow"},
-                        {"info/Achievement", "Can not find the path = AchievementWindow"},
+                        {"info/HeadIcon", "Can not find the Component = HeadIconWindow"},
+                        {"info/Handbook", "Can not find the Component = HandbookWindow"},
+                        {"info/Story", "Can not find the Component = StoryWindow"},
+                        {"info/Achievement", "Can not find the Component = AchievementWindow"},
                         {"info/Purchase", "Can not find the Component = PurchaseWindow"}};
   for (const Case& c : cases) {
     world.errors.clear();

@@ -218,7 +218,8 @@ TEST_F(SampleMapsRoundTripTest, EveryMapComesBackFromItsOwnSave) {
     EXPECT_EQ(manager->player()->moveDir(),
               static_cast<MoveDirection>(data->curScene().direction()));
   }
-  EXPECT_EQ(names, (std::set<std::string>{"Scene1", "Dungeon1", "Challenge1"}));
+  EXPECT_EQ(names,
+            (std::set<std::string>{"Scene1", "Scene2", "Dungeon1", "Challenge1", "GloryWar1"}));
   // The map's own messages (an object off the map, an unknown kind, a malformed list) would be
   // faults of the sample layouts; a kind whose class is not made yet is no fault of theirs.
   const std::vector<std::string> mine{"lies off the map",   "Can not find the sceneObjType",

@@ -114,6 +114,23 @@ TEST(MapInputTest, APressOpensOnceAndATapOnAWindowOpensNothing) {
   ASSERT_NEAR(f.ScreenOf(5, 7).x, over.x, 1);
   f.Tap({over.x, over.y});
   EXPECT_EQ(f.Tips(), nullptr);
+
+  // A press on a widget whose click closes its window (a dialog's button over the map): the
+  // map behind it is not tapped once the window has gone. The tap above opened the large map,
+  // whose mask covers the screen.
+  MyWindow* large = f.ui()->FindWindow("MaxMapWindow");
+  ASSERT_TRUE(large && large->hasOpen());
+  engine::PointerInput::Press(0, {over.x, over.y});
+  for (MyWindow* gone : {large, static_cast<MyWindow*>(window)}) {
+    f.ui()->CloseWindow(gone, false);
+    gone->gameObject()->SetActive(false);  // as once its closing has run
+  }
+  ASSERT_FALSE(UIManager::RaycastUI({over.x, over.y}));
+  engine::PointerInput::Release(0, {over.x, over.y});
+  f.listener->Update();
+  EXPECT_EQ(f.Tips(), nullptr);
+  f.Tap({over.x, over.y});  // the next press is the map's
+  EXPECT_NE(f.Tips(), nullptr);
 }
 
 TEST(MapInputTest, APressMadeWhileTheMapWasNotSteppedIsForgottenWhenItRunsAgain) {

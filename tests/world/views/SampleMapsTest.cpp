@@ -169,7 +169,8 @@ TEST_F(SampleMapsTest, EachMapSceneBuildsItsLayoutWithoutAnErrorLogged) {
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->width(), atlas->height());
   }
-  EXPECT_EQ(names, (std::set<std::string>{"Scene1", "Dungeon1", "Challenge1"}));
+  EXPECT_EQ(names,
+            (std::set<std::string>{"Scene1", "Scene2", "Dungeon1", "Challenge1", "GloryWar1"}));
   EXPECT_EQ(log.Of(engine::LogType::Error), std::vector<std::string>{});
   EXPECT_EQ(log.Of(engine::LogType::Warning), std::vector<std::string>{});
 }

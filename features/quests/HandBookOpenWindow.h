@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/base/Ref.h"
+#include "ui/window/MyWindow.h"
+
+namespace varnos {
+
+class HandbookInfo;
+class HandbookUI;
+
+// The unlock pop-up of a handbook entry, opened by the notice service with [entry, close
+// callback]: the entry's detail view turns once and grows into place over a second; only then
+// does the close button close it. However it closes, the callback runs, so the next queued
+// pop-up can show.
+class HandBookOpenWindow : public MyWindow {
+  ENGINE_COMPONENT(HandBookOpenWindow, MyWindow)
+
+ public:
+  static constexpr float kTurnSeconds = 1.0f;
+
+  engine::Ref<engine::Transform> mTrRoot;
+  engine::Ref<engine::Transform> mTrHead;
+
+  HandbookUI* detail() const { return mHandbookUI.get(); }
+  const HandbookInfo* entry() const { return mHandbookInfo.get(); }
+  bool hasOver() const { return mHasOver; }
+
+  void OnClickClose();
+
+  void Reflect(engine::Fields& f) override;
+  void ReflectMethods(engine::Methods& m) override;
+
+ protected:
+  void OnInitWindow() override;
+  void OnSetWndParamList(const ParamList& params) override;
+  void OnOpenWindow() override;
+  void OnCloseWindow() override;
+  void OnUnRegisterEvent() override;
+
+ private:
+  engine::Ref<HandbookUI> mHandbookUI;
+  std::shared_ptr<HandbookInfo> mHandbookInfo;
+  std::function<void()> actionCallBack;
+  bool mHasOver = false;
+};
+
+}  // namespace varnos
