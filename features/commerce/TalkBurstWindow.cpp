@@ -97,6 +97,31 @@ void TalkBurstUser::ShowEffect(std::int32_t damage, std::function<void(bool)> ca
 
 // ---- the duel --------------------------------------------------------------------------------
 
+TalkBurstItemUI::TalkBurstItemUI(engine::Transform* button) : mButton(button) {
+  if (!button) return;
+  mLabName = engine::Ref<engine::TextLabel>(
+      button->gameObject()->GetComponentInChildren<engine::TextLabel>());
+  if (auto* push = button->gameObject()->GetComponent<engine::PushButton>())
+    mTap = push->clicked.Add([this] { OnClickTalk(); });
+}
+
+TalkBurstItemUI::~TalkBurstItemUI() {
+  if (engine::Transform* button = mButton.get())
+    if (auto* push = button->gameObject()->GetComponent<engine::PushButton>())
+      push->clicked.Remove(mTap);
+}
+
+void TalkBurstItemUI::SetTalkBurstData(std::shared_ptr<const TalkBurstData> data) {
+  mTalkBurstData = std::move(data);
+  if (engine::TextLabel* caption = mLabName.get())
+    caption->SetText(
+        mTalkBurstData ? LanguageManager::Instance().GetLanguage(mTalkBurstData->nameLid) : "");
+}
+
+void TalkBurstItemUI::OnClickTalk() {
+  if (mTalkBurstData && actionChoose) actionChoose(*mTalkBurstData);
+}
+
 std::int32_t TalkBurstWindow::DamagePercent(const std::string& damge, std::int32_t talkType) {
   for (const std::string& pair : Split(damge, ';')) {
     const std::vector<std::int32_t> kv = SharesUtil::GetIntListByComma(pair);
@@ -126,11 +151,7 @@ void TalkBurstWindow::ReflectMethods(engine::Methods& m) {
 void TalkBurstWindow::OnInitWindow() {
   mMy = std::make_unique<TalkBurstUser>(mTrMy.get());
   mOther = std::make_unique<TalkBurstUser>(mTrOther.get());
-  if (engine::Transform* st = mGoStOp.get()) {
-    mListTalkBurstItemUI.push_back({engine::Ref<engine::Transform>(st), nullptr});
-    if (auto* push = st->gameObject()->GetComponent<engine::PushButton>())
-      push->clicked.Add([this] { ChooseOption(0); });
-  }
+  if (mGoStOp.get()) OptionAt(0);
   mListChat = {mLabChatMy, mLabChatOther};
 }
 
@@ -146,15 +167,17 @@ void TalkBurstWindow::OnSetWndParamList(const ParamList& params) {
   mChatHeight = 0;
 }
 
-TalkBurstWindow::Option& TalkBurstWindow::OptionAt(std::size_t i) {
+// The template button is the first option; copies under the grid follow it.
+TalkBurstItemUI* TalkBurstWindow::OptionAt(std::size_t i) {
   while (mListTalkBurstItemUI.size() <= i && mGoStOp.get()) {
-    auto* copy = engine::GameObject::Instantiate(mGoStOp->gameObject(), mGridOp.get());
-    const std::size_t index = mListTalkBurstItemUI.size();
-    if (auto* push = copy->GetComponent<engine::PushButton>())
-      push->clicked.Add([this, index] { ChooseOption(index); });
-    mListTalkBurstItemUI.push_back({engine::Ref<engine::Transform>(copy->transform()), nullptr});
+    engine::Transform* button = mGoStOp.get();
+    if (!mListTalkBurstItemUI.empty())
+      button = engine::GameObject::Instantiate(mGoStOp->gameObject(), mGridOp.get())->transform();
+    auto option = std::make_unique<TalkBurstItemUI>(button);
+    option->actionChoose = [this](const TalkBurstData& data) { OnClickChoose(data); };
+    mListTalkBurstItemUI.push_back(std::move(option));
   }
-  return mListTalkBurstItemUI[i];
+  return i < mListTalkBurstItemUI.size() ? mListTalkBurstItemUI[i].get() : nullptr;
 }
 
 void TalkBurstWindow::OnOpenWindow() {
@@ -165,19 +188,16 @@ void TalkBurstWindow::OnOpenWindow() {
   SetShown(mTrResult.get(), false);
   LoaderManager* loader = LoaderManager::Instance();
   for (std::size_t i = 0; i < mListOp.size(); ++i) {
-    Option& option = OptionAt(i);
-    if (i >= mListTalkBurstItemUI.size()) break;
-    SetShown(option.button.get(), true);
-    auto row = loader ? loader->GetConfigData<TalkBurstData>(mListOp[i]) : nullptr;
-    if (!row) continue;
-    option.data = row;
-    if (auto* caption = option.button->gameObject()->GetComponentInChildren<engine::TextLabel>())
-      caption->SetText(LanguageManager::Instance().GetLanguage(row->nameLid));
+    TalkBurstItemUI* option = OptionAt(i);
+    if (!option) break;
+    SetShown(option->button(), true);
+    // A line without a row offers nothing (not the line an earlier duel had there).
+    option->SetTalkBurstData(loader ? loader->GetConfigData<TalkBurstData>(mListOp[i]) : nullptr);
   }
   for (std::size_t i = mListOp.size(); i < mListTalkBurstItemUI.size(); ++i)
-    SetShown(mListTalkBurstItemUI[i].button.get(), false);
-  for (std::size_t i = 0; i < mListTalkBurstItemUI.size(); ++i)
-    if (engine::Transform* b = mListTalkBurstItemUI[i].button.get(); b && i > 0)
+    SetShown(mListTalkBurstItemUI[i]->button(), false);
+  for (std::size_t i = 1; i < mListTalkBurstItemUI.size(); ++i)
+    if (engine::Transform* b = mListTalkBurstItemUI[i]->button())
       b->SetLocalPosition(mGoStOp->localPosition() + engine::Vector3(0, -56.0f * i, 0));
   for (const auto& chat : mListChat)
     if (engine::TextLabel* label = chat.get()) label->gameObject()->SetActive(false);
@@ -190,8 +210,7 @@ void TalkBurstWindow::ShowOptions(bool on) {
 }
 
 void TalkBurstWindow::ChooseOption(std::size_t i) {
-  if (i < mListTalkBurstItemUI.size() && mListTalkBurstItemUI[i].data)
-    OnClickChoose(*mListTalkBurstItemUI[i].data);
+  if (i < mListTalkBurstItemUI.size()) mListTalkBurstItemUI[i]->OnClickTalk();
 }
 
 void TalkBurstWindow::OnClickChoose(const TalkBurstData& data) {
@@ -310,9 +329,9 @@ std::vector<engine::TextLabel*> TalkBurstWindow::chatLines() const {
 
 std::vector<std::int32_t> TalkBurstWindow::shownOptions() const {
   std::vector<std::int32_t> out;
-  for (const Option& option : mListTalkBurstItemUI)
-    if (option.button.get() && option.button->gameObject()->activeSelf() && option.data)
-      out.push_back(option.data->id);
+  for (const auto& option : mListTalkBurstItemUI)
+    if (option->button() && option->button()->gameObject()->activeSelf() && option->data())
+      out.push_back(option->data()->id);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tables/CommerceRows.h"
+#include "platform/base/Delegate.h"
 #include "platform/base/Ref.h"
 #include "ui/window/MyWindow.h"
 
@@ -48,6 +49,30 @@ class TalkBurstUser {
   engine::Ref<engine::TextLabel> mLabSubHp;
   std::int32_t mAtk = -1;
   std::int32_t mHp = -1;
+};
+
+// One option button of the duel: its row, the caption of the row's text, and the tap that
+// raises actionChoose with the row.
+class TalkBurstItemUI {
+ public:
+  explicit TalkBurstItemUI(engine::Transform* button);
+  ~TalkBurstItemUI();
+  TalkBurstItemUI(const TalkBurstItemUI&) = delete;
+  TalkBurstItemUI& operator=(const TalkBurstItemUI&) = delete;
+
+  // Keeps the row (none: the button offers nothing) and sets the caption to its text.
+  void SetTalkBurstData(std::shared_ptr<const TalkBurstData> data);
+  void OnClickTalk();
+
+  engine::Transform* button() const { return mButton.get(); }
+  const TalkBurstData* data() const { return mTalkBurstData.get(); }
+  std::function<void(const TalkBurstData&)> actionChoose;
+
+ private:
+  engine::Ref<engine::Transform> mButton;
+  engine::Ref<engine::TextLabel> mLabName;
+  std::shared_ptr<const TalkBurstData> mTalkBurstData;
+  engine::DelegateToken mTap{};
 };
 
 // A war of words with an NPC: the player picks one of the offered lines, the NPC answers with a
@@ -102,11 +127,7 @@ class TalkBurstWindow : public MyWindow {
   void OnOpenWindow() override;
 
  private:
-  struct Option {
-    engine::Ref<engine::Transform> button;
-    std::shared_ptr<const TalkBurstData> data;
-  };
-  Option& OptionAt(std::size_t i);
+  TalkBurstItemUI* OptionAt(std::size_t i);
   void StartTurn();
   void EndTurn(const std::string& line, std::int32_t damage);
   void OnResult(bool win);
@@ -121,7 +142,7 @@ class TalkBurstWindow : public MyWindow {
   bool mbStart = false;
   std::shared_ptr<const TalkBurstData> mNowTalkBurstData;
   std::size_t mRound = 0;
-  std::vector<Option> mListTalkBurstItemUI;
+  std::vector<std::unique_ptr<TalkBurstItemUI>> mListTalkBurstItemUI;
   std::vector<engine::Ref<engine::TextLabel>> mListChat;
   std::size_t mChatCount = 0;
   float mChatHeight = 0;

@@ -74,7 +74,9 @@ void BraveTasktemUI::RefreshUI() {
   ItemWindowUtils::SetName(mLabName.get(), task->name(), task->qualityColor());
   ItemWindowUtils::SetText(
       mLabDes.get(),
-      task->isWaiting ? ItemWindowUtils::Text(kWaitingDes, {task->releaserName}) : task->desStr());
+      task->isWaiting
+          ? ItemWindowUtils::Text(kWaitingDes, {GameUtils::EscapeMarkup(task->releaserName)})
+          : task->desStr());
   GameUtils::RefreshFinalItemUI(mGrid.get(), task->finishAward(), mListFinalItemUI, kRewardScale);
   if (engine::GameObject* select = mGoSelect.get())
     select->SetActive(isSelectTask && isSelectTask(task));

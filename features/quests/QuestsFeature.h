@@ -13,8 +13,7 @@ namespace varnos {
 // opened by name by the lower screens (the profile window's achievement, handbook and title
 // buttons, the minimap's tree button, the town stage's challenge window, the NPC dialog's science
 // and challenge options); their classes and templates live here. The progression messages
-// register themselves with the message manager (ProgressionMessages).
-// are handled below, in the message manager's part for the quests. Install makes the glory-war
+// register themselves with the message manager (ProgressionMessages). Install makes the glory-war
 // state join the data-manager registry and the combat round of a glory-war map perform its
 // waiting orders at every round end. The root's services call Install once the data-manager
 // registry exists.

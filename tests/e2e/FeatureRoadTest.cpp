@@ -140,6 +140,9 @@ TEST_F(FeatureRoadTest, ANewPlayerWalksTheFeatureScreensAndComesBackWithWhatItDi
   const std::string back = Run(servers, "input/warm-start.txt", "[state] cell 4 13\n");
   EXPECT_NE(back.find(kAtTrader), std::string::npos) << back;
   EXPECT_EQ(back.find("cCreateUser"), std::string::npos) << back;
+  // The client's own bag holds the mail's gift again.
+  constexpr const char* kGiftInBag = "[state] bag 3001 2\n";
+  EXPECT_NE(back.find(kGiftInBag), std::string::npos) << back;
   const Held again = ServerHeld(1);
   EXPECT_EQ(again.formation, road.formation);
   EXPECT_EQ(again.swords, road.swords);
@@ -153,6 +156,7 @@ TEST_F(FeatureRoadTest, ANewPlayerWalksTheFeatureScreensAndComesBackWithWhatItDi
   Run(servers, "input/cloud-download.txt", "[state] open NoticeWindow\n");
   const std::string restored = Run(servers, "input/warm-start.txt", "[state] cell 4 13\n");
   EXPECT_NE(restored.find(kAtTrader), std::string::npos) << restored;
+  EXPECT_NE(restored.find(kGiftInBag), std::string::npos) << restored;
 
   // Five challenge levels passed (every challenge but the first, which the leg enters; the
   // master challenge among them with its award claimed): the hang-up and rank buttons show.

@@ -488,7 +488,7 @@ SocialServices::Lines SocialServices::GloryWarMatchCancel(const Fields& f, std::
 SocialServices::Lines SocialServices::Heard(const EnterMap& enter, bool& entered) {
   entered = false;
   Lines out;
-  db_->Write(userId_, [&](PlayerTables& t) {
+  const bool written = db_->Write(userId_, [&](PlayerTables& t) {
     War w = LoadWar(t);
     if (w.state == kWaiting) {
       w = War{w.gold,   w.point, w.sum, w.win, w.maxStreak, w.nowStreak,
@@ -508,7 +508,11 @@ SocialServices::Lines SocialServices::Heard(const EnterMap& enter, bool& entered
     }
     return false;
   });
-  if (out.empty()) entered = false;
+  // Nothing is said of a change that was rolled back.
+  if (!written || out.empty()) {
+    entered = false;
+    return {};
+  }
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "net/messages/TalkBurstReslutReq.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/objects/Transform.h"
+#include "platform/ui/PushButton.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/combat/CombatFixture.h"
 #include "ui/window/UIManager.h"
@@ -69,9 +70,10 @@ class TalkBurstWindowTest : public CombatTest {
     Connect();
   }
 
-  TalkBurstWindow* Duel(std::vector<std::int32_t> random) {
+  TalkBurstWindow* Duel(std::vector<std::int32_t> random,
+                        std::vector<std::int32_t> lines = {1, 2}) {
     return UIManager::Instance()->OpenWindowByParamList<TalkBurstWindow>(
-        MyWindow::ParamList{npc, std::vector<std::int32_t>{1, 2}, std::move(random)});
+        MyWindow::ParamList{npc, std::move(lines), std::move(random)});
   }
   // The hit's rise and fade, and the next turn.
   void Hit() {
@@ -94,8 +96,11 @@ TEST_F(TalkBurstWindowTest, ThePlayersLinesWinTheDuelWhichIsReportedAndTheNpcIsB
   EXPECT_EQ(w->shownOptions(), (std::vector<std::int32_t>{1, 2}));
   ASSERT_EQ(w->my()->atk(), 30);
   ASSERT_EQ(w->other()->hp(), 40);
-  // 100 % of 30 against talk type 2; the NPC answers with 4 mod 3 of line 1's answers.
-  w->ChooseOption(0);
+  // 100 % of 30 against talk type 2; the NPC answers with 4 mod 3 of line 1's answers. The
+  // first option is the template's own button.
+  auto* first = w->mGoStOp->gameObject()->GetComponent<engine::PushButton>();
+  ASSERT_NE(first, nullptr);
+  first->clicked();
   EXPECT_EQ(w->other()->hp(), 10);
   EXPECT_EQ(w->targetCamp(), TalkBurstWindow::Camp::enemy);
   w->ChooseOption(0);  // not the player's turn
@@ -171,6 +176,16 @@ TEST_F(TalkBurstWindowTest, ClosingDuringTheDuelReportsNothing) {
   NetworkManager::Instance().SendMsgToServer(marker);
   EXPECT_EQ(Sent(1), std::vector<std::string>{"cTalkBurstReslut 0 0"});
   EXPECT_EQ(npc->targetCamp, camp);
+
+  // A later duel offering a line without a row: its button offers nothing, not the line the
+  // earlier duel had there.
+  w = Duel({}, {2, 99});
+  ASSERT_NE(w, nullptr);
+  Frame();
+  EXPECT_EQ(w->shownOptions(), std::vector<std::int32_t>{2});
+  const int hp = w->other()->hp();
+  w->ChooseOption(1);
+  EXPECT_EQ(w->other()->hp(), hp);
 }
 
 }  // namespace

@@ -188,6 +188,27 @@ TEST_F(BraveTaskWindowTest, OwnTasksCountDownAndOnlyAFinishedOneThatNoLongerWait
   EXPECT_EQ(sent.size(), before + 3);
 }
 
+// A releaser's name is the server's text: its colour markup shows as written, on the board and
+// in the own waiting task alike.
+TEST_F(BraveTaskWindowTest, AReleasersMarkupShowsAsText) {
+  const std::string name = "[ff0000]Eve";
+  // The bracket is followed by a zero-width space, which no markup begins with.
+  const std::string shown = std::string("[") + "\u200B" + "ff0000]Eve";
+  BraveTaskWindow* w = OpenBoard();
+  Dispatch("sBraveTaskQuery 0 11,1," + name + ",0");
+  Run(0.3);
+  auto* cell = dynamic_cast<PubItemUI*>(w->mScrollPub->cells()[0]);
+  ASSERT_TRUE(cell && cell->nowMsg());
+  EXPECT_EQ(cell->mLabReleaser->text(), shown);
+  w->OnClickTab(BraveTaskType::my);
+  Dispatch("sBraveTaskQuery 1 21,1,1," + std::to_string(kNow - 100) + ",0," +
+           std::to_string(kNow - 160) + "," + name);
+  Run(0.3);
+  BraveTasktemUI* waiting = MyCell(21, w);
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(waiting->mLabDes->text(), "From " + shown);
+}
+
 TEST_F(BraveTaskWindowTest, TakingATaskChecksTheLimitThenTheGold) {
   auto* w = Open<BraveTaskDetailWindow>({std::any(MsgBraveTask{12, 2, "Bob", 0})});
   world.Step();
