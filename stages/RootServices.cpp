@@ -67,9 +67,8 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   ItemsFeature::Install();
   // A property line's tap (on every screen) explains the property in the text window.
   PartnersFeature::Install();
-  // Tasks and game events, the glory war's state and its round-end orders; naming before the
-  // first town; NPC dialogs and their options; achievements and technologies join the data
-  // managers; the achievement pop-up's record.
+  // Tasks and game events, the glory war's state and its round-end orders; achievements and
+  // technologies join the data managers; the achievement pop-up's record.
   QuestsFeature::Install();
   // The NPC dialogs and their options; the tutorial guide joins the per-connection managers and
   // the data managers' tick.
@@ -77,7 +76,7 @@ void RootServices::OnRootCreated(engine::GameObject& root) {
   // The world state joins the per-connection managers; it installs the map's save hooks.
   SceneDataManager::Register();
   // Shops, purchases, adverts, the mail box and the rank cache join them; the save keeps the
-  // waiting purchases.
+  // waiting purchases; the team is named before the first town.
   CommerceFeature::Install(root);
   // The handbook joins them too; its unlock pop-up shows the entry of the id.
   HandbookManager::Register();
