@@ -1,6 +1,7 @@
 // The real client against the real stand-in servers in the first town: the login loads the
-// progression lists, and the achievement browser opened from the profile asks the server for
-// each tab shown and closes its waiting window on the answer.
+// progression lists, the profile's handbook button opens the handbook over the loaded list, and
+// the achievement browser opened from the profile asks the server for each tab shown and closes
+// its waiting window on the answer.
 #include <gtest/gtest.h>
 #include <signal.h>
 
