@@ -21,7 +21,7 @@ void HandBookOpenWindow::ReflectMethods(engine::Methods& m) {
 }
 
 void HandBookOpenWindow::OnInitWindow() {
-  mbIndependent = true;
+  PopShowWindow::OnInitWindow();
   engine::Transform* parent = mTrHead ? mTrHead.get() : transform();
   mHandbookUI =
       engine::Ref<HandbookUI>(GameUtils::GetNewUI<HandbookUI>(parent, HandbookUI::kTemplate));
@@ -29,10 +29,9 @@ void HandBookOpenWindow::OnInitWindow() {
 }
 
 void HandBookOpenWindow::OnSetWndParamList(const ParamList& params) {
+  PopShowWindow::OnSetWndParamList(params);
   const auto* entry = Param<std::shared_ptr<HandbookInfo>>(params, 0);
   mHandbookInfo = entry ? *entry : nullptr;
-  const auto* closed = Param<std::function<void()>>(params, 1);
-  actionCallBack = closed ? *closed : nullptr;
 }
 
 void HandBookOpenWindow::OnOpenWindow() {
@@ -60,13 +59,6 @@ void HandBookOpenWindow::OnClickClose() {
   // Taps during the turn are ignored.
   if (openState != GuiOpenState::Opened || !mHasOver) return;
   if (UIManager* ui = UIManager::TryGetInstance()) ui->CloseWindow(this);
-}
-
-void HandBookOpenWindow::OnCloseWindow() {
-  // Every close lets the next pop-up show, whatever closed the window (a map change closes all).
-  std::function<void()> closed = std::move(actionCallBack);
-  actionCallBack = nullptr;
-  if (closed) closed();
 }
 
 void HandBookOpenWindow::OnUnRegisterEvent() {

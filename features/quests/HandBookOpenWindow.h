@@ -1,22 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "features/quests/PopShowWindow.h"
 #include "platform/base/Ref.h"
-#include "ui/window/MyWindow.h"
 
 namespace varnos {
 
 class HandbookInfo;
 class HandbookUI;
 
-// The unlock pop-up of a handbook entry, opened by the notice service with [entry, close
-// callback]: the entry's detail view turns once and grows into place over a second; only then
-// does the close button close it. However it closes, the callback runs, so the next queued
-// pop-up can show.
-class HandBookOpenWindow : public MyWindow {
-  ENGINE_COMPONENT(HandBookOpenWindow, MyWindow)
+// The unlock pop-up of a handbook entry: the entry's detail view turns once and grows into place
+// over a second; only then does the close button close it.
+class HandBookOpenWindow : public PopShowWindow {
+  ENGINE_COMPONENT(HandBookOpenWindow, PopShowWindow)
 
  public:
   static constexpr float kTurnSeconds = 1.0f;
@@ -37,13 +34,11 @@ class HandBookOpenWindow : public MyWindow {
   void OnInitWindow() override;
   void OnSetWndParamList(const ParamList& params) override;
   void OnOpenWindow() override;
-  void OnCloseWindow() override;
   void OnUnRegisterEvent() override;
 
  private:
   engine::Ref<HandbookUI> mHandbookUI;
   std::shared_ptr<HandbookInfo> mHandbookInfo;
-  std::function<void()> actionCallBack;
   bool mHasOver = false;
 };
 
